@@ -1,0 +1,83 @@
+#include "engine/app/app.hpp"
+
+#include "engine/app/errors.hpp"
+
+namespace GE {
+
+namespace {
+
+SDL_Renderer* create_renderer(SDL_Window* window)
+{
+    // Machines without an accelerated driver (virtual machines, remote desktops, the dummy video
+    // driver) refuse the first request; a renderer that works is better than none.
+    const Uint32 attempts[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC,
+                               SDL_RENDERER_PRESENTVSYNC, 0};
+    for (const Uint32 flags : attempts)
+        if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags))
+            return renderer;
+    throw_sdl_error();
+}
+
+}  // namespace
+
+App::App(const std::string& title, SDL_Color background, const Settings& display_settings)
+{
+    const int w = display_settings.resolution->width;
+    const int h = display_settings.resolution->height;
+    const Uint32 flags = display_settings.fullscreen ? SDL_WINDOW_FULLSCREEN | SDL_WINDOW_SHOWN : SDL_WINDOW_SHOWN;
+    window.handle = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w, h, flags);
+    window.width = w;
+    window.height = h;
+    if (!window.handle)
+        throw_sdl_error();
+    try {
+        renderer.handle = create_renderer(window.handle);
+    } catch (...) {
+        SDL_DestroyWindow(window.handle);
+        throw;
+    }
+    renderer.window = &window;
+    renderer.background = background;
+    renderer.stripes = false;
+}
+
+App::~App()
+{
+    remove_children();
+    SDL_DestroyRenderer(renderer.handle);
+    SDL_DestroyWindow(window.handle);
+}
+
+void App::draw() {}
+
+bool App::handle_event(const SDL_Event&) { return false; }
+
+void App::run()
+{
+    bool stop = false;
+    while (true) {
+        const Uint64 frame_start = SDL_GetTicks64();
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT)
+                stop = true;
+            else if (!handle_event(event))
+                stop = true;
+        }
+        draw();
+        if (stop)
+            return;
+        pace_frame(frame_start);
+    }
+}
+
+void App::pace_frame(Uint64) {}
+
+void App::render_frame()
+{
+    renderer.clear();
+    Display_object_container::draw(0.0f, 0.0f);
+    SDL_RenderPresent(renderer.handle);
+}
+
+}  // namespace GE

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace GE {
+
+// The program's own failures; the message is the whole payload.
+class GE_runtime_error : public std::runtime_error {
+public:
+    explicit GE_runtime_error(const std::string& message) : std::runtime_error(message) {}
+};
+
+// A failed call into SDL or one of its companion libraries; the message is SDL_GetError()'s text.
+class SDL_runtime_error : public GE_runtime_error {
+public:
+    explicit SDL_runtime_error(const std::string& message) : GE_runtime_error(message) {}
+};
+
+// Raises SDL_runtime_error with the current SDL_GetError() text.
+[[noreturn]] void throw_sdl_error();
+
+}  // namespace GE

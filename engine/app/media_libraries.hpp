@@ -1,0 +1,11 @@
+#pragma once
+
+namespace GE {
+
+// Starts SDL (audio, video), SDL_image (PNG), SDL_ttf and SDL_mixer (OGG) and opens the audio
+// device. The first failing step throws SDL_runtime_error; earlier steps stay open.
+void init_media_libraries();
+// Empties the font and texture caches, then closes the mixer, SDL_ttf, SDL_image and SDL.
+void quit_media_libraries();
+
+}  // namespace GE

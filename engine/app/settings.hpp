@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace GE {
+
+// A window size with the text it was read from ("800x600").
+struct Resolution {
+    // Width before the first lower-case 'x', height after it (the whole text for both without one).
+    // Throws std::invalid_argument "invalid stoi argument" or std::out_of_range
+    // "stoi argument out of range"; the width is converted first.
+    explicit Resolution(const std::string& text);
+
+    std::string text;
+    std::int32_t width;
+    std::int32_t height;
+};
+
+// The display settings; the program has one, `settings`.
+struct Settings {
+    Settings();
+
+    // Reads "settings.data" from the save folder; a missing file leaves the record unchanged, a
+    // malformed resolution word throws as Resolution does and also leaves it unchanged.
+    void load();
+    // Writes "settings.data" to the save folder through a temporary file; may throw
+    // "Can not make a directory". A file that cannot be written is reported on stderr.
+    void save() const;
+
+    std::unique_ptr<Resolution> resolution;
+    bool fullscreen = false;
+};
+
+extern Settings settings;
+
+// The C library's strtol rules with std::stoi's errors and the messages the settings file reports.
+std::int32_t parse_int(const std::string& text);
+
+}  // namespace GE

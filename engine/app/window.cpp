@@ -1,0 +1,55 @@
+#include "engine/app/window.hpp"
+
+#include "engine/app/errors.hpp"
+
+namespace GE {
+
+namespace {
+
+void check(int result)
+{
+    if (result != 0)
+        throw_sdl_error();
+}
+
+}  // namespace
+
+void Window::set_size(int new_width, int new_height)
+{
+    width = new_width;
+    height = new_height;
+    SDL_SetWindowSize(handle, new_width, new_height);
+}
+
+void Renderer::set_draw_color(SDL_Color color) const
+{
+    check(SDL_SetRenderDrawColor(handle, color.r, color.g, color.b, color.a));
+}
+
+void Renderer::clear() const
+{
+    set_draw_color(background);
+    check(SDL_RenderClear(handle));
+    check(SDL_SetRenderDrawBlendMode(handle, SDL_BLENDMODE_BLEND));
+    if (!stripes)
+        return;
+    set_draw_color(SDL_Color{20, 20, 20, 255});
+    // The height is read afresh for every stripe, so a resize shows in the very next frame.
+    for (float y = 0.0f; y <= static_cast<float>(window->height); y += 7.0f) {
+        const SDL_FRect stripe{0.0f, y, static_cast<float>(window->width), 2.0f};
+        check(SDL_RenderFillRectF(handle, &stripe));
+    }
+    set_draw_color(background);
+}
+
+void Renderer::draw_frame(const SDL_FRect& rect, SDL_Color color, int thickness) const
+{
+    set_draw_color(color);
+    for (int i = 0; i < thickness; ++i) {
+        const float inset = static_cast<float>(i);
+        const SDL_FRect outline{rect.x + inset, rect.y + inset, rect.w - 2.0f * inset, rect.h - 2.0f * inset};
+        check(SDL_RenderDrawRectF(handle, &outline));
+    }
+}
+
+}  // namespace GE

@@ -1,0 +1,77 @@
+#include "engine/display/display_object.hpp"
+
+#include "engine/display/display_object_container.hpp"
+
+#include <vector>
+
+namespace GE {
+
+Display_object::Display_object(const std::string& id_, const SDL_FRect& rect)
+    : x(rect.x), y(rect.y), width(rect.w), height(rect.h), id(id_)
+{
+}
+
+void Display_object::set_x(float value) { x = value; }
+float Display_object::get_x() const { return x; }
+void Display_object::set_y(float value) { y = value; }
+float Display_object::get_y() const { return y; }
+float Display_object::get_width() const { return width; }
+float Display_object::get_height() const { return height; }
+
+bool Display_object::hit_test(float px, float py) const
+{
+    const SDL_FRect r = absolute_rect();
+    return r.x <= px && px < r.x + r.w && r.y <= py && py < r.y + r.h;
+}
+
+void Display_object::draw() { draw(0.0f, 0.0f); }
+
+float Display_object::absolute_x(float parent_x) const
+{
+    float r = parent_x + get_x();
+    const auto owner = parent.lock();
+    const float pw = owner ? owner->get_width() : 0.0f;
+    if (horizontal_align == Horizontal_align::center)
+        r += pw * 0.5f - get_width() * 0.5f;
+    else if (horizontal_align == Horizontal_align::right)
+        r += pw - get_width();
+    return r;
+}
+
+float Display_object::absolute_y(float parent_y) const
+{
+    float r = parent_y + get_y();
+    const auto owner = parent.lock();
+    const float ph = owner ? owner->get_height() : 0.0f;
+    if (vertical_align == Vertical_align::center)
+        r += ph * 0.5f - get_height() * 0.5f;
+    else if (vertical_align == Vertical_align::bottom)
+        r += ph - get_height();
+    return r;
+}
+
+SDL_FRect Display_object::absolute_rect() const
+{
+    // Trees are shallow (window, screen, panel, button), so a small fixed buffer avoids allocating.
+    constexpr int inline_depth = 16;
+    std::shared_ptr<Display_object_container> chain_buffer[inline_depth];
+    std::vector<std::shared_ptr<Display_object_container>> deeper;
+    int depth = 0;
+    for (auto a = parent.lock(); a; a = a->parent.lock()) {
+        if (depth < inline_depth)
+            chain_buffer[depth] = a;
+        else
+            deeper.push_back(a);
+        ++depth;
+    }
+    float ax = 0.0f;
+    float ay = 0.0f;
+    for (int i = depth - 1; i >= 0; --i) {
+        const auto& a = i < inline_depth ? chain_buffer[i] : deeper[static_cast<std::size_t>(i - inline_depth)];
+        ax = a->absolute_x(ax);
+        ay = a->absolute_y(ay);
+    }
+    return SDL_FRect{absolute_x(ax), absolute_y(ay), width, height};
+}
+
+}  // namespace GE

@@ -1,0 +1,15 @@
+#include "engine/media/chunk.hpp"
+
+#include "engine/app/errors.hpp"
+
+namespace GE {
+
+Chunk::Chunk(const std::string& file) : chunk(Mix_LoadWAV(file.c_str()))
+{
+    if (!chunk)
+        throw_sdl_error();
+}
+
+Chunk::~Chunk() { Mix_FreeChunk(chunk); }
+
+}  // namespace GE

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+namespace GE {
+
+class Font;
+
+// One CPU-side picture, freed by its one owner; never holds null.
+class Surface {
+public:
+    explicit Surface(SDL_Surface* owned);
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+    virtual ~Surface();
+
+    SDL_Surface* get() const { return surface; }
+
+protected:
+    SDL_Surface* surface;
+};
+
+// A picture decoded from an image file; throws SDL_runtime_error when it cannot be read.
+class Image_surface : public Surface {
+public:
+    explicit Image_surface(const std::string& file);
+};
+
+// One line of text, anti-aliased with per-pixel alpha; each byte is one Latin-1 character.
+// Throws SDL_runtime_error when the library cannot render it (an empty text, for one).
+class Text_surface : public Surface {
+public:
+    Text_surface(const Font& font, const std::string& text, SDL_Color color);
+};
+
+// Takes ownership of a surface a library call returned; throws SDL_runtime_error on null.
+SDL_Surface* checked_surface(SDL_Surface* result);
+
+}  // namespace GE

@@ -1,0 +1,21 @@
+#include "engine/media/texture.hpp"
+
+#include "engine/app/errors.hpp"
+#include "engine/app/window.hpp"
+#include "engine/media/surface.hpp"
+
+namespace GE {
+
+Texture::Texture(const Renderer& renderer_, const Surface& surface)
+    : renderer(renderer_.handle),
+      texture(SDL_CreateTextureFromSurface(renderer_.handle, surface.get())),
+      width(surface.get()->w),
+      height(surface.get()->h)
+{
+    if (!texture)
+        throw_sdl_error();
+}
+
+Texture::~Texture() { SDL_DestroyTexture(texture); }
+
+}  // namespace GE

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/display/display_object.hpp"
+#include "engine/media/texture.hpp"
+
+#include <memory>
+
+namespace GE {
+
+// Shows a whole texture stretched over its own rectangle.
+class Sprite : public Display_object {
+public:
+    Sprite(const std::shared_ptr<Texture>& texture, const SDL_FRect& rect);
+
+    // Draws at the absolute position truncated toward zero; a hidden sprite draws nothing.
+    void draw(float parent_x, float parent_y) override;
+    using Display_object::draw;
+
+    const std::shared_ptr<Texture>& get_texture() const { return texture; }
+
+protected:
+    std::shared_ptr<Texture> texture;
+};
+
+std::shared_ptr<Sprite> make_sprite(const std::shared_ptr<Texture>& texture, const SDL_FRect& rect);
+
+}  // namespace GE

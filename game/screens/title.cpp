@@ -1,0 +1,7 @@
+#include "game/screens/title.hpp"
+
+namespace Game {
+
+const char* const title = "Tarnavel Umbrane";
+
+}  // namespace Game

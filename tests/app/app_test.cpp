@@ -1,0 +1,207 @@
+#include "engine/app/app.hpp"
+#include "engine/app/errors.hpp"
+#include "engine/app/media_libraries.hpp"
+#include "engine/display/display_object.hpp"
+#include "tests/support/media_environment.hpp"
+
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using test::read_pixel;
+using test::same_color;
+
+void push(Uint32 type)
+{
+    SDL_Event e{};
+    e.type = type;
+    SDL_PushEvent(&e);
+}
+
+// Records what the loop does; `on_frame` may queue the next batch of events.
+class Recording_app : public test::Test_app {
+public:
+    bool handle_event(const SDL_Event& e) override
+    {
+        handled.push_back(e.type);
+        return e.type != stop_on;
+    }
+    void draw() override
+    {
+        ++frames;
+        if (on_frame)
+            on_frame(frames);
+    }
+    std::vector<Uint32> handled;
+    int frames = 0;
+    Uint32 stop_on = 0;
+    std::function<void(int)> on_frame;
+};
+
+// Drops what opening the window queued, so each test sees only the events it pushes.
+void empty_queue()
+{
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+using Main_loop = ::testing::Test;
+
+TEST_F(Main_loop, quit_ends_after_its_batch_and_one_more_frame)
+{
+    auto app = std::make_shared<Recording_app>();
+    empty_queue();
+    push(SDL_QUIT);
+    push(SDL_MOUSEMOTION);
+    app->run();
+    EXPECT_EQ(app->frames, 1);
+    // The quit is not passed on; later events of the same batch still are.
+    EXPECT_EQ(app->handled, (std::vector<Uint32>{SDL_MOUSEMOTION}));
+}
+
+TEST_F(Main_loop, one_frame_after_every_batch_including_empty_ones)
+{
+    auto app = std::make_shared<Recording_app>();
+    empty_queue();
+    app->stop_on = SDL_USEREVENT;
+    app->on_frame = [](int frame) {
+        if (frame == 3) {
+            push(SDL_MOUSEMOTION);
+            push(SDL_USEREVENT);
+            push(SDL_KEYDOWN);
+        }
+    };
+    app->run();
+    EXPECT_EQ(app->frames, 4);
+    EXPECT_EQ(app->handled, (std::vector<Uint32>{SDL_MOUSEMOTION, SDL_USEREVENT, SDL_KEYDOWN}));
+}
+
+TEST_F(Main_loop, a_plain_app_stops_on_its_first_other_event)
+{
+    auto app = std::make_shared<GE::App>("plain", SDL_Color{0, 0, 0, 255}, GE::Settings{});
+    empty_queue();
+    push(SDL_MOUSEMOTION);
+    app->run();  // returns instead of looping forever
+    SUCCEED();
+}
+
+TEST(Frame, stripes_every_seven_pixels_two_tall_over_the_background)
+{
+    auto app = test::make_test_app(800, 600);
+    app->renderer.background = SDL_Color{0, 0, 60, 255};
+    app->renderer.stripes = true;
+    app->draw_without_present();
+    const SDL_Color stripe{20, 20, 20, 255};
+    const SDL_Color back{0, 0, 60, 255};
+    int stripes = 0;
+    for (int y = 0; y < 600; ++y) {
+        const bool in_stripe = y % 7 < 2;
+        const SDL_Color left = read_pixel(app->renderer.handle, 0, y);
+        const SDL_Color right = read_pixel(app->renderer.handle, 799, y);
+        EXPECT_TRUE(same_color(left, in_stripe ? stripe : back)) << "y " << y << " " << test::to_string(left);
+        EXPECT_TRUE(same_color(right, left)) << "y " << y;
+        if (y % 7 == 0 && in_stripe)
+            ++stripes;
+    }
+    EXPECT_EQ(stripes, 86);
+}
+
+TEST(Frame, stripes_follow_a_resized_window_and_stay_off_by_default)
+{
+    auto app = test::make_test_app(800, 600);
+    app->draw_without_present();
+    EXPECT_TRUE(same_color(read_pixel(app->renderer.handle, 0, 0), SDL_Color{0, 0, 0, 255}));
+
+    app->renderer.stripes = true;
+    app->window.set_size(1024, 768);
+    app->draw_without_present();
+    EXPECT_TRUE(same_color(read_pixel(app->renderer.handle, 1023, 763), SDL_Color{20, 20, 20, 255}));
+    EXPECT_TRUE(same_color(read_pixel(app->renderer.handle, 1023, 765), SDL_Color{0, 0, 0, 255}));
+}
+
+TEST(Frame, draw_frame_nests_outlines_one_pixel_in)
+{
+    auto app = test::make_test_app(800, 600);
+    app->renderer.clear();
+    const SDL_Color white{255, 255, 255, 255};
+    app->renderer.draw_frame(SDL_FRect{0.0f, 0.0f, 20.0f, 20.0f}, white, 2);
+    const SDL_Color black{0, 0, 0, 255};
+    SDL_Renderer* r = app->renderer.handle;
+    for (const auto& [px, py] : std::vector<std::pair<int, int>>{{0, 0}, {19, 0}, {0, 19}, {19, 19}, {1, 1}, {18, 18}, {10, 1}})
+        EXPECT_TRUE(same_color(read_pixel(r, px, py), white)) << px << ", " << py;
+    for (const auto& [px, py] : std::vector<std::pair<int, int>>{{2, 2}, {17, 17}, {10, 10}, {20, 0}, {0, 20}})
+        EXPECT_TRUE(same_color(read_pixel(r, px, py), black)) << px << ", " << py;
+}
+
+// A child whose destruction checks that the window's renderer still exists.
+class Renderer_witness : public GE::Display_object {
+public:
+    Renderer_witness(SDL_Window* w, bool* alive) : window(w), renderer_alive(alive) {}
+    ~Renderer_witness() override { *renderer_alive = SDL_GetRenderer(window) != nullptr; }
+    void draw(float, float) override {}
+    using GE::Display_object::draw;
+    SDL_Window* window;
+    bool* renderer_alive;
+};
+
+TEST(App, releases_the_display_tree_before_the_renderer)
+{
+    bool renderer_alive_at_release = false;
+    {
+        auto app = test::make_test_app();
+        app->add_child(std::make_shared<Renderer_witness>(app->window.handle, &renderer_alive_at_release));
+    }
+    EXPECT_TRUE(renderer_alive_at_release);
+}
+
+TEST(App, window_size_comes_from_the_settings)
+{
+    GE::Settings s;
+    s.resolution = std::make_unique<GE::Resolution>("640x480");
+    auto app = std::make_shared<GE::App>("sized", SDL_Color{0, 0, 0, 255}, s);
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(app->window.handle, &w, &h);
+    EXPECT_EQ(app->window.width, 640);
+    EXPECT_EQ(app->window.height, 480);
+    EXPECT_EQ(w, 640);
+    EXPECT_EQ(h, 480);
+    EXPECT_EQ(SDL_GetWindowFlags(app->window.handle) & SDL_WINDOW_FULLSCREEN, 0u);
+    EXPECT_NE(app->renderer.handle, nullptr);
+    EXPECT_EQ(app->renderer.window, &app->window);
+    EXPECT_FALSE(app->renderer.stripes);
+}
+
+TEST(Media_libraries, a_failing_sdl_init_raises_sdl_text)
+{
+    GE::quit_media_libraries();
+    setenv("SDL_VIDEODRIVER", "no_such_driver", 1);
+    try {
+        GE::init_media_libraries();
+        ADD_FAILURE() << "no error";
+    } catch (const GE::SDL_runtime_error& e) {
+        EXPECT_STREQ(e.what(), SDL_GetError());
+        EXPECT_NE(std::string(e.what()).find("no_such_driver"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(TTF_WasInit(), 0);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    GE::init_media_libraries();
+}
+
+TEST(Errors, keep_their_message_verbatim)
+{
+    const GE::GE_runtime_error a("Can not make a directory");
+    const GE::SDL_runtime_error b("  spaced text ");
+    EXPECT_STREQ(a.what(), "Can not make a directory");
+    EXPECT_STREQ(b.what(), "  spaced text ");
+    const GE::GE_runtime_error& as_base = b;
+    EXPECT_STREQ(as_base.what(), "  spaced text ");
+}
+
+}  // namespace

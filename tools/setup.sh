@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Installs what the build, the game and the tests need, and fetches the two fonts.
+# Idempotent: when everything is present it only checks and returns.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(g++ cmake make pkg-config ca-certificates
+          libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libpugixml-dev
+          libgtest-dev libgmock-dev libbenchmark-dev fonts-roboto-unhinted
+          xvfb xdotool imagemagick desktop-file-utils appstream)
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+command -v npm >/dev/null 2>&1 || missing+=(npm)
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# Roboto Mono Medium comes from one pinned npm package, checked against its recorded checksum;
+# Roboto Condensed from the Debian package installed above.
+fonts=.cache/fonts
+mono_package="@expo-google-fonts/roboto-mono@0.4.2"
+mono_sha256=2bee0e92e0676d233ef433273a624e0a19f8665bbb7d12365c3e50a3a749e203
+mkdir -p "$fonts"
+have_mono() {
+  [ -f "$fonts/RobotoMono-Medium.ttf" ] &&
+    echo "$mono_sha256  $fonts/RobotoMono-Medium.ttf" | sha256sum --check --status
+}
+if ! have_mono; then
+  echo "setup: fetching $mono_package"
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  (cd "$work" && npm pack --silent "$mono_package" >/dev/null && tar xzf ./*.tgz)
+  echo "$mono_sha256  $work/package/500Medium/RobotoMono_500Medium.ttf" | sha256sum --check --status ||
+    { echo "setup: checksum mismatch for the Roboto Mono font" >&2; exit 1; }
+  cp "$work/package/500Medium/RobotoMono_500Medium.ttf" "$fonts/RobotoMono-Medium.ttf"
+  cp "$work/package/LICENSE_FONT" "$fonts/LICENSE-RobotoMono.txt"
+fi
+condensed=/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Regular.ttf
+cmp -s "$condensed" "$fonts/RobotoCondensed-Regular.ttf" || cp "$condensed" "$fonts/RobotoCondensed-Regular.ttf"
+cmp -s /usr/share/doc/fonts-roboto-unhinted/copyright "$fonts/LICENSE-RobotoCondensed.txt" ||
+  cp /usr/share/doc/fonts-roboto-unhinted/copyright "$fonts/LICENSE-RobotoCondensed.txt"
