@@ -56,7 +56,7 @@ void App::run()
 {
     bool stop = false;
     while (true) {
-        const Uint64 frame_start = SDL_GetTicks64();
+        const Uint64 frame_start = SDL_GetPerformanceCounter();
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT)
@@ -71,7 +71,22 @@ void App::run()
     }
 }
 
-void App::pace_frame(Uint64) {}
+void App::pace_frame(Uint64 frame_start)
+{
+    // Vsync normally paces the loop. Where presenting does not wait (software rendering, many
+    // virtual machines, Xvfb) the loop would spin a core at 100 % on a still menu, so the rest of
+    // the display's refresh period is slept away instead.
+    SDL_DisplayMode mode{};
+    const int refresh_hz = SDL_GetWindowDisplayMode(window.handle, &mode) == 0 && mode.refresh_rate > 0
+                               ? mode.refresh_rate
+                               : 60;
+    const double period_ms = 1000.0 / refresh_hz;
+    const double elapsed_ms = static_cast<double>(SDL_GetPerformanceCounter() - frame_start) * 1000.0 /
+                              static_cast<double>(SDL_GetPerformanceFrequency());
+    // A present that waited for the display took most of the period; leave those frames alone.
+    if (elapsed_ms < period_ms * 0.75)
+        SDL_Delay(static_cast<Uint32>(period_ms - elapsed_ms));
+}
 
 void App::render_frame()
 {
