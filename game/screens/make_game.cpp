@@ -1,0 +1,71 @@
+#include "game/screens/make_game.hpp"
+
+#include "engine/app/settings.hpp"
+#include "engine/media/sound.hpp"
+#include "engine/persistence/save_folder.hpp"
+#include "game/screens/title.hpp"
+#include "game/screens/umbrane_screens.hpp"
+
+#include <exception>
+#include <iostream>
+
+namespace Game {
+
+namespace {
+
+// A saved file must never keep the game from starting: whatever is wrong with it, the defaults win.
+void load_settings(GE::Settings& settings)
+{
+    try {
+        settings.load();
+    } catch (const std::exception& error) {
+        std::cerr << "warning: ignoring the saved display settings (" << error.what() << "); using 800x600\n";
+        settings = GE::Settings{};
+        return;
+    }
+    if (settings.resolution->width <= 0 || settings.resolution->height <= 0) {
+        std::cerr << "warning: ignoring the saved resolution " << settings.resolution->text << "; using 800x600\n";
+        settings = GE::Settings{};
+    }
+}
+
+}  // namespace
+
+Glyph_style puzzle_style()
+{
+    Glyph_style style;
+    style.letter_color = SDL_Color{220, 100, 100, 220};
+    style.switcher_color = SDL_Color{0, 0, 0, 0};
+    style.switcher_box = SDL_FRect{0.0f, 0.0f, 35.0f, 45.0f};
+    style.spacing = 10;
+    style.switcher_image = "image.png";
+    style.font_file = "RobotoMono-Medium.ttf";
+    style.font_size = 40;
+    return style;
+}
+
+Glyph_style answer_style()
+{
+    Glyph_style style = puzzle_style();
+    style.switcher_color = SDL_Color{200, 200, 200, 200};
+    style.font_size = 32;
+    return style;
+}
+
+std::unique_ptr<Words_puzzle> make_game()
+{
+    const std::string game_title = title;
+    GE::set_save_folder(game_title);
+    load_settings(GE::settings);
+    UI_Factory_umbrane factory;
+    auto game = std::make_unique<Words_puzzle>(game_title, SDL_Color{0, 0, 0, 255}, puzzle_style(), answer_style(),
+                                               factory, GE::settings);
+    game->renderer.stripes = true;
+    GE::register_sound("click", "impactBell_heavy_003.ogg");
+    GE::register_sound("switch", "metalClick.ogg");
+    GE::register_sound("completed", "impactBell_heavy_000.ogg");
+    GE::register_sound("game_over", "impactBell_heavy_001.ogg");
+    return game;
+}
+
+}  // namespace Game

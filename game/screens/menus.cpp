@@ -1,0 +1,95 @@
+#include "game/screens/menus.hpp"
+
+#include "engine/media/sound.hpp"
+#include "engine/ui/layout_loader.hpp"
+#include "game/screens/layout_lookup.hpp"
+
+#include <functional>
+#include <initializer_list>
+
+namespace Game {
+
+namespace {
+
+void build_menu(GE::Layout_loader& loader, GE::UI& menu, const std::string& layout_file,
+                std::initializer_list<const char*> buttons)
+{
+    load_layout(loader, menu, layout_file);
+    const auto panel = require_child<GE::Display_object_container>(menu, "buttons_panel", layout_file);
+    for (const char* id : buttons)
+        require_child<GE::Display_object>(*panel, id, layout_file);
+}
+
+// Offers the click to every child of "buttons_panel" under the point, in child order.
+void click_buttons(const GE::UI& menu, const std::string& layout_file, float px, float py,
+                   const std::function<void(const std::string&)>& act)
+{
+    const auto panel = require_child<GE::Display_object_container>(menu, "buttons_panel", layout_file);
+    for (std::size_t i = 0; i < panel->get_children().size(); ++i) {
+        const auto child = panel->get_children()[i];
+        if (child->hit_test(px, py)) {
+            GE::play_click();
+            act(child->id);
+        }
+    }
+}
+
+}  // namespace
+
+Main_menu::Main_menu(GE::Renderer* renderer_, GE::Window* window_, const std::string& layout_file_)
+    : GE::UI(renderer_, window_), layout_file(layout_file_)
+{
+}
+
+void Main_menu::init() { build_menu(loader, *this, layout_file, {"play", "settings", "exit"}); }
+
+void Main_menu::refresh()
+{
+    remove_children();
+    init();
+}
+
+void Main_menu::on_click(float px, float py, Game_state& state, Screen& screen)
+{
+    click_buttons(*this, layout_file, px, py, [&](const std::string& name) { on_button(name, state, screen); });
+}
+
+void Main_menu::on_button(const std::string& name, Game_state& state, Screen& screen)
+{
+    if (name == "play") {
+        state = state == Game_state::game_over ? Game_state::new_game : Game_state::playing;
+        screen = Screen::play;
+    } else if (name == "settings") {
+        screen = Screen::settings;
+    } else if (name == "exit") {
+        state = Game_state::quit;
+    }
+}
+
+Game_over_menu::Game_over_menu(GE::Renderer* renderer_, GE::Window* window_, const std::string& layout_file_)
+    : GE::UI(renderer_, window_), layout_file(layout_file_)
+{
+}
+
+void Game_over_menu::init() { build_menu(loader, *this, layout_file, {"play_again", "exit"}); }
+
+void Game_over_menu::refresh()
+{
+    remove_children();
+    init();
+}
+
+void Game_over_menu::on_click(float px, float py, Game_state& state)
+{
+    click_buttons(*this, layout_file, px, py, [&](const std::string& name) { on_button(name, state); });
+}
+
+void Game_over_menu::on_button(const std::string& name, Game_state& state)
+{
+    if (name == "play_again")
+        state = Game_state::new_game;
+    else if (name == "exit")
+        state = Game_state::quit;
+}
+
+}  // namespace Game

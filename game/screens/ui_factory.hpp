@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/app/settings.hpp"
+#include "engine/app/window.hpp"
+#include "game/words/game_state.hpp"
+
+#include <memory>
+
+namespace Game {
+
+class Game_over_menu;
+class Main_menu;
+class Play_UI;
+class Settings_menu;
+class Words_puzzle;
+
+// Where the game gets its four screens; the screens are built but not yet initialised.
+class UI_Factory {
+public:
+    virtual std::unique_ptr<Play_UI> make_play_ui(GE::Renderer& renderer, GE::Window& window, Game_state& state) = 0;
+    virtual std::unique_ptr<Main_menu> make_main_menu(GE::Renderer& renderer, GE::Window& window) = 0;
+    virtual std::unique_ptr<Settings_menu> make_settings_menu(GE::Renderer& renderer, GE::Window& window,
+                                                              Words_puzzle& game, GE::Settings& settings) = 0;
+    virtual std::unique_ptr<Game_over_menu> make_game_over_menu(GE::Renderer& renderer, GE::Window& window) = 0;
+    virtual ~UI_Factory() = default;
+};
+
+}  // namespace Game

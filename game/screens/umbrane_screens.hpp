@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/screens/menus.hpp"
+#include "game/screens/play_ui.hpp"
+#include "game/screens/settings_menu.hpp"
+#include "game/screens/ui_factory.hpp"
+
+namespace Game {
+
+// The game's own look: each themed screen names its layout file.
+class Main_menu_umbrane : public Main_menu {
+public:
+    Main_menu_umbrane(GE::Renderer* renderer, GE::Window* window);
+};
+
+class Game_over_menu_umbrane : public Game_over_menu {
+public:
+    Game_over_menu_umbrane(GE::Renderer* renderer, GE::Window* window);
+};
+
+class Play_UI_umbrane : public Play_UI {
+public:
+    Play_UI_umbrane(GE::Renderer* renderer, GE::Window* window, Game_state& state);
+};
+
+// After applying new settings it has the game re-lay-out its other screens.
+class Settings_menu_umbrane : public Settings_menu {
+public:
+    Settings_menu_umbrane(GE::Renderer* renderer, GE::Window* window, Words_puzzle& game, GE::Settings& settings);
+    void on_settings_applied() override;
+
+private:
+    Words_puzzle& game;
+};
+
+class UI_Factory_umbrane : public UI_Factory {
+public:
+    std::unique_ptr<Play_UI> make_play_ui(GE::Renderer& renderer, GE::Window& window, Game_state& state) override;
+    std::unique_ptr<Main_menu> make_main_menu(GE::Renderer& renderer, GE::Window& window) override;
+    std::unique_ptr<Settings_menu> make_settings_menu(GE::Renderer& renderer, GE::Window& window, Words_puzzle& game,
+                                                      GE::Settings& settings) override;
+    std::unique_ptr<Game_over_menu> make_game_over_menu(GE::Renderer& renderer, GE::Window& window) override;
+};
+
+}  // namespace Game

@@ -1,0 +1,75 @@
+#include "game/words/glyph_switcher.hpp"
+
+#include "engine/app/errors.hpp"
+#include "engine/app/window.hpp"
+#include "engine/media/resource_cache.hpp"
+#include "game/words/regular_glyph.hpp"
+
+namespace Game {
+
+Glyph_switcher::Glyph_switcher(const GE::Renderer& context, const std::vector<char>& letters, const GE::Font& font,
+                               const SDL_FRect& box, const std::string& switcher_image, SDL_Color color)
+    : switcher_box(box)
+{
+    if (letters.empty())
+        throw GE::GE_runtime_error("A letter switcher needs at least one letter");
+    candidates.reserve(letters.size());
+    for (const char candidate : letters)
+        candidates.push_back(std::make_unique<Regular_glyph>(context, candidate, font, color));
+    background = GE::resource_cache().get_texture(context, switcher_image);
+    take_size_of_shown();
+}
+
+// Members go in reverse order of declaration: the background first, then the candidates.
+Glyph_switcher::~Glyph_switcher() = default;
+
+char Glyph_switcher::letter() const { return shown().letter(); }
+
+SDL_FRect Glyph_switcher::bounds() const { return SDL_FRect{x, y, w, h}; }
+
+void Glyph_switcher::set_position(float cell_x, float cell_y)
+{
+    x = cell_x;
+    y = cell_y;
+    shown().set_position(cell_x, cell_y);
+}
+
+void Glyph_switcher::draw()
+{
+    const SDL_FRect destination{switcher_box.x + x, switcher_box.y + y, switcher_box.w, switcher_box.h};
+    if (SDL_RenderCopyF(background->get_renderer(), background->get_texture(), nullptr, &destination) != 0)
+        GE::throw_sdl_error();
+    shown().draw();
+}
+
+void Glyph_switcher::next_letter()
+{
+    current = (current + 1) % static_cast<int>(candidates.size());
+    // Until the next frame lays the word out again, the new letter must already sit in the cell.
+    shown().set_position(x, y);
+    take_size_of_shown();
+}
+
+bool Glyph_switcher::contains(float px, float py) const
+{
+    const float left = switcher_box.x + x;
+    const float top = switcher_box.y + y;
+    return left <= px && px < left + switcher_box.w && top <= py && py < top + switcher_box.h;
+}
+
+std::string Glyph_switcher::candidate_letters() const
+{
+    std::string letters;
+    for (const auto& candidate : candidates)
+        letters += candidate->letter();
+    return letters;
+}
+
+void Glyph_switcher::take_size_of_shown()
+{
+    const SDL_FRect size = shown().bounds();
+    w = size.w;
+    h = size.h;
+}
+
+}  // namespace Game

@@ -1,0 +1,45 @@
+#include "game/screens/menus.hpp"
+#include "game/screens/play_ui.hpp"
+#include "game/screens/settings_menu.hpp"
+#include "game/words/words_puzzle.hpp"
+
+namespace Game {
+
+namespace {
+
+constexpr int answer_prefix_length = 5;
+// The answer line sits this many puzzle-cell heights below the middle of the window.
+constexpr float answer_offset_in_cells = 1.5f;
+
+}  // namespace
+
+void Words_puzzle::compose()
+{
+    remove_children();
+    switch (screen) {
+    case Screen::play:
+        add_child(play_ui);
+        add_child(puzzle);
+        if (state == Game_state::game_over) {
+            add_child(game_over_menu);
+            answer = make_prefixed_word(renderer, window, "WORD:" + word, answer_style, answer_font,
+                                        answer_prefix_length, answer_style.switcher_color);
+            add_child(answer);
+            answer->set_y(puzzle->get_height() * answer_offset_in_cells);
+        }
+        break;
+    case Screen::main_menu:
+        add_child(main_menu);
+        break;
+    case Screen::settings:
+        add_child(settings_menu);
+        break;
+    }
+}
+
+void Words_puzzle::show_attempts(int value) { play_ui->set_panel_value("attempts_panel", "attempts", value); }
+void Words_puzzle::show_score(int value) { play_ui->set_panel_value("score_panel", "score", value); }
+void Words_puzzle::show_level(int value) { play_ui->set_panel_value("level_panel", "level", value); }
+void Words_puzzle::show_best_score(int value) { play_ui->set_panel_value("best_score_panel", "best_score", value); }
+
+}  // namespace Game

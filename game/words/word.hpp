@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/display/display_object_container.hpp"
+#include "game/words/glyph.hpp"
+#include "game/words/glyph_style.hpp"
+#include "game/words/glyph_switcher.hpp"
+
+#include <SDL.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace GE {
+class Font;
+struct Renderer;
+struct Window;
+}  // namespace GE
+
+namespace Game {
+
+// A row of letter cells, centred in the window anew on every draw. The cells are not display
+// children: the word owns and draws them itself, so its child list stays empty and its width 0.
+class Word : public GE::Display_object_container {
+public:
+    // An empty word; the window's size is read at every draw.
+    Word(const GE::Renderer& context, const GE::Window& window, float cell_width, int spacing);
+    ~Word() override;
+
+    // Appends a fixed letter; throws GE::SDL_runtime_error when it cannot be rendered.
+    void add_letter(char letter, const GE::Font& font, SDL_Color color);
+    // Appends a switcher cell; see Glyph_switcher for the arguments and errors.
+    void add_switcher(const std::vector<char>& letters, const GE::Font& font, const SDL_FRect& switcher_box,
+                      const std::string& switcher_image, SDL_Color color);
+    // Appends a cell built elsewhere; it is never a click target.
+    void add_glyph(std::unique_ptr<Glyph> cell);
+
+    // The letters the cells show now, left to right, one byte per cell.
+    std::string text() const;
+    // Plays "switch" and advances the first switcher under the point; false, silently, when none is.
+    bool click(float px, float py);
+
+    // The height of the first cell; 0 without cells.
+    float get_height() const override;
+    // Centres the row horizontally and each cell vertically in the window, shifted by the word's
+    // own x and y, then draws the cells; the parent offset and the alignment play no part.
+    void draw(float parent_x, float parent_y) override;
+    using GE::Display_object_container::draw;
+
+    const std::vector<std::unique_ptr<Glyph>>& cells() const { return glyphs; }
+    // The switcher cells among cells(), left to right.
+    const std::vector<Glyph_switcher*>& get_switchers() const { return switchers; }
+
+private:
+    const GE::Window* window;
+    const GE::Renderer* context;
+    std::vector<std::unique_ptr<Glyph>> glyphs;
+    std::vector<Glyph_switcher*> switchers;
+    float cell_width;
+    int spacing;
+};
+
+// Draws a word from words (one random value), stores it upper-cased in word and builds the puzzle:
+// per the level's pattern every period-th cell from the first is a switcher (make_candidates
+// takes its random values, switchers left to right), the others fixed letters. Throws
+// GE::GE_runtime_error when words is empty.
+std::unique_ptr<Word> make_puzzle_word(const GE::Renderer& context, const GE::Window& window, std::string& word,
+                                       const std::set<std::string>& words, const Glyph_style& style,
+                                       const GE::Font& font, int level);
+
+// Fixed letters in the style's letter colour, the text used as it is (no case change).
+std::unique_ptr<Word> make_plain_word(const GE::Renderer& context, const GE::Window& window, const std::string& text,
+                                      const Glyph_style& style, const GE::Font& font);
+
+// As make_plain_word, but the first prefix_length letters are in prefix_color.
+std::unique_ptr<Word> make_prefixed_word(const GE::Renderer& context, const GE::Window& window,
+                                         const std::string& text, const Glyph_style& style, const GE::Font& font,
+                                         int prefix_length, SDL_Color prefix_color);
+
+}  // namespace Game

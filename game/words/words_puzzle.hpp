@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/app/app.hpp"
+#include "engine/media/font.hpp"
+#include "game/words/dictionary.hpp"
+#include "game/words/game_state.hpp"
+#include "game/words/glyph_style.hpp"
+#include "game/words/word.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Game {
+
+class Game_over_menu;
+class Main_menu;
+class Play_UI;
+class Settings_menu;
+class UI_Factory;
+
+// The game: window, main loop and display root (as an App), the rules, the counters and the screens.
+class Words_puzzle : public GE::App {
+public:
+    // Opens the window, gets the screens from the factory (used only here), opens the two fonts,
+    // reads "dictionary.txt" and the best score, prepares the first word and builds the screens.
+    // Throws GE::GE_runtime_error naming "dictionary.txt" when a word length from 3 to 10 has no word.
+    Words_puzzle(const std::string& title, SDL_Color background, const Glyph_style& puzzle_style,
+                 const Glyph_style& answer_style, UI_Factory& factory, GE::Settings& settings);
+    // Saves a best score the last game beat; a failing save is reported on stderr, never thrown.
+    ~Words_puzzle() override;
+
+    void draw() override;
+    using GE::App::draw;
+    // Composes the children for the current screen, then runs the main loop.
+    void run() override;
+    // A mouse-button release, any button, is a click at the pointer's current position.
+    bool handle_event(const SDL_Event& event) override;
+
+    // Routes one click (or, with a name, one button action) and applies the rules; false once quit.
+    bool handle_click(const std::string& name, float px, float py);
+    // After a switch: solved, or one attempt fewer, or lost when none is left.
+    void check_word();
+    // A fresh puzzle for the current level, with its full attempts.
+    void next_word();
+    // Re-lays-out the overlay and the two menus after the window size changed.
+    void refresh_screens();
+    // Rebuilds the game's children for the current screen and state.
+    void compose();
+
+    void show_attempts(int value);
+    void show_score(int value);
+    void show_level(int value);
+    void show_best_score(int value);
+
+    Screen screen = Screen::main_menu;
+    Game_state state = Game_state::not_started;
+    int attempts = 0;
+    int score = 0;
+    int level = 1;
+    std::int32_t best_score = 0;
+
+    const std::shared_ptr<Word>& get_puzzle() const { return puzzle; }
+    const std::shared_ptr<Word>& get_answer() const { return answer; }
+    const std::string& get_word() const { return word; }
+    const Dictionary& get_dictionary() const { return dictionary; }
+    const std::shared_ptr<Main_menu>& get_main_menu() const { return main_menu; }
+    const std::shared_ptr<Game_over_menu>& get_game_over_menu() const { return game_over_menu; }
+    const std::shared_ptr<Settings_menu>& get_settings_menu() const { return settings_menu; }
+    const std::shared_ptr<Play_UI>& get_play_ui() const { return play_ui; }
+
+private:
+    void screen_step(const std::string& name, float px, float py);
+    void overlay_step(const std::string& name, float px, float py);
+    void start_new_game();
+    const std::set<std::string>& words_for_level() const;
+
+    Dictionary dictionary;
+    std::shared_ptr<Main_menu> main_menu;
+    std::shared_ptr<Game_over_menu> game_over_menu;
+    std::shared_ptr<Settings_menu> settings_menu;
+    std::shared_ptr<Play_UI> play_ui;
+    std::string word;
+    GE::Font word_font;
+    Glyph_style word_style;
+    GE::Font answer_font;
+    Glyph_style answer_style;
+    std::shared_ptr<Word> puzzle;
+    std::shared_ptr<Word> answer;
+};
+
+// Throws GE::GE_runtime_error naming the file and the lengths from 3 to 10 that have no word.
+void require_every_length(const Dictionary& dictionary, const std::string& file_name);
+
+}  // namespace Game
