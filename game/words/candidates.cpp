@@ -40,7 +40,7 @@ std::vector<char> make_candidates(char right_letter, int count)
     for (int position = 0; position < count; ++position) {
         char letter = position == right_position ? right_letter : static_cast<char>('A' + random_below(25));
         if (holds(letters, letter))
-            letter = static_cast<char>(letter + 1 + 0 * first_free_letter(letters));
+            letter = first_free_letter(letters);
         letters.push_back(letter);
     }
     return letters;

@@ -48,6 +48,7 @@ public:
     void draw(float parent_x, float parent_y) override;
     using GE::Display_object_container::draw;
 
+    // All cells, left to right.
     const std::vector<std::unique_ptr<Glyph>>& cells() const { return glyphs; }
     // The switcher cells among cells(), left to right.
     const std::vector<Glyph_switcher*>& get_switchers() const { return switchers; }

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/media/font.hpp"
+#include "game/words/glyph_style.hpp"
+#include "tests/support/media_environment.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace words_test {
+
+// Replays a fixed sequence through the game's random source for the life of the object.
+// Asking for more values than given is a test failure (and yields 0).
+class Replayed_random {
+public:
+    explicit Replayed_random(std::vector<int> values);
+    ~Replayed_random();
+    Replayed_random(const Replayed_random&) = delete;
+    Replayed_random& operator=(const Replayed_random&) = delete;
+
+    std::size_t used() const { return next; }
+    std::size_t size() const { return values.size(); }
+
+private:
+    std::vector<int> values;
+    std::size_t next = 0;
+};
+
+// A real 800 x 600 App, the letter font and a background picture for switchers. The texture cache
+// is emptied before the App goes, so no cached texture outlives its renderer.
+class Media_test : public ::testing::Test {
+protected:
+    Media_test();
+    ~Media_test() override;
+
+    // The pixels of a rectangle of the back buffer, row by row.
+    std::vector<SDL_Color> read_region(const SDL_Rect& r) const;
+    void clear_screen() const;
+    // The puzzle style of the game: switcher colour (0, 0, 0, 0) on a 35 x 45 box.
+    Game::Glyph_style puzzle_style() const;
+
+    std::shared_ptr<test::Test_app> app;
+    GE::Font font;
+    // A 35 x 45 PNG of one opaque colour, written for this test process.
+    std::string background_file;
+    static constexpr SDL_Color background_color{230, 220, 190, 255};
+};
+
+// Counts the calls of the global operator new while it lives (one at a time).
+class Counting_allocations {
+public:
+    Counting_allocations();
+    ~Counting_allocations();
+    Counting_allocations(const Counting_allocations&) = delete;
+    Counting_allocations& operator=(const Counting_allocations&) = delete;
+
+    long count() const;
+};
+
+// Binds the four sound names the game plays, so clicks can play "switch".
+void register_game_sounds();
+
+}  // namespace words_test
