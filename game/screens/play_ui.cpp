@@ -44,9 +44,9 @@ void Play_UI::draw(float parent_x, float parent_y)
 
 void Play_UI::refresh()
 {
-    const float y = std::trunc(static_cast<float>(window->height) * 0.25f);
-    require_child<GE::Display_object>(*this, "completed_label", layout_file)->set_y(y);
-    require_child<GE::Display_object>(*this, "game_over_label", layout_file)->set_y(y);
+    const float message_y = std::trunc(static_cast<float>(window->height) * 0.25f);
+    require_child<GE::Display_object>(*this, "completed_label", layout_file)->set_y(message_y);
+    require_child<GE::Display_object>(*this, "game_over_label", layout_file)->set_y(message_y);
 }
 
 void Play_UI::on_click(float px, float py, Game_state& game_state, Screen& screen)
