@@ -1,0 +1,33 @@
+#include "engine/app/settings.hpp"
+#include "engine/persistence/replace_file.hpp"
+#include "engine/persistence/save_folder.hpp"
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace GE {
+
+void Settings::load()
+{
+    std::ifstream in(save_path_for_reading("settings.data"));
+    if (!in)
+        return;
+    // An empty or blank file leaves the word empty, which the resolution rejects.
+    std::string word;
+    in >> word;
+    auto loaded = std::make_unique<Resolution>(word);
+    resolution = std::move(loaded);
+    // Any number but 0 means full screen; without a readable number the flag stays as it was.
+    int flag = 0;
+    if (in >> flag)
+        fullscreen = flag != 0;
+}
+
+void Settings::save() const
+{
+    const auto path = save_path_for_writing("settings.data");
+    replace_file(path, resolution->text + '\n' + (fullscreen ? '1' : '0'));
+}
+
+}  // namespace GE

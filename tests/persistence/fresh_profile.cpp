@@ -1,0 +1,94 @@
+#include "tests/persistence/fresh_profile.hpp"
+
+#include "engine/persistence/save_folder.hpp"
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <utility>
+
+namespace persistence_test {
+
+Saved_variable::Saved_variable(std::string name_) : name(std::move(name_))
+{
+    if (const char* current = std::getenv(name.c_str()))
+        value = current;
+}
+
+Saved_variable::~Saved_variable()
+{
+    if (value)
+        setenv(name.c_str(), value->c_str(), 1);
+    else
+        unsetenv(name.c_str());
+}
+
+void Fresh_profile::SetUp()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "tu-persistence-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    profile = pattern;
+    saved_profile.emplace("USERPROFILE");
+    setenv("USERPROFILE", profile.c_str(), 1);
+}
+
+void Fresh_profile::TearDown()
+{
+    saved_profile.reset();
+    std::error_code ignored;
+    if (!profile.empty())
+        std::filesystem::remove_all(profile, ignored);
+}
+
+std::filesystem::path Fresh_profile::new_profile(const std::string& name)
+{
+    const auto folder = profile / name;
+    std::filesystem::create_directory(folder);
+    setenv("USERPROFILE", folder.c_str(), 1);
+    return folder;
+}
+
+void Save_files::SetUp()
+{
+    Fresh_profile::SetUp();
+    GE::set_save_folder("Persistence Test");
+}
+
+std::filesystem::path Save_files::folder() const
+{
+    return game_folder(std::getenv("USERPROFILE"), "Persistence Test");
+}
+
+std::filesystem::path game_folder(const std::filesystem::path& profile, const std::string& title)
+{
+    return profile / "Documents" / "My Games" / title;
+}
+
+void write_file(const std::filesystem::path& path, const std::string& contents)
+{
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << contents;
+    out.close();
+    ASSERT_TRUE(out.good()) << "could not prepare " << path;
+}
+
+std::string read_file(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> tree_of(const std::filesystem::path& folder)
+{
+    std::vector<std::string> paths;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        paths.push_back(entry.path().lexically_relative(folder).generic_string());
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+}  // namespace persistence_test

@@ -1,0 +1,129 @@
+#include "engine/app/errors.hpp"
+#include "engine/app/settings.hpp"
+#include "tests/persistence/fresh_profile.hpp"
+
+#include <gtest/gtest.h>
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using persistence_test::read_file;
+using persistence_test::Save_files;
+using persistence_test::tree_of;
+using persistence_test::write_file;
+
+#ifdef _WIN32
+const std::string newline = "\r\n";
+#else
+const std::string newline = "\n";
+#endif
+
+GE::Settings settings_with(const std::string& text, bool fullscreen)
+{
+    GE::Settings s;
+    s.resolution = std::make_unique<GE::Resolution>(text);
+    s.fullscreen = fullscreen;
+    return s;
+}
+
+// The message of what load throws, or nullopt.
+std::optional<std::string> load_error(GE::Settings& s)
+{
+    try {
+        s.load();
+    } catch (const std::exception& e) {
+        return std::string(e.what());
+    }
+    return std::nullopt;
+}
+
+using Settings_file = Save_files;
+
+TEST_F(Settings_file, load_reads_the_resolution_and_the_flag_or_leaves_the_record)
+{
+    const struct {
+        const char* name;
+        std::optional<std::string> contents;  // nullopt: no file and no folders
+        bool fullscreen_before;               // the record starts as 640x480 with this flag
+        const char* error;                    // what load throws, or nullptr
+        const char* text;                     // the record afterwards
+        int width;
+        int height;
+        bool fullscreen;
+    } cases[] = {
+        {"full screen", "1024x768\n1", false, nullptr, "1024x768", 1024, 768, true},
+        {"windowed", "1024x768\n0", true, nullptr, "1024x768", 1024, 768, false},
+        {"no flag keeps windowed", "1024x768", false, nullptr, "1024x768", 1024, 768, false},
+        {"no flag keeps full screen", "1024x768\n", true, nullptr, "1024x768", 1024, 768, true},
+        {"flag not a number", "1024x768\nyes", true, nullptr, "1024x768", 1024, 768, true},
+        {"flag beyond 32 bits", "1024x768\n99999999999", false, nullptr, "1024x768", 1024, 768, false},
+        {"other flag numbers mean full screen", "1024x768\n2", false, nullptr, "1024x768", 1024, 768, true},
+        {"leading blank lines and spaces", "\n\n   1024x768\n  1", false, nullptr, "1024x768", 1024, 768, true},
+        {"CR LF", "1024x768\r\n1\r\n", false, nullptr, "1024x768", 1024, 768, true},
+        {"height missing", "800x\n1", true, "invalid stoi argument", "640x480", 640, 480, true},
+        {"width missing", "x600\n1", false, "invalid stoi argument", "640x480", 640, 480, false},
+        {"empty", "", true, "invalid stoi argument", "640x480", 640, 480, true},
+        {"only whitespace", " \r\n\n\t", false, "invalid stoi argument", "640x480", 640, 480, false},
+        {"too large", "99999999999x600\n1", false, "stoi argument out of range", "640x480", 640, 480, false},
+        {"missing", std::nullopt, true, nullptr, "640x480", 640, 480, true},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.name);
+        new_profile("case" + std::to_string(i));
+        if (c.contents)
+            write_file(folder() / "settings.data", *c.contents);
+        GE::Settings s = settings_with("640x480", c.fullscreen_before);
+
+        const auto error = load_error(s);
+
+        if (c.error)
+            EXPECT_EQ(error, std::optional<std::string>(c.error));
+        else
+            EXPECT_EQ(error, std::nullopt);
+        ASSERT_NE(s.resolution, nullptr);
+        EXPECT_EQ(s.resolution->text, c.text);
+        EXPECT_EQ(s.resolution->width, c.width);
+        EXPECT_EQ(s.resolution->height, c.height);
+        EXPECT_EQ(s.fullscreen, c.fullscreen);
+    }
+}
+
+TEST_F(Settings_file, save_writes_exactly_the_text_a_line_break_and_the_flag)
+{
+    const struct {
+        const char* name;
+        const char* text;  // nullptr: the defaults
+        bool fullscreen;
+        std::optional<std::string> old;  // a file there before
+        std::string expected;
+    } cases[] = {
+        {"defaults", nullptr, false, std::nullopt, "800x600" + newline + "0"},
+        {"applied full screen", "1280x720", true, std::nullopt, "1280x720" + newline + "1"},
+        {"shorter than the old file", "800x600", false, "1920x1080\n1\nand a long tail", "800x600" + newline + "0"},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.name);
+        new_profile("case" + std::to_string(i));
+        if (c.old)
+            write_file(folder() / "settings.data", *c.old);
+        const GE::Settings s = c.text ? settings_with(c.text, c.fullscreen) : GE::Settings{};
+
+        s.save();
+
+        EXPECT_EQ(read_file(folder() / "settings.data"), c.expected);
+        EXPECT_EQ(tree_of(folder()), std::vector<std::string>{"settings.data"}) << "nothing left beside it";
+        GE::Settings back = settings_with("640x480", !c.fullscreen);
+        back.load();
+        EXPECT_EQ(back.resolution->text, s.resolution->text);
+        EXPECT_EQ(back.fullscreen, s.fullscreen);
+    }
+}
+
+}  // namespace
