@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Starts the real game from its run folder in a virtual X server, plays a little with real mouse
+# clicks, applies the settings, stops it with SIGINT and checks that a second run finds them.
+#   play_through.sh <path of tarnavel-umbrane> <screenshot folder>
+set -euo pipefail
+exe=$(readlink -f "$1")
+shots=$2
+mkdir -p "$shots"
+run_dir=$(dirname "$exe")
+profile=$(mktemp -d)
+trap 'rm -rf "$profile"' EXIT
+export USERPROFILE=$profile SDL_AUDIODRIVER=dummy
+saved="$profile/Documents/My Games/Tarnavel Umbrane/settings.data"
+
+cat > "$profile/session.sh" <<'SESSION'
+set -euo pipefail
+set -m  # a background job keeps SIGINT's default disposition, so SDL can turn it into a quit
+phase=$1 exe=$2 shots=$3
+cd "$(dirname "$exe")"
+"$exe" & pid=$!
+wid=$(timeout 20 xdotool search --sync --name "^Tarnavel Umbrane$" | head -1)
+sleep 1
+click() { xdotool mousemove --window "$wid" "$1" "$2" click "${3:-1}"; sleep 0.3; }
+shot() { import -window "$wid" "$shots/e2e-$1.png"; }
+if [ "$phase" = first ]; then
+  shot main-menu
+  click 400 268           # "play"
+  shot play
+  click 355 300           # the first switcher
+  click 355 300 3         # any button counts: the right one too
+  shot play-switched
+  click 705 558           # "menu"
+  click 400 340           # "settings"
+  click 400 294           # open the resolution list
+  shot settings-open
+  click 400 326           # its first entry
+  click 485 409           # "apply"
+  sleep 0.5
+  shot settings-applied
+else
+  xdotool getwindowgeometry "$wid" > "$shots/e2e-second-run-geometry.txt"
+  shot second-run
+fi
+kill -INT "$pid"
+status=0
+wait "$pid" || status=$?
+echo "game exit status: $status"
+exit "$status"
+SESSION
+
+xvfb() { timeout 60 xvfb-run -a -s "-screen 0 1920x1080x24" bash "$profile/session.sh" "$@"; }
+
+xvfb first "$exe" "$shots"
+[ -f "$saved" ] || { echo "FAIL: apply did not write $saved"; exit 1; }
+content=$(cat "$saved")
+echo "settings.data after apply: $(printf %q "$content")"
+[[ "$content" =~ ^[0-9]+x[0-9]+$'\n'0$ ]] || { echo "FAIL: unexpected settings.data"; exit 1; }
+expected=${content%%$'\n'*}
+
+xvfb second "$exe" "$shots"
+geometry=$(grep -o 'Geometry: [0-9]*x[0-9]*' "$shots/e2e-second-run-geometry.txt" | cut -d' ' -f2)
+echo "second run window: $geometry, saved resolution: $expected"
+[ "$geometry" = "$expected" ] || { echo "FAIL: the second run did not use the saved resolution"; exit 1; }
