@@ -1,0 +1,160 @@
+#include "engine/ui/layout_loader.hpp"
+
+#include "engine/app/errors.hpp"
+#include "engine/media/resource_cache.hpp"
+#include "engine/ui/ui.hpp"
+#include "engine/widgets/button.hpp"
+#include "engine/widgets/checkbox.hpp"
+#include "engine/widgets/drop_down_list.hpp"
+#include "engine/widgets/label.hpp"
+#include "engine/widgets/sprite.hpp"
+#include "engine/widgets/stack_panel.hpp"
+
+#include <cstring>
+#include <memory>
+
+namespace GE {
+
+namespace {
+
+bool is(pugi::xml_node node, const char* name) { return std::strcmp(node.name(), name) == 0; }
+
+std::string text_of(pugi::xml_node node, const char* attribute) { return node.attribute(attribute).as_string(""); }
+
+// Definitions are direct children of "ui" only; nested ones are never found.
+pugi::xml_node definitions_of(const Layout_loader& loader) { return loader.document.child("ui"); }
+
+Uint8 low_byte(pugi::xml_node node, const char* attribute)
+{
+    return static_cast<Uint8>(node.attribute(attribute).as_int(0) & 0xFF);
+}
+
+// An unknown colour id is transparent black, not an error.
+SDL_Color read_color(const Layout_loader& loader, pugi::xml_node node)
+{
+    const pugi::xml_node definition =
+        definitions_of(loader).find_child_by_attribute("color", "id", text_of(node, "color_id").c_str());
+    return SDL_Color{low_byte(definition, "r"), low_byte(definition, "g"), low_byte(definition, "b"),
+                     low_byte(definition, "a")};
+}
+
+// An unknown font id asks the cache for ("", 0), which fails with SDL's own message.
+std::shared_ptr<Label> read_label(const Layout_loader& loader, pugi::xml_node node)
+{
+    const pugi::xml_node definition =
+        definitions_of(loader).find_child_by_attribute("font", "id", text_of(node, "font_id").c_str());
+    const std::shared_ptr<Font> font =
+        resource_cache().get_font(text_of(definition, "file"), definition.attribute("size").as_int(0));
+    return std::make_shared<Label>(*loader.renderer, text_of(node, "id"), font, read_color(loader, node),
+                                   text_of(node, "text"));
+}
+
+Orientation read_orientation(pugi::xml_node node)
+{
+    const std::string value = text_of(node, "orientation");
+    if (value.empty() || value == "horizontal")
+        return Orientation::horizontal;
+    if (value == "vertical")
+        return Orientation::vertical;
+    throw GE_runtime_error("Invalid orientation value");
+}
+
+Horizontal_align read_horizontal_align(pugi::xml_node node)
+{
+    const std::string value = text_of(node, "horizontal_align");
+    if (value.empty() || value == "left")
+        return Horizontal_align::left;
+    if (value == "center")
+        return Horizontal_align::center;
+    if (value == "right")
+        return Horizontal_align::right;
+    throw GE_runtime_error("Invalid horizontal_align value");
+}
+
+Vertical_align read_vertical_align(pugi::xml_node node)
+{
+    const std::string value = text_of(node, "vertical_align");
+    if (value.empty() || value == "top")
+        return Vertical_align::top;
+    if (value == "center")
+        return Vertical_align::center;
+    if (value == "bottom")
+        return Vertical_align::bottom;
+    throw GE_runtime_error("Invalid vertical_align value");
+}
+
+// Normalised coordinates always scale by the whole window, also inside stack panels.
+float coordinate(pugi::xml_node node, const char* normalized, float value, std::int32_t window_size)
+{
+    return text_of(node, normalized) == "true" ? static_cast<float>(window_size) * value : value;
+}
+
+void place(const Layout_loader& loader, Display_object& widget, pugi::xml_node node, const SDL_FRect& rect)
+{
+    widget.set_x(coordinate(node, "normalized_x", rect.x, loader.window->width));
+    widget.set_y(coordinate(node, "normalized_y", rect.y, loader.window->height));
+    widget.horizontal_align = read_horizontal_align(node);
+    widget.vertical_align = read_vertical_align(node);
+    widget.layer = node.attribute("layer").as_int(0);
+}
+
+// The widget for one element; empty for the definitions, which build nothing here.
+std::shared_ptr<Display_object> make_widget(Layout_loader& loader, pugi::xml_node node, const SDL_FRect& rect)
+{
+    if (is(node, "button")) {
+        auto label = read_label(loader, node.child("label"));
+        auto button = std::make_shared<Button>(*loader.renderer, text_of(node, "id"), text_of(node, "file"), label,
+                                               SDL_FRect{0.0f, 0.0f, rect.w, rect.h});
+        button->init();
+        return button;
+    }
+    if (is(node, "label"))
+        return read_label(loader, node);
+    if (is(node, "stack_panel")) {
+        auto panel = std::make_shared<Stack_panel>(text_of(node, "id"), read_orientation(node),
+                                                   node.attribute("offset").as_int(0));
+        panel->init();
+        // Filled completely before it is placed and added, so its size is known by then.
+        build_children(loader, *panel, node);
+        return panel;
+    }
+    if (is(node, "font") || is(node, "color"))
+        return nullptr;
+    if (is(node, "sprite")) {
+        const std::shared_ptr<Texture> texture = resource_cache().get_texture(*loader.renderer, text_of(node, "image"));
+        return make_sprite(texture, rect);
+    }
+    if (is(node, "drop_down_list"))
+        return std::make_shared<Drop_down_list>(loader.renderer, text_of(node, "id"), rect, read_color(loader, node),
+                                                loader.renderer->background, 0, 2, 6, 2);
+    if (is(node, "checkbox"))
+        return std::make_shared<Checkbox>(loader.renderer, text_of(node, "id"), rect, read_color(loader, node), false);
+    // Also the nameless text and CDATA nodes: stray text is a mistake in the layout.
+    throw GE_runtime_error("Invalid node");
+}
+
+}  // namespace
+
+Layout_loader::Layout_loader(Renderer* renderer_, Window* window_) : renderer(renderer_), window(window_) {}
+
+void load_layout(Layout_loader& loader, UI& ui, const std::string& file)
+{
+    if (!loader.document.load_file(file.c_str(), pugi::parse_default, pugi::encoding_auto))
+        throw GE_runtime_error("Can not load a file with UI");
+    build_children(loader, ui, loader.document.child("ui"));
+}
+
+void build_children(Layout_loader& loader, Display_object_container& container, pugi::xml_node parent)
+{
+    for (const pugi::xml_node node : parent.children()) {
+        const SDL_FRect rect{node.attribute("x").as_float(0.0f), node.attribute("y").as_float(0.0f),
+                             node.attribute("width").as_float(0.0f), node.attribute("height").as_float(0.0f)};
+        const std::shared_ptr<Display_object> widget = make_widget(loader, node, rect);
+        if (!widget)
+            continue;
+        place(loader, *widget, node, rect);
+        container.add_child(widget);
+    }
+}
+
+}  // namespace GE

@@ -1,0 +1,387 @@
+#include "engine/ui/layout_loader.hpp"
+
+#include "engine/app/errors.hpp"
+#include "engine/media/resource_cache.hpp"
+#include "engine/ui/ui.hpp"
+#include "engine/widgets/button.hpp"
+#include "engine/widgets/checkbox.hpp"
+#include "engine/widgets/drop_down_list.hpp"
+#include "engine/widgets/label.hpp"
+#include "engine/widgets/sprite.hpp"
+#include "engine/widgets/stack_panel.hpp"
+#include "tests/support/media_environment.hpp"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A screen that loads whatever file it is given, as the real screens do from their init().
+class Screen : public GE::UI {
+public:
+    using GE::UI::UI;
+    void load(const std::string& file) { GE::load_layout(loader, *this, file); }
+};
+
+struct Layout_loader_test : ::testing::Test {
+    std::shared_ptr<test::Test_app> app = test::make_test_app(800, 600);
+    std::shared_ptr<Screen> screen = std::make_shared<Screen>(&app->renderer, &app->window);
+    std::filesystem::path scratch =
+        std::filesystem::temp_directory_path() / ("tu-ui-layout-" + std::to_string(getpid()) + ".xml");
+
+    void SetUp() override { app->add_child(screen); }
+    // Cached textures belong to this test's renderer, which goes with the app.
+    void TearDown() override
+    {
+        GE::resource_cache().clear_textures();
+        std::filesystem::remove(scratch);
+    }
+
+    void write(const std::string& xml) const { std::ofstream(scratch, std::ios::binary) << xml; }
+    void load_text(const std::string& xml)
+    {
+        write(xml);
+        screen->load(scratch.string());
+    }
+    // The message of the GE_runtime_error that loading raises; empty when nothing is raised.
+    std::string error_of(const std::string& xml)
+    {
+        try {
+            load_text(xml);
+        } catch (const GE::SDL_runtime_error& e) {
+            return std::string("SDL: ") + e.what();
+        } catch (const GE::GE_runtime_error& e) {
+            return e.what();
+        }
+        return "";
+    }
+    template <class T>
+    std::shared_ptr<T> only_child()
+    {
+        EXPECT_EQ(screen->get_children().size(), 1u);
+        return screen->get_children().empty() ? nullptr
+                                               : std::dynamic_pointer_cast<T>(screen->get_children().front());
+    }
+};
+
+const std::string a_sprite = R"(<sprite image="button.png" width="10" height="10"/>)";
+
+// What the cache raises for a font without a definition, as error_of reports it.
+std::string missing_font_error()
+{
+    try {
+        GE::resource_cache().get_font("", 0);
+    } catch (const GE::SDL_runtime_error& e) {
+        return std::string("SDL: ") + e.what();
+    }
+    return "the cache opened a font without a name";
+}
+
+void expect_rect(const SDL_FRect& got, const SDL_FRect& want, const std::string& what)
+{
+    EXPECT_FLOAT_EQ(got.x, want.x) << what;
+    EXPECT_FLOAT_EQ(got.y, want.y) << what;
+    EXPECT_FLOAT_EQ(got.w, want.w) << what;
+    EXPECT_FLOAT_EQ(got.h, want.h) << what;
+}
+
+void expect_color(SDL_Color got, SDL_Color want, const std::string& what)
+{
+    EXPECT_TRUE(test::same_color(got, want)) << what << ": " << test::to_string(got) << " instead of "
+                                             << test::to_string(want);
+}
+
+TEST_F(Layout_loader_test, menu_column_is_centred_stacked_and_captions_centred_on_their_buttons)
+{
+    screen->load(test::fixture("ui/menu.xml"));
+
+    ASSERT_EQ(screen->get_children().size(), 1u);
+    const auto panel = screen->get_child_as<GE::Stack_panel>("buttons_panel");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->get_orientation(), GE::Orientation::vertical);
+    EXPECT_EQ(panel->get_offset(), 10);
+    ASSERT_EQ(panel->get_children().size(), 2u);
+
+    const auto& font = GE::resource_cache().get_font("RobotoMono-Medium.ttf", 32);
+    const auto& texture = GE::resource_cache().get_texture(app->renderer, "button.png");
+    // 800 wide, so the 200-wide column starts at 300; its top is 30 % of 600.
+    const std::vector<std::pair<std::string, float>> rows{{"play", 180.0f}, {"exit", 240.0f}};
+    for (const auto& [id, top] : rows) {
+        const auto button = panel->get_child_as<GE::Button>(id);
+        ASSERT_TRUE(button) << id;
+        expect_rect(button->absolute_rect(), SDL_FRect{300.0f, top, 200.0f, 50.0f}, id);
+        EXPECT_EQ(button->get_background()->get_texture(), texture) << id;
+        expect_rect(button->get_background()->absolute_rect(), SDL_FRect{300.0f, top, 200.0f, 50.0f},
+                    id + " background");
+
+        const auto& label = button->get_label();
+        EXPECT_EQ(label->get_font(), font) << id;
+        expect_color(label->get_color(), SDL_Color{255, 255, 255, 255}, id);
+        EXPECT_EQ(label->id, id + "_caption");
+        const SDL_FRect caption = label->absolute_rect();
+        EXPECT_FLOAT_EQ(caption.x, 300.0f + (200.0f - label->width) / 2.0f) << id;
+        EXPECT_FLOAT_EQ(caption.y, top + (50.0f - label->height) / 2.0f) << id;
+    }
+    EXPECT_EQ(panel->get_child_as<GE::Button>("play")->get_label()->get_text(), "Play");
+    EXPECT_EQ(panel->get_child_as<GE::Button>("exit")->get_label()->get_text(), "Exit");
+}
+
+TEST_F(Layout_loader_test, empty_ui_and_foreign_root_build_nothing)
+{
+    // The foreign root holds a label that would fail to build if it were read.
+    for (const std::string xml : {"<ui/>", "<ui></ui>", R"(<screen><label font_id="none" text="x"/></screen>)"}) {
+        EXPECT_EQ(error_of(xml), "") << xml;
+        EXPECT_TRUE(screen->get_children().empty()) << xml;
+    }
+}
+
+TEST_F(Layout_loader_test, unreadable_files_raise_and_build_nothing)
+{
+    for (const std::string xml : {"", "   \n", "<ui><sprite image=\"button.png\"></ui>", "<ui>", "plain words"}) {
+        EXPECT_EQ(error_of(xml), "Can not load a file with UI") << '"' << xml << '"';
+        EXPECT_TRUE(screen->get_children().empty()) << xml;
+    }
+    try {
+        screen->load(test::fixture("ui/no_such_layout.xml"));
+        ADD_FAILURE() << "a missing file loaded";
+    } catch (const GE::GE_runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Can not load a file with UI");
+    }
+}
+
+// Every failure keeps the widgets built before it: there is no rollback.
+TEST_F(Layout_loader_test, bad_content_raises_its_message_and_keeps_earlier_widgets)
+{
+    struct Case {
+        std::string body;
+        std::string message;
+        std::size_t kept;
+    };
+    const std::vector<Case> cases{
+        {a_sprite + R"(<sprite image="button.png" horizontal_align="Center"/>)", "Invalid horizontal_align value", 1},
+        {a_sprite + a_sprite + R"(<sprite image="button.png" vertical_align="middle"/>)",
+         "Invalid vertical_align value", 2},
+        {R"(<sprite image="button.png" vertical_align="Top"/>)", "Invalid vertical_align value", 0},
+        {a_sprite + R"(<stack_panel orientation="diagonal"/>)", "Invalid orientation value", 1},
+        {R"(<stack_panel orientation="Vertical"/>)", "Invalid orientation value", 0},
+        {a_sprite + "<picture/>", "Invalid node", 1},
+        {a_sprite + " stray " + a_sprite, "Invalid node", 1},
+        {"<![CDATA[text]]>", "Invalid node", 0},
+        {a_sprite + "<stack_panel>" + a_sprite + "words</stack_panel>", "Invalid node", 1},
+        {"<stack_panel><Sprite image=\"button.png\"/></stack_panel>", "Invalid node", 0},
+    };
+    for (const auto& c : cases) {
+        screen->remove_children();
+        EXPECT_EQ(error_of("<ui>" + c.body + "</ui>"), c.message) << c.body;
+        EXPECT_EQ(screen->get_children().size(), c.kept) << c.body;
+    }
+}
+
+TEST_F(Layout_loader_test, comments_and_blank_text_are_ignored)
+{
+    load_text("<ui>\n  " + a_sprite + "\n  <!-- a note -->\n\t" + a_sprite + "<?tool hint?></ui>");
+    EXPECT_EQ(screen->get_children().size(), 2u);
+}
+
+TEST_F(Layout_loader_test, placement_reads_normalisation_alignment_and_layer)
+{
+    struct Case {
+        std::string attributes;
+        float x, y;
+        GE::Horizontal_align h;
+        GE::Vertical_align v;
+        int layer;
+    };
+    using H = GE::Horizontal_align;
+    using V = GE::Vertical_align;
+    const std::vector<Case> cases{
+        {R"(x="0.25" normalized_x="true")", 200.0f, 0.0f, H::left, V::top, 0},
+        {R"(y="0.5" normalized_y="true")", 0.0f, 300.0f, H::left, V::top, 0},
+        {R"(x="0.25" normalized_x="TRUE" y="0.5" normalized_y="yes")", 0.25f, 0.5f, H::left, V::top, 0},
+        {R"(x="12.5" y="-4" horizontal_align="left" vertical_align="top")", 12.5f, -4.0f, H::left, V::top, 0},
+        {R"(horizontal_align="center" vertical_align="center" layer="3")", 0.0f, 0.0f, H::center, V::center, 3},
+        {R"(horizontal_align="right" vertical_align="bottom" layer="-2")", 0.0f, 0.0f, H::right, V::bottom, -2},
+        {R"(x="abc" layer="0x10")", 0.0f, 0.0f, H::left, V::top, 16},
+    };
+    for (const auto& c : cases) {
+        screen->remove_children();
+        load_text(R"(<ui><sprite image="button.png" width="10" height="10" )" + c.attributes + "/></ui>");
+        const auto sprite = only_child<GE::Sprite>();
+        ASSERT_TRUE(sprite) << c.attributes;
+        EXPECT_FLOAT_EQ(sprite->get_x(), c.x) << c.attributes;
+        EXPECT_FLOAT_EQ(sprite->get_y(), c.y) << c.attributes;
+        EXPECT_EQ(sprite->horizontal_align, c.h) << c.attributes;
+        EXPECT_EQ(sprite->vertical_align, c.v) << c.attributes;
+        EXPECT_EQ(sprite->layer, c.layer) << c.attributes;
+    }
+}
+
+TEST_F(Layout_loader_test, normalised_coordinates_in_a_panel_scale_by_the_window)
+{
+    load_text(R"(<ui><stack_panel x="50">
+                   <sprite image="button.png" width="40" height="10" normalized_y="true" y="0.5"/>
+                 </stack_panel></ui>)");
+    const auto panel = only_child<GE::Stack_panel>();
+    ASSERT_TRUE(panel);
+    EXPECT_FLOAT_EQ(panel->get_x(), 50.0f);
+    ASSERT_EQ(panel->get_children().size(), 1u);
+    EXPECT_FLOAT_EQ(panel->get_children()[0]->get_y(), 300.0f);
+}
+
+// The inner panel is full when it joins the outer one, so what follows it is stacked past its
+// whole height, whatever the y attributes say.
+TEST_F(Layout_loader_test, panels_are_filled_before_they_are_stacked)
+{
+    load_text(R"(<ui><stack_panel id="outer" orientation="vertical" offset="3">
+                   <stack_panel id="inner" orientation="vertical" offset="5" y="400">
+                     <sprite image="button.png" width="40" height="20" y="77"/>
+                     <sprite image="button.png" width="40" height="20"/>
+                   </stack_panel>
+                   <sprite image="button.png" width="40" height="10" y="500"/>
+                 </stack_panel></ui>)");
+    const auto outer = screen->get_child_as<GE::Stack_panel>("outer");
+    ASSERT_TRUE(outer);
+    ASSERT_EQ(outer->get_children().size(), 2u);
+    const auto inner = outer->get_child_as<GE::Stack_panel>("inner");
+    ASSERT_TRUE(inner);
+    ASSERT_EQ(inner->get_children().size(), 2u);
+    EXPECT_FLOAT_EQ(inner->get_children()[0]->get_y(), 0.0f);
+    EXPECT_FLOAT_EQ(inner->get_children()[1]->get_y(), 25.0f);
+    EXPECT_FLOAT_EQ(inner->get_y(), 0.0f);
+    EXPECT_FLOAT_EQ(outer->get_children()[1]->get_y(), 45.0f + 3.0f);
+}
+
+TEST_F(Layout_loader_test, the_first_font_definition_wins_and_nested_ones_are_not_found)
+{
+    load_text(R"(<ui><label id="caption" font_id="f" text="Hi"/>
+                 <font id="f" file="RobotoMono-Medium.ttf" size="20"/>
+                 <font id="f" file="RobotoMono-Medium.ttf" size="40"/></ui>)");
+    const auto label = only_child<GE::Label>();
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->get_font(), GE::resource_cache().get_font("RobotoMono-Medium.ttf", 20));
+    EXPECT_NE(label->get_font(), GE::resource_cache().get_font("RobotoMono-Medium.ttf", 40));
+
+    screen->remove_children();
+    const std::string nested = error_of(R"(<ui><stack_panel>
+                                             <font id="inner" file="RobotoMono-Medium.ttf" size="20"/>
+                                             <label font_id="inner" text="Hi"/>
+                                           </stack_panel></ui>)");
+    EXPECT_EQ(nested, missing_font_error());
+}
+
+// An unknown font id is asked of the cache as ("", 0): the error is SDL's own, nothing added.
+TEST_F(Layout_loader_test, a_missing_font_raises_sdl_error)
+{
+    const std::string expected = missing_font_error();
+    ASSERT_EQ(expected.rfind("SDL: ", 0), 0u) << expected;
+    for (const std::string body : {R"(<label font_id="nope" text="x"/>)", R"(<label text="x"/>)",
+                                   R"(<button file="button.png" width="10" height="10"/>)"}) {
+        EXPECT_EQ(error_of("<ui>" + body + "</ui>"), expected) << body;
+        EXPECT_TRUE(screen->get_children().empty()) << body;
+    }
+}
+
+TEST_F(Layout_loader_test, colour_components_keep_their_low_byte_and_missing_colours_are_transparent_black)
+{
+    struct Case {
+        std::string definition;
+        std::string color_id;
+        SDL_Color expected;
+    };
+    const std::vector<Case> cases{
+        {R"(<color id="c" r="300" g="256" b="-1" a="0x7f"/>)", "c", {44, 0, 255, 127}},
+        {R"(<color id="c" r="1" g="2" b="3" a="255"/>)", "c", {1, 2, 3, 255}},
+        {R"(<color id="c" r="red" b="9"/>)", "c", {0, 0, 9, 0}},
+        {R"(<color id="c" r="1" g="2" b="3" a="4"/>)", "C", {0, 0, 0, 0}},
+        {R"(<color id="c" r="1" g="2" b="3" a="4"/>)", "", {0, 0, 0, 0}},
+        {R"(<color id="c" r="1"/><color id="c" r="2"/>)", "c", {1, 0, 0, 0}},
+        {R"(<stack_panel><color id="c" r="1" g="2" b="3" a="4"/></stack_panel>)", "c", {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        screen->remove_children();
+        load_text("<ui>" + c.definition + R"(<checkbox id="box" width="10" height="10" color_id=")" + c.color_id +
+                  R"("/></ui>)");
+        const auto box = screen->get_child_as<GE::Checkbox>("box");
+        ASSERT_TRUE(box) << c.definition;
+        expect_color(box->get_color(), c.expected, c.definition + " / " + c.color_id);
+    }
+}
+
+TEST_F(Layout_loader_test, widgets_get_their_attributes_and_the_fixed_values)
+{
+    app->renderer.background = SDL_Color{10, 20, 30, 255};
+    screen->load(test::fixture("ui/widgets.xml"));
+    ASSERT_EQ(screen->get_children().size(), 4u);
+    const SDL_Color frame{10, 200, 30, 128};
+
+    const auto list = screen->get_child_as<GE::Drop_down_list>("resolution_list");
+    ASSERT_TRUE(list);
+    expect_rect(SDL_FRect{list->x, list->y, list->width, list->height}, SDL_FRect{100.0f, 50.0f, 200.0f, 30.0f},
+                "list");
+    EXPECT_EQ(list->layer, 1);
+    expect_color(list->get_color(), frame, "list frame");
+    expect_color(list->get_fill_color(), SDL_Color{10, 20, 30, 255}, "list fill");
+    EXPECT_EQ(list->selected, 0);
+    EXPECT_FALSE(list->is_opened());
+    // The arrow sits 10 pixels in from the list's right edge, relative to the list.
+    EXPECT_FLOAT_EQ(list->get_arrow().get_x(), 200.0f - 16.0f - 10.0f);
+
+    const auto box = screen->get_child_as<GE::Checkbox>("fullscreen_checkbox");
+    ASSERT_TRUE(box);
+    expect_rect(SDL_FRect{box->x, box->y, box->width, box->height}, SDL_FRect{20.0f, 40.0f, 24.0f, 24.0f}, "box");
+    EXPECT_FALSE(box->checked());
+    EXPECT_EQ(box->layer, 2);
+    expect_color(box->get_color(), frame, "box");
+
+    const auto title = screen->get_child_as<GE::Label>("title");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->get_text(), "Settings");
+    EXPECT_EQ(title->get_font(), GE::resource_cache().get_font("RobotoCondensed-Regular.ttf", 18));
+    expect_color(title->get_color(), frame, "title");
+    // As large as its text, whatever the layout's width and height say.
+    EXPECT_FLOAT_EQ(title->width, static_cast<float>(title->get_texture()->get_width()));
+    EXPECT_FLOAT_EQ(title->height, static_cast<float>(title->get_texture()->get_height()));
+    EXPECT_LT(title->width, 500.0f);
+    EXPECT_FLOAT_EQ(title->x, 7.0f);
+    EXPECT_FLOAT_EQ(title->y, 9.0f);
+    EXPECT_EQ(title->layer, 4);
+
+    // The sprite is third in document order; its id attribute is not kept.
+    const auto sprite = std::dynamic_pointer_cast<GE::Sprite>(screen->get_children()[2]);
+    ASSERT_TRUE(sprite);
+    EXPECT_FALSE(std::dynamic_pointer_cast<GE::Label>(sprite));
+    EXPECT_EQ(sprite->id, "");
+    EXPECT_EQ(sprite->get_texture(), GE::resource_cache().get_texture(app->renderer, "button.png"));
+    expect_rect(SDL_FRect{sprite->x, sprite->y, sprite->width, sprite->height}, SDL_FRect{5.0f, 6.0f, 70.0f, 80.0f},
+                "sprite");
+    EXPECT_EQ(sprite->layer, -1);
+}
+
+// Thickness 2 and text offsets 6, 2 show in how the list lays out its items and its open column.
+TEST_F(Layout_loader_test, drop_down_list_uses_thickness_two_and_text_offsets_six_and_two)
+{
+    screen->load(test::fixture("ui/widgets.xml"));
+    const auto list = screen->get_child_as<GE::Drop_down_list>("resolution_list");
+    ASSERT_TRUE(list);
+    const auto& texture = GE::resource_cache().get_texture(app->renderer, "button.png");
+    list->items.push_back(GE::make_sprite(texture, SDL_FRect{0.0f, 0.0f, 10.0f, 10.0f}));
+    app->draw_without_present();
+    EXPECT_FLOAT_EQ(list->items[0]->get_x(), 100.0f + 6.0f);
+    EXPECT_FLOAT_EQ(list->items[0]->get_y(), 50.0f + 2.0f);
+
+    // The first open box starts height - thickness = 28 below the closed box's top.
+    ASSERT_TRUE(list->click(110.0f, 60.0f));
+    EXPECT_FALSE(list->click(110.0f, 77.5f));
+    ASSERT_TRUE(list->click(110.0f, 60.0f));
+    EXPECT_TRUE(list->click(110.0f, 78.0f));
+    EXPECT_EQ(list->selected, 0);
+}
+
+}  // namespace
