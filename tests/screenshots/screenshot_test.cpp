@@ -1,0 +1,178 @@
+// Plays the assembled game to each of its screens at two window sizes and saves what the player
+// would see as PNG files (in build/<preset>/screenshots/), checking on the way that each screen
+// shows what it must.
+#include "engine/app/settings.hpp"
+#include "engine/widgets/drop_down_list.hpp"
+#include "game/screens/make_game.hpp"
+#include "game/screens/settings_menu.hpp"
+#include "game/words/glyph_switcher.hpp"
+#include "game/words/words_puzzle.hpp"
+#include "tests/support/media_environment.hpp"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+using Game::Game_state;
+using Game::Screen;
+using Game::Words_puzzle;
+
+struct Size {
+    int width;
+    int height;
+};
+
+std::string size_name(Size s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
+
+class Screenshots : public ::testing::TestWithParam<Size> {
+protected:
+    void SetUp() override
+    {
+        GE::settings = GE::Settings{};
+        GE::settings.resolution = std::make_unique<GE::Resolution>(size_name(GetParam()));
+        game = Game::make_game();
+        game->compose();
+    }
+    void TearDown() override
+    {
+        game.reset();
+        GE::settings = GE::Settings{};
+    }
+
+    // Renders the current screen without presenting, so the back buffer can be read.
+    void render()
+    {
+        game->renderer.clear();
+        game->GE::Display_object_container::draw(0.0f, 0.0f);
+    }
+
+    // Saves the frame and returns how many sampled pixels differ from the striped background.
+    void save(const std::string& name)
+    {
+        render();
+        const int w = game->window.width;
+        const int h = game->window.height;
+        SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(shot, nullptr);
+        ASSERT_EQ(SDL_RenderReadPixels(game->renderer.handle, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch), 0);
+        const std::filesystem::path dir = TU_SCREENSHOT_DIR;
+        std::filesystem::create_directories(dir);
+        const auto file = dir / (name + "-" + size_name(GetParam()) + ".png");
+        EXPECT_EQ(IMG_SavePNG(shot, file.c_str()), 0) << SDL_GetError();
+        SDL_FreeSurface(shot);
+    }
+
+    // True when some pixel of the rectangle is neither the background nor a stripe.
+    bool shows_something(SDL_Rect r)
+    {
+        render();
+        for (int y = r.y; y < r.y + r.h; y += 2)
+            for (int x = r.x; x < r.x + r.w; x += 2) {
+                const SDL_Color c = test::read_pixel(game->renderer.handle, x, y);
+                if (c.r > 40 || c.g > 40 || c.b > 40)
+                    return true;
+            }
+        return false;
+    }
+
+    void click_centre_of(const Game::Glyph_switcher& s)
+    {
+        render();  // lays the cells out
+        const SDL_FRect b = s.bounds();
+        game->handle_click("", b.x + 17.0f, b.y + 22.0f);
+    }
+
+    // The index of the switcher among the word's cells.
+    std::size_t cell_of(const Game::Glyph_switcher* s) const
+    {
+        const auto& cells = game->get_puzzle()->cells();
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            if (cells[i].get() == s)
+                return i;
+        return cells.size();
+    }
+
+    void solve()
+    {
+        render();
+        const auto switchers = game->get_puzzle()->get_switchers();
+        for (const auto* s : switchers)
+            for (int i = 0; i < 4 && game->state == Game_state::playing && s->letter() != game->get_word()[cell_of(s)]; ++i)
+                click_centre_of(*s);
+    }
+
+    void lose()
+    {
+        render();
+        const auto switchers = game->get_puzzle()->get_switchers();
+        ASSERT_GE(switchers.size(), 2u);
+        const auto* keeper = switchers[1];
+        if (keeper->letter() == game->get_word()[cell_of(keeper)])
+            click_centre_of(*keeper);  // a wrong letter here means the word is never solved
+        while (game->state == Game_state::playing)
+            click_centre_of(*switchers[0]);
+    }
+
+    std::shared_ptr<Words_puzzle> game;
+};
+
+TEST_P(Screenshots, every_screen_shows_its_content)
+{
+    const int w = game->window.width;
+    const int h = game->window.height;
+    const SDL_Rect word_row{w / 2 - 60, h / 2 - 30, 120, 60};
+    const SDL_Rect top_bar{0, 0, w, 60};
+
+    save("main-menu");
+    EXPECT_TRUE(shows_something(SDL_Rect{w / 2 - 120, static_cast<int>(h * 0.40), 240, 56})) << "the play button";
+    ASSERT_EQ(game->get_children().size(), 1u) << "the prepared word is not drawn in the menu";
+
+    game->handle_click("play", 0.0f, 0.0f);
+    ASSERT_EQ(game->screen, Screen::play);
+    save("play");
+    EXPECT_TRUE(shows_something(word_row));
+    EXPECT_TRUE(shows_something(top_bar)) << "the four numbers";
+
+    game->level = 5;
+    game->next_word();
+    game->compose();
+    save("play-level5");
+    EXPECT_EQ(game->get_puzzle()->cells().size(), 7u);
+    EXPECT_EQ(game->get_puzzle()->get_switchers().size(), 3u);
+
+    solve();
+    ASSERT_EQ(game->state, Game_state::completed);
+    save("solved");
+    EXPECT_TRUE(shows_something(SDL_Rect{w / 2 - 100, h / 4, 200, 30})) << "the solved message";
+
+    game->handle_click("", 1.0f, 1.0f);  // any click brings the next word
+    ASSERT_EQ(game->state, Game_state::playing);
+    lose();
+    ASSERT_EQ(game->state, Game_state::game_over);
+    save("lost");
+    ASSERT_TRUE(game->get_answer());
+    EXPECT_EQ(game->get_answer()->text(), "WORD:" + game->get_word());
+    EXPECT_TRUE(shows_something(SDL_Rect{w / 2 - 150, static_cast<int>(h * 0.72), 300, 44})) << "the game-over buttons";
+
+    game->handle_click("menu", 0.0f, 0.0f);
+    game->handle_click("settings", 0.0f, 0.0f);
+    ASSERT_EQ(game->screen, Screen::settings);
+    const auto list = game->get_settings_menu()->get_resolution_list();
+    render();
+    const SDL_FRect box = list->absolute_rect();
+    game->handle_click("", box.x + box.w / 2.0f, box.y + box.h / 2.0f);
+    ASSERT_TRUE(list->is_opened());
+    save("settings-open");
+    EXPECT_TRUE(shows_something(SDL_Rect{static_cast<int>(box.x), static_cast<int>(box.y + box.h), 40, 20}))
+        << "the open list";
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, Screenshots, ::testing::Values(Size{800, 600}, Size{1280, 720}),
+                         [](const ::testing::TestParamInfo<Size>& param) { return size_name(param.param); });
+
+}  // namespace
