@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/display/display_object.hpp"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+
+namespace GE {
+
+struct Renderer;
+
+// A box outlined in one colour, filled inside when checked; the owner toggles it, never the box.
+class Checkbox : public Display_object {
+public:
+    // The renderer must outlive the box; the outline is 2 pixels thick, the fill 2 pixels inside it.
+    Checkbox(Renderer* renderer, const std::string& id, const SDL_FRect& rect, SDL_Color color, bool checked);
+
+    bool checked() const;
+    void set_checked(bool value);
+    SDL_Color get_color() const;
+
+    // Two nested outlines, then the fill inset by gap + thickness when checked; a hidden box draws
+    // nothing. Throws SDL_runtime_error when SDL refuses a call.
+    void draw(float parent_x, float parent_y) override;
+    using Display_object::draw;
+
+private:
+    Renderer* renderer;
+    bool checked_state;
+    SDL_Color color;
+    std::int32_t frame_thickness = 2;
+    std::int32_t gap = 2;
+};
+
+}  // namespace GE

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/display/display_object.hpp"
+#include "engine/widgets/sprite.hpp"
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace GE {
+
+struct Renderer;
+
+// One selected item in a framed box with an arrow; a click opens a column of framed boxes, one per
+// item, directly below, and a click on one of them selects it. Not a container: the items have no
+// parent, the list places and draws them itself.
+class Drop_down_list : public Display_object {
+public:
+    // Loads "triangle.png" through the cache for the arrow (throws SDL_runtime_error when it cannot).
+    // The renderer must outlive the list.
+    Drop_down_list(Renderer* renderer, const std::string& id, const SDL_FRect& rect, SDL_Color color,
+                   SDL_Color fill_color, int selected, int frame_thickness, int text_offset_x, int text_offset_y);
+
+    // Both keep the arrow 10 pixels in from the right edge and 10 down from the top.
+    void set_x(float value) override;
+    void set_y(float value) override;
+
+    // Draws at its own x, y plus the parent position, without alignment. An empty list or a selected
+    // index out of range shows the box and the arrow only. A hidden list draws nothing.
+    void draw(float parent_x, float parent_y) override;
+    using Display_object::draw;
+
+    // A click at window position (px, py); true when it belonged to the list. An open list closes on
+    // every click; a click on the closed box while open, or anywhere outside the column, returns false.
+    bool click(float px, float py);
+
+    bool is_opened() const;
+    SDL_Color get_color() const;
+    // Takes the frame colour's alpha from the first open draw on.
+    SDL_Color get_fill_color() const;
+    const Sprite& get_arrow() const;
+
+    std::vector<std::shared_ptr<Display_object>> items;
+    int selected;
+
+private:
+    bool has_item(int index) const;
+    // Top of open box i relative to the closed box: consecutive boxes share their frame lines.
+    float open_box_offset(std::size_t index) const;
+    void draw_item(Display_object& item, float offset_y, float parent_x, float parent_y);
+    void draw_open_column(const SDL_FRect& box, float parent_x, float parent_y);
+
+    Renderer* renderer;
+    bool opened = false;
+    SDL_Color color;
+    SDL_Color fill_color;
+    std::int32_t frame_thickness;
+    std::int32_t text_offset_x;
+    std::int32_t text_offset_y;
+    Sprite arrow;
+};
+
+}  // namespace GE

@@ -1,0 +1,136 @@
+#include "engine/app/errors.hpp"
+#include "engine/media/resource_cache.hpp"
+#include "engine/widgets/label.hpp"
+#include "engine/widgets/sprite.hpp"
+#include "tests/support/media_environment.hpp"
+#include "tests/widgets/pictures.hpp"
+
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Sprite_label_test : ::testing::Test {
+    std::shared_ptr<test::Test_app> app = test::make_test_app(200, 100);
+    SDL_Renderer* handle = app->renderer.handle;
+    std::shared_ptr<GE::Font> font = GE::resource_cache().get_font("RobotoMono-Medium.ttf", 22);
+
+    void TearDown() override { GE::resource_cache().clear_textures(); }
+};
+
+TEST_F(Sprite_label_test, a_sprite_stretches_the_whole_texture_over_its_rectangle)
+{
+    const auto texture = test::two_tone_texture(app->renderer, 16, 9, test::red, test::blue);
+    app->add_child(GE::make_sprite(texture, SDL_FRect{10.0f, 10.0f, 100.0f, 40.0f}));
+    app->draw_without_present();
+    // The left half of the 16 x 9 picture covers columns 10 to 59, the right half 60 to 109.
+    test::expect_pixels(handle,
+                        {{10, 10, test::red},
+                         {57, 49, test::red},
+                         {63, 10, test::blue},
+                         {109, 49, test::blue},
+                         {110, 30, test::black},
+                         {30, 50, test::black},
+                         {9, 30, test::black},
+                         {30, 9, test::black}},
+                        "stretched sprite");
+    EXPECT_EQ(texture->get_width(), 16);
+    EXPECT_EQ(texture->get_height(), 9);
+}
+
+TEST_F(Sprite_label_test, a_sprite_position_is_truncated_toward_zero)
+{
+    struct Case {
+        float x;
+        int first_column;
+    };
+    const std::vector<Case> cases{{10.7f, 10}, {-0.5f, 0}, {20.2f, 20}};
+    const auto texture = test::solid_texture(app->renderer, 4, 4, test::green);
+    for (const auto& c : cases) {
+        const auto sprite = GE::make_sprite(texture, SDL_FRect{c.x, 20.0f, 4.0f, 4.0f});
+        app->add_child(sprite);
+        app->draw_without_present();
+        const std::string context = "x = " + std::to_string(c.x);
+        const int last = c.first_column + 3;
+        test::expect_pixels(handle, {{c.first_column, 21, test::green}, {last, 21, test::green},
+                                     {last + 1, 21, test::black}},
+                            context);
+        if (c.first_column > 0)
+            test::expect_pixels(handle, {{c.first_column - 1, 21, test::black}}, context);
+        app->remove_children();
+    }
+}
+
+TEST_F(Sprite_label_test, hidden_sprites_and_labels_draw_nothing)
+{
+    const auto sprite = GE::make_sprite(test::solid_texture(app->renderer, 4, 4, test::green),
+                                        SDL_FRect{10.0f, 10.0f, 50.0f, 50.0f});
+    const auto label = std::make_shared<GE::Label>(app->renderer, "hidden", font, test::white, "Hidden");
+    label->set_x(100.0f);
+    sprite->visible = false;
+    label->visible = false;
+    app->add_child(sprite);
+    app->add_child(label);
+    app->draw_without_present();
+    EXPECT_EQ(test::count_not(handle, SDL_Rect{0, 0, 200, 100}, test::black), 0);
+}
+
+TEST_F(Sprite_label_test, a_label_is_as_large_as_its_rendered_text)
+{
+    const auto label = std::make_shared<GE::Label>(app->renderer, "score", font, test::white, "Score: 12");
+    int w = 0;
+    int h = 0;
+    ASSERT_EQ(TTF_SizeText(font->get(), "Score: 12", &w, &h), 0);
+    EXPECT_FLOAT_EQ(label->width, static_cast<float>(w));
+    EXPECT_FLOAT_EQ(label->height, static_cast<float>(h));
+    EXPECT_EQ(label->get_texture()->get_width(), w);
+    EXPECT_EQ(label->get_texture()->get_height(), h);
+    EXPECT_FLOAT_EQ(label->x, 0.0f);
+    EXPECT_FLOAT_EQ(label->y, 0.0f);
+    EXPECT_EQ(label->id, "score");
+    EXPECT_EQ(label->get_text(), "Score: 12");
+    EXPECT_EQ(label->get_font(), font);
+
+    app->add_child(label);
+    app->draw_without_present();
+    EXPECT_GT(test::count_not(handle, SDL_Rect{0, 0, w, h}, test::black), 0);
+    EXPECT_EQ(test::count_not(handle, SDL_Rect{w, 0, 200 - w, 100}, test::black), 0);
+}
+
+// Each byte is one Latin-1 character: compare with the UTF-8 spelling of the same characters.
+TEST_F(Sprite_label_test, bytes_above_127_render_as_latin_1_characters)
+{
+    struct Case {
+        std::string latin1;
+        std::string same_text_in_utf8;
+    };
+    const std::vector<Case> cases{
+        {"caf\xe9", "caf\xc3\xa9"},                  // é
+        {"caf\xc3\xa9", "caf\xc3\x83\xc2\xa9"},      // a UTF-8 é shows as two characters
+        {"\xc4\xd6\xdc\xff", "\xc3\x84\xc3\x96\xc3\x9c\xc3\xbf"},
+    };
+    for (const auto& c : cases) {
+        std::shared_ptr<GE::Label> label;
+        ASSERT_NO_THROW(label = std::make_shared<GE::Label>(app->renderer, "", font, test::white, c.latin1));
+        int w = 0;
+        int h = 0;
+        ASSERT_EQ(TTF_SizeUTF8(font->get(), c.same_text_in_utf8.c_str(), &w, &h), 0);
+        EXPECT_FLOAT_EQ(label->width, static_cast<float>(w)) << c.same_text_in_utf8;
+    }
+}
+
+TEST_F(Sprite_label_test, an_empty_text_raises_sdl_error)
+{
+    try {
+        GE::Label label(app->renderer, "empty", font, test::white, "");
+        FAIL() << "an empty text made a label";
+    } catch (const GE::SDL_runtime_error& e) {
+        EXPECT_STREQ(e.what(), SDL_GetError());
+        EXPECT_STRNE(e.what(), "");
+    }
+}
+
+}  // namespace
