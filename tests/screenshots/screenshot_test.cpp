@@ -139,6 +139,7 @@ TEST_P(Screenshots, every_screen_shows_its_content)
     EXPECT_TRUE(shows_something(top_bar)) << "the four numbers";
 
     game->level = 5;
+    game->show_level(game->level);
     game->next_word();
     game->compose();
     save("play-level5");
