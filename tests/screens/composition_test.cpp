@@ -1,0 +1,165 @@
+#include "engine/media/font.hpp"
+#include "game/screens/make_game.hpp"
+#include "tests/screens/screens_support.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Game::Game_state;
+using Game::Screen;
+using screens_test::Game_test;
+using screens_test::Step;
+
+const char* const word_list = "screens/one_per_length.txt";
+
+// The game's children by name, in order.
+std::vector<std::string> shown_children(const Game::Words_puzzle& game)
+{
+    std::vector<std::string> names;
+    for (const auto& child : game.get_children()) {
+        if (child == game.get_play_ui())
+            names.emplace_back("play_ui");
+        else if (child == game.get_puzzle())
+            names.emplace_back("puzzle");
+        else if (child == game.get_game_over_menu())
+            names.emplace_back("game_over_menu");
+        else if (child == game.get_answer())
+            names.emplace_back("answer");
+        else if (child == game.get_main_menu())
+            names.emplace_back("main_menu");
+        else if (child == game.get_settings_menu())
+            names.emplace_back("settings_menu");
+        else
+            names.emplace_back("unknown");
+    }
+    return names;
+}
+
+TEST_F(Game_test, construction_takes_the_screens_in_order_and_writes_attempts_and_best_score_only)
+{
+    screens_test::write_save_file("save.data", "12");
+    use_word_list(word_list);
+    start_game();
+    const std::vector<std::string> expected = {"make main_menu", "make game_over_menu", "make settings_menu",
+                                               "make play_ui",   "attempts=20",         "best_score=12"};
+    EXPECT_EQ(log, expected);
+    // Score and level keep the layout's text until the first change.
+    EXPECT_EQ(shown_value("score_panel", "score"), "0");
+    EXPECT_EQ(shown_value("level_panel", "level"), "1");
+}
+
+struct Composition {
+    const char* action;
+    Screen screen;
+    Game_state state;
+    std::vector<std::string> children;
+};
+
+TEST_F(Game_test, the_children_follow_the_screen_and_the_state)
+{
+    use_word_list(word_list);
+    start_game();
+    ASSERT_EQ(shown_children(*game), std::vector<std::string>{"main_menu"});
+
+    const std::vector<std::string> playing = {"play_ui", "puzzle"};
+    const std::vector<std::string> lost = {"play_ui", "puzzle", "game_over_menu", "answer"};
+    // One game walks through the rows: each starts where the one before left it.
+    const Composition rows[] = {
+        {"settings", Screen::settings, Game_state::not_started, {"settings_menu"}},
+        {"back", Screen::main_menu, Game_state::not_started, {"main_menu"}},
+        {"play", Screen::play, Game_state::playing, playing},
+        {"switch", Screen::play, Game_state::playing, playing},
+        {"menu", Screen::main_menu, Game_state::paused, {"main_menu"}},
+        {"settings", Screen::settings, Game_state::paused, {"settings_menu"}},
+        {"back", Screen::main_menu, Game_state::paused, {"main_menu"}},
+        {"play", Screen::play, Game_state::playing, playing},
+        {"solve", Screen::play, Game_state::completed, playing},
+        {"elsewhere", Screen::play, Game_state::playing, playing},
+        {"lose", Screen::play, Game_state::game_over, lost},
+        {"elsewhere", Screen::play, Game_state::game_over, lost},
+        {"menu", Screen::main_menu, Game_state::game_over, {"main_menu"}},
+        {"settings", Screen::settings, Game_state::game_over, {"settings_menu"}},
+        {"back", Screen::main_menu, Game_state::game_over, {"main_menu"}},
+        {"play", Screen::play, Game_state::playing, playing},
+    };
+    for (const Composition& row : rows) {
+        SCOPED_TRACE(row.action);
+        perform(Step{row.action});
+        ASSERT_EQ(game->screen, row.screen);
+        ASSERT_EQ(game->state, row.state);
+        EXPECT_EQ(shown_children(*game), row.children);
+        for (const auto& child : game->get_children())
+            EXPECT_EQ(child->layer, 0);
+    }
+}
+
+TEST_F(Game_test, every_click_on_a_lost_word_builds_the_answer_line_anew)
+{
+    use_word_list(word_list);
+    start_game();
+    click_on("play");
+    lose();
+    const auto first = game->get_answer();
+    ASSERT_TRUE(first);
+    click_at(1.0f, 1.0f);
+    EXPECT_NE(game->get_answer(), first);
+    EXPECT_EQ(game->get_answer()->text(), "WORD:CAT");
+}
+
+struct Answer_case {
+    const char* name;
+    int puzzle_font_size;
+    float cell_height;
+    float answer_y;
+};
+
+TEST_F(Game_test, the_lost_word_is_answered_below_the_puzzle_in_two_colours)
+{
+    // RobotoMono-Medium is 53 pixels high at 40 points (the game's puzzle) and 48 at 36.
+    const Answer_case cases[] = {{"the game's puzzle style", 40, 53.0f, 79.5f},
+                                 {"cells 48 pixels high", 36, 48.0f, 72.0f}};
+    const GE::Font answer_font("RobotoMono-Medium.ttf", 32);
+    for (const Answer_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game::Glyph_style style = Game::puzzle_style();
+        style.font_size = c.puzzle_font_size;
+        use_word_list(word_list);
+        start_game(style);
+        click_on("play");
+        lose();
+
+        const auto answer = game->get_answer();
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->text(), "WORD:CAT");
+        ASSERT_FLOAT_EQ(game->get_puzzle()->get_height(), c.cell_height);
+        EXPECT_FLOAT_EQ(answer->get_y(), c.answer_y);
+
+        draw_without_present();
+        // On black, a fully covered pixel of colour (r, g, b, a) reads (r, g, b) * a / 255:
+        // the prefix (200, 200, 200, 200) gives 157 grey, the letters (220, 100, 100, 220) 190, 86, 86.
+        const auto& cells = answer->cells();
+        ASSERT_EQ(cells.size(), 8u);
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            SCOPED_TRACE("cell " + std::to_string(i));
+            const SDL_FRect b = cells[i]->bounds();
+            // The answer's font is the 32-point one.
+            EXPECT_FLOAT_EQ(b.h, static_cast<float>(TTF_FontHeight(answer_font.get())));
+            const SDL_Color p = screens_test::brightest_pixel(
+                game->renderer.handle, SDL_Rect{static_cast<int>(b.x), static_cast<int>(b.y), static_cast<int>(b.w),
+                                                static_cast<int>(b.h)});
+            const SDL_Color expected = i < 5 ? SDL_Color{157, 157, 157, 255} : SDL_Color{190, 86, 86, 255};
+            EXPECT_NEAR(p.r, expected.r, 3) << test::to_string(p);
+            EXPECT_NEAR(p.g, expected.g, 3) << test::to_string(p);
+            EXPECT_NEAR(p.b, expected.b, 3) << test::to_string(p);
+        }
+        end_game();
+    }
+}
+
+}  // namespace

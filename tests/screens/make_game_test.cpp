@@ -1,0 +1,136 @@
+#include "engine/app/errors.hpp"
+#include "engine/app/settings.hpp"
+#include "engine/media/resource_cache.hpp"
+#include "engine/media/sound.hpp"
+#include "engine/persistence/save_folder.hpp"
+#include "game/screens/make_game.hpp"
+#include "tests/screens/screens_support.hpp"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The assembled game as the entry gets it, in a fresh profile; the global settings start and end
+// with their defaults.
+class Startup_test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        GE::settings = GE::Settings{};
+        screens_test::forget_saves();
+    }
+    void TearDown() override
+    {
+        end_game();
+        GE::settings = GE::Settings{};
+        screens_test::forget_saves();
+    }
+    void start() { game = Game::make_game(); }
+    void end_game()
+    {
+        GE::resource_cache().clear_textures();
+        game.reset();
+    }
+    void expect_window(int w, int h, bool fullscreen) const
+    {
+        EXPECT_EQ(game->window.width, w);
+        EXPECT_EQ(game->window.height, h);
+        int sdl_w = 0;
+        int sdl_h = 0;
+        SDL_GetWindowSize(game->window.handle, &sdl_w, &sdl_h);
+        EXPECT_EQ(sdl_w, w);
+        EXPECT_EQ(sdl_h, h);
+        EXPECT_EQ((SDL_GetWindowFlags(game->window.handle) & SDL_WINDOW_FULLSCREEN) != 0, fullscreen);
+    }
+
+    std::shared_ptr<Game::Words_puzzle> game;
+};
+
+TEST_F(Startup_test, without_saved_settings_the_window_is_800_by_600_and_windowed)
+{
+    start();
+    expect_window(800, 600, false);
+    EXPECT_STREQ(SDL_GetWindowTitle(game->window.handle), "Tarnavel Umbrane");
+    EXPECT_TRUE(game->renderer.stripes);
+    EXPECT_EQ(game->best_score, 0);
+    const std::map<std::string, std::string> sounds = {{"click", "impactBell_heavy_003.ogg"},
+                                                       {"completed", "impactBell_heavy_000.ogg"},
+                                                       {"game_over", "impactBell_heavy_001.ogg"},
+                                                       {"switch", "metalClick.ogg"}};
+    for (const auto& [name, file] : sounds)
+        EXPECT_EQ(GE::sound_registry().at(name), file) << name;
+    EXPECT_EQ(GE::save_path_for_reading("settings.data"), screens_test::save_folder() / "settings.data");
+}
+
+TEST_F(Startup_test, saved_settings_and_best_score_come_from_the_game_s_own_folder)
+{
+    screens_test::write_save_file("settings.data", "1024x768\n1");
+    screens_test::write_save_file("save.data", "12");
+    start();
+    // Created full screen at once, not switched later.
+    expect_window(1024, 768, true);
+    EXPECT_EQ(GE::settings.resolution->text, "1024x768");
+    EXPECT_TRUE(GE::settings.fullscreen);
+    EXPECT_EQ(game->best_score, 12);
+}
+
+TEST_F(Startup_test, malformed_settings_give_the_defaults_and_a_warning)
+{
+    for (const char* resolution : {"800x", "abc", "0x0", "-5x600"}) {
+        SCOPED_TRACE(resolution);
+        GE::settings = GE::Settings{};
+        // With full screen on, so the whole record must fall back, not only the size.
+        screens_test::write_save_file("settings.data", std::string(resolution) + "\n1");
+        ::testing::internal::CaptureStderr();
+        start();
+        const std::string warning = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(warning.find("warning"), std::string::npos) << warning;
+        expect_window(800, 600, false);
+        EXPECT_EQ(GE::settings.resolution->text, "800x600");
+        EXPECT_FALSE(GE::settings.fullscreen);
+        end_game();
+    }
+}
+
+bool names_length(const std::string& message, int length)
+{
+    return std::regex_search(message, std::regex("\\b" + std::to_string(length) + "\\b"));
+}
+
+TEST_F(Startup_test, a_word_list_without_some_lengths_stops_the_start_naming_them)
+{
+    struct Case {
+        const char* name;
+        const char* word_list;  // empty: no dictionary.txt at all
+        std::vector<int> missing;
+        std::vector<int> present;
+    };
+    const Case cases[] = {
+        {"no words of 6 and 9 letters", "screens/without_six_and_nine.txt", {6, 9}, {4, 5, 7, 8}},
+        {"no word list", "", {3, 4, 5, 6, 7, 8, 9, 10}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        screens_test::Run_folder folder(c.word_list);
+        try {
+            start();
+            ADD_FAILURE() << "the game started";
+        } catch (const GE::GE_runtime_error& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("dictionary.txt"), std::string::npos) << message;
+            for (const int length : c.missing)
+                EXPECT_TRUE(names_length(message, length)) << length << " in " << message;
+            for (const int length : c.present)
+                EXPECT_FALSE(names_length(message, length)) << length << " in " << message;
+        }
+        end_game();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+#include "engine/app/errors.hpp"
+#include "engine/app/settings.hpp"
+#include "engine/media/resource_cache.hpp"
+#include "engine/widgets/label.hpp"
+#include "tests/screens/screens_support.hpp"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+using Game::Game_state;
+using Game::Screen;
+
+// One screen built directly on a plain 800 x 600 App, outside any game.
+class Screen_test : public ::testing::Test {
+protected:
+    void SetUp() override { screens_test::register_game_sounds(); }
+    void TearDown() override
+    {
+        GE::resource_cache().clear_textures();
+        screen.reset();
+        app.reset();
+    }
+    template <class T, class... Args>
+    std::shared_ptr<T> build(Args&&... args)
+    {
+        auto built = std::make_shared<T>(&app->renderer, &app->window, std::forward<Args>(args)...);
+        screen = built;
+        built->init();
+        return built;
+    }
+
+    std::shared_ptr<test::Test_app> app = test::make_test_app(800, 600);
+    std::shared_ptr<GE::UI> screen;
+};
+
+struct Menu_click {
+    const char* name;
+    float y;
+    Screen screen;
+    Game_state state;
+};
+
+TEST_F(Screen_test, every_button_under_the_point_acts_in_child_order)
+{
+    const auto menu = build<Game::Main_menu>(test::fixture("screens/overlapping_menu.xml"));
+    // Buttons at window y: play 100..156, exit 128..184, settings 156..212, credits (no action) 184..240.
+    const Menu_click clicks[] = {
+        {"play alone", 110.0f, Screen::play, Game_state::playing},
+        {"play, then exit", 140.0f, Screen::play, Game_state::quit},
+        {"exit, then settings", 170.0f, Screen::settings, Game_state::quit},
+        {"settings, then a button without an action", 200.0f, Screen::settings, Game_state::not_started},
+        {"no button", 300.0f, Screen::main_menu, Game_state::not_started},
+    };
+    for (const Menu_click& click : clicks) {
+        SCOPED_TRACE(click.name);
+        Game_state state = Game_state::not_started;
+        Screen shown = Screen::main_menu;
+        menu->on_click(200.0f, click.y, state, shown);
+        EXPECT_EQ(shown, click.screen);
+        EXPECT_EQ(state, click.state);
+    }
+}
+
+TEST_F(Screen_test, the_overlay_shows_the_message_of_the_state_only)
+{
+    Game_state state = Game_state::not_started;
+    const auto overlay = build<Game::Play_UI_umbrane>(state);
+    const auto completed = overlay->get_child("completed_label");
+    const auto lost = overlay->get_child("game_over_label");
+    ASSERT_TRUE(completed && lost);
+    struct Case {
+        Game_state state;
+        bool completed_shown;
+        bool lost_shown;
+    };
+    const Case cases[] = {
+        {Game_state::not_started, false, false}, {Game_state::playing, false, false},
+        {Game_state::new_game, false, false},    {Game_state::paused, false, false},
+        {Game_state::game_over, false, true},    {Game_state::completed, true, false},
+        {Game_state::quit, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.state));
+        state = c.state;
+        // Whatever was set before, the draw decides.
+        completed->visible = !c.completed_shown;
+        lost->visible = !c.lost_shown;
+        overlay->draw(0.0f, 0.0f);
+        EXPECT_EQ(completed->visible, c.completed_shown);
+        EXPECT_EQ(lost->visible, c.lost_shown);
+    }
+}
+
+TEST_F(Screen_test, a_panel_value_replaces_the_label_and_goes_last)
+{
+    Game_state state = Game_state::playing;
+    const auto overlay = build<Game::Play_UI_umbrane>(state);
+    const auto panel = overlay->get_child_as<GE::Display_object_container>("score_panel");
+    ASSERT_TRUE(panel);
+    const auto original = panel->get_child_as<GE::Label>("score");
+    ASSERT_TRUE(original);
+    const std::size_t children = panel->get_children().size();
+    struct Case {
+        int value;
+        const char* text;
+    };
+    const Case cases[] = {{0, "0"}, {42, "42"}, {-7, "-7"}, {INT_MIN, "-2147483648"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto before = panel->get_child("score");
+        overlay->set_panel_value("score_panel", "score", c.value);
+        EXPECT_EQ(panel->get_children().size(), children);
+        const auto last = std::dynamic_pointer_cast<GE::Label>(panel->get_children().back());
+        ASSERT_TRUE(last);
+        EXPECT_NE(last, before);
+        EXPECT_EQ(last->id, "score");
+        EXPECT_EQ(last->get_text(), c.text);
+        EXPECT_EQ(last->get_font(), original->get_font());
+        EXPECT_TRUE(test::same_color(last->get_color(), original->get_color()));
+        EXPECT_EQ(panel->get_child("score"), last);
+    }
+}
+
+TEST_F(Screen_test, refresh_puts_the_messages_at_a_quarter_of_the_height_and_keeps_the_numbers)
+{
+    Game_state state = Game_state::playing;
+    const auto overlay = build<Game::Play_UI_umbrane>(state);
+    overlay->set_panel_value("score_panel", "score", 42);
+    struct Case {
+        int height;
+        float y;
+    };
+    // 601 / 4 = 150.25 is truncated.
+    const Case cases[] = {{1080, 270.0f}, {601, 150.0f}, {600, 150.0f}, {599, 149.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        app->window.set_size(800, c.height);
+        overlay->refresh();
+        EXPECT_FLOAT_EQ(overlay->get_child("completed_label")->get_y(), c.y);
+        EXPECT_FLOAT_EQ(overlay->get_child("game_over_label")->get_y(), c.y);
+        const auto score =
+            overlay->get_child_as<GE::Display_object_container>("score_panel")->get_child_as<GE::Label>("score");
+        ASSERT_TRUE(score);
+        EXPECT_EQ(score->get_text(), "42");
+    }
+}
+
+struct Broken_layout {
+    const char* name;
+    const char* fixture;
+    const char* id;
+    std::function<std::shared_ptr<GE::UI>(GE::Renderer*, GE::Window*, const std::string&)> make;
+};
+
+Game_state overlay_state = Game_state::playing;
+GE::Settings broken_settings;
+
+TEST_F(Screen_test, a_missing_or_mistyped_element_names_the_layout_and_the_id)
+{
+    const Broken_layout layouts[] = {
+        {"main menu without its panel", "screens/main_menu_without_buttons_panel.xml", "buttons_panel",
+         [](GE::Renderer* r, GE::Window* w, const std::string& file) {
+             return std::make_shared<Game::Main_menu>(r, w, file);
+         }},
+        {"game-over menu without exit", "screens/game_over_menu_without_exit.xml", "exit",
+         [](GE::Renderer* r, GE::Window* w, const std::string& file) {
+             return std::make_shared<Game::Game_over_menu>(r, w, file);
+         }},
+        {"overlay whose menu is a label", "screens/play_ui_menu_is_a_label.xml", "menu",
+         [](GE::Renderer* r, GE::Window* w, const std::string& file) {
+             return std::make_shared<Game::Play_UI>(r, w, overlay_state, file);
+         }},
+        {"settings whose list is a label", "screens/settings_menu_list_is_a_label.xml", "resolution_list",
+         [](GE::Renderer* r, GE::Window* w, const std::string& file) {
+             return std::make_shared<screens_test::Test_settings_menu>(r, w, broken_settings, file);
+         }},
+    };
+    for (const Broken_layout& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        const std::string file = test::fixture(layout.fixture);
+        screen = layout.make(&app->renderer, &app->window, file);
+        try {
+            screen->init();
+            ADD_FAILURE() << "init accepted the layout";
+        } catch (const GE::GE_runtime_error& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(file), std::string::npos) << message;
+            EXPECT_NE(message.find('"' + std::string(layout.id) + '"'), std::string::npos) << message;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,472 @@
+#include "tests/screens/screens_support.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Game::Game_state;
+using Game::Screen;
+using screens_test::Game_test;
+using screens_test::Step;
+
+const char* const word_list = "screens/one_per_length.txt";
+
+// What the game looked like just before the click of a transition.
+struct Before {
+    std::shared_ptr<Game::Word> puzzle;
+    std::string text;
+    int attempts;
+    int score;
+};
+
+struct Transition {
+    const char* name;
+    std::vector<Step> reach;
+    Screen from_screen;
+    Game_state from_state;
+    Step click;
+    Screen to_screen;
+    Game_state to_state;
+    std::function<void(const Before&, Game_test&)> effects;
+};
+
+void same_word_goes_on(const Before& before, Game_test& t)
+{
+    EXPECT_EQ(t.game->get_puzzle(), before.puzzle);
+    EXPECT_EQ(t.game->get_puzzle()->text(), before.text);
+    EXPECT_EQ(t.game->attempts, before.attempts);
+}
+
+void fresh_word(const Before& before, Game_test& t)
+{
+    EXPECT_NE(t.game->get_puzzle(), before.puzzle);
+    EXPECT_EQ(t.game->get_puzzle()->get_switchers().size(), 2u);
+    EXPECT_EQ(t.game->attempts, 20);
+    EXPECT_EQ(t.shown_value("attempts_panel", "attempts"), "20");
+}
+
+void new_game(const Before& before, Game_test& t)
+{
+    fresh_word(before, t);
+    EXPECT_EQ(t.game->score, 0);
+    EXPECT_EQ(t.game->level, 1);
+    EXPECT_EQ(t.shown_value("score_panel", "score"), "0");
+}
+
+void nothing_else(const Before& before, Game_test& t)
+{
+    EXPECT_EQ(t.game->get_puzzle(), before.puzzle);
+    EXPECT_EQ(t.game->attempts, before.attempts);
+    EXPECT_EQ(t.game->score, before.score);
+}
+
+void PrintTo(const Transition& row, std::ostream* out) { *out << row.name; }
+
+class Transition_test : public Game_test, public ::testing::WithParamInterface<Transition> {};
+
+TEST_P(Transition_test, moves_between_screens_and_states)
+{
+    const Transition& row = GetParam();
+    use_word_list(word_list);
+    start_game();
+    perform(row.reach);
+    ASSERT_EQ(game->screen, row.from_screen);
+    ASSERT_EQ(game->state, row.from_state);
+
+    const Before before{game->get_puzzle(), game->get_puzzle()->text(), game->attempts, game->score};
+    const bool running = perform(row.click);
+
+    EXPECT_EQ(game->screen, row.to_screen);
+    EXPECT_EQ(game->state, row.to_state);
+    EXPECT_EQ(running, row.to_state != Game_state::quit);
+    if (row.effects)
+        row.effects(before, *this);
+}
+
+std::vector<Step> then(std::vector<Step> first, const std::vector<Step>& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+// The score is 1 when the word is lost, so a new game has something to reset.
+const std::vector<Step> lost_after_one_point = {{"play"}, {"solve"}, {"elsewhere"}, {"lose"}};
+
+const Transition transitions[] = {
+    {"play_at_start_plays_the_prepared_word", {}, Screen::main_menu, Game_state::not_started, {"play"}, Screen::play,
+     Game_state::playing, same_word_goes_on},
+    {"play_when_paused_resumes_the_word", {{"play"}, {"switch"}, {"menu"}}, Screen::main_menu, Game_state::paused,
+     {"play"}, Screen::play, Game_state::playing,
+     [](const Before& before, Game_test& t) {
+         same_word_goes_on(before, t);
+         EXPECT_EQ(t.game->attempts, 19);
+     }},
+    {"play_after_a_lost_word_starts_a_new_game", then(lost_after_one_point, {{"menu"}}), Screen::main_menu,
+     Game_state::game_over, {"play"}, Screen::play, Game_state::playing, new_game},
+    {"settings_at_start", {}, Screen::main_menu, Game_state::not_started, {"settings"}, Screen::settings,
+     Game_state::not_started, nothing_else},
+    {"settings_when_paused", {{"play"}, {"menu"}}, Screen::main_menu, Game_state::paused, {"settings"},
+     Screen::settings, Game_state::paused, nothing_else},
+    {"settings_after_a_lost_word", then(lost_after_one_point, {{"menu"}}), Screen::main_menu, Game_state::game_over,
+     {"settings"}, Screen::settings, Game_state::game_over, nothing_else},
+    {"exit_at_start", {}, Screen::main_menu, Game_state::not_started, {"exit"}, Screen::main_menu, Game_state::quit,
+     nothing_else},
+    {"exit_when_paused", {{"play"}, {"menu"}}, Screen::main_menu, Game_state::paused, {"exit"}, Screen::main_menu,
+     Game_state::quit, nothing_else},
+    {"back_from_settings", {{"play"}, {"menu"}, {"settings"}}, Screen::settings, Game_state::paused, {"back"},
+     Screen::main_menu, Game_state::paused, nothing_else},
+    {"switch_costs_an_attempt", {{"play"}}, Screen::play, Game_state::playing, {"switch"}, Screen::play,
+     Game_state::playing,
+     [](const Before& before, Game_test& t) {
+         EXPECT_EQ(t.game->get_puzzle(), before.puzzle);
+         EXPECT_NE(t.game->get_puzzle()->text(), before.text);
+         EXPECT_EQ(t.game->attempts, 19);
+         EXPECT_EQ(t.shown_value("attempts_panel", "attempts"), "19");
+     }},
+    {"switch_that_spells_the_word_completes_it", {{"play"}, {"switch"}}, Screen::play, Game_state::playing,
+     {"switch last"}, Screen::play, Game_state::completed,
+     [](const Before& before, Game_test& t) {
+         EXPECT_EQ(t.game->score, 1);
+         EXPECT_EQ(t.shown_value("score_panel", "score"), "1");
+         EXPECT_EQ(t.game->attempts, 18);
+         // Shown plainly from now on: fixed letters only.
+         EXPECT_NE(t.game->get_puzzle(), before.puzzle);
+         EXPECT_TRUE(t.game->get_puzzle()->get_switchers().empty());
+         EXPECT_EQ(t.game->get_puzzle()->text(), t.game->get_word());
+     }},
+    {"last_attempt_without_the_word_loses_it", {{"play"}, {"switch", 19}}, Screen::play, Game_state::playing,
+     {"switch"}, Screen::play, Game_state::game_over,
+     [](const Before&, Game_test& t) {
+         EXPECT_EQ(t.game->attempts, 0);
+         EXPECT_EQ(t.shown_value("attempts_panel", "attempts"), "0");
+         const auto& shown = t.game->get_children();
+         EXPECT_NE(std::find(shown.begin(), shown.end(), t.game->get_game_over_menu()), shown.end());
+     }},
+    {"any_click_after_a_solved_word_brings_the_next", {{"play"}, {"solve"}}, Screen::play, Game_state::completed,
+     {"elsewhere"}, Screen::play, Game_state::playing,
+     [](const Before& before, Game_test& t) {
+         fresh_word(before, t);
+         EXPECT_EQ(t.game->score, 1);
+     }},
+    {"play_again_starts_a_new_game", lost_after_one_point, Screen::play, Game_state::game_over, {"play_again"},
+     Screen::play, Game_state::playing, new_game},
+    {"exit_after_a_lost_word", lost_after_one_point, Screen::play, Game_state::game_over, {"exit"}, Screen::play,
+     Game_state::quit, nothing_else},
+    {"menu_while_playing_pauses", {{"play"}, {"switch"}}, Screen::play, Game_state::playing, {"menu"},
+     Screen::main_menu, Game_state::paused, same_word_goes_on},
+    {"menu_after_a_solved_word_makes_the_next_word_first", {{"play"}, {"solve"}}, Screen::play,
+     Game_state::completed, {"menu"}, Screen::main_menu, Game_state::paused, fresh_word},
+    {"menu_after_a_lost_word_keeps_it_lost", lost_after_one_point, Screen::play, Game_state::game_over, {"menu"},
+     Screen::main_menu, Game_state::game_over, nothing_else},
+};
+
+INSTANTIATE_TEST_SUITE_P(Words_puzzle, Transition_test, ::testing::ValuesIn(transitions),
+                         [](const ::testing::TestParamInfo<Transition>& param_info) { return param_info.param.name; });
+
+TEST_F(Game_test, the_first_word_has_three_letters_two_switchers_and_twenty_attempts)
+{
+    // The real word list, and a saved best score that must not change the first word.
+    screens_test::write_save_file("save.data", "37");
+    start_game();
+
+    EXPECT_EQ(game->get_word().size(), 3u);
+    EXPECT_EQ(game->get_puzzle()->cells().size(), 3u);
+    EXPECT_EQ(game->get_puzzle()->get_switchers().size(), 2u);
+    EXPECT_EQ(game->attempts, 20);
+    EXPECT_EQ(game->level, 1);
+    EXPECT_EQ(game->best_score, 37);
+    EXPECT_EQ(game->screen, Screen::main_menu);
+    EXPECT_EQ(game->state, Game_state::not_started);
+}
+
+TEST_F(Game_test, solving_with_the_last_attempt_counts_as_solved)
+{
+    use_word_list(word_list);
+    start_game();
+    click_on("play");
+    // The first switcher cycles A, C, B: 19 clicks leave it on C while the last still shows A.
+    perform({"switch", 19});
+    ASSERT_EQ(game->state, Game_state::playing);
+    ASSERT_EQ(game->attempts, 1);
+
+    click_last_switcher();
+    EXPECT_EQ(game->state, Game_state::completed);
+    EXPECT_EQ(game->score, 1);
+    EXPECT_EQ(game->attempts, 0);
+    EXPECT_EQ(shown_value("attempts_panel", "attempts"), "0");
+
+    click_at(1.0f, 1.0f);
+    EXPECT_EQ(game->state, Game_state::playing);
+    EXPECT_EQ(shown_value("attempts_panel", "attempts"), "20");
+}
+
+TEST_F(Game_test, the_fifth_solved_word_raises_the_level_and_the_next_word_is_longer)
+{
+    use_word_list(word_list);
+    start_game();
+    click_on("play");
+    for (int solved = 1; solved <= 4; ++solved) {
+        solve();
+        click_at(1.0f, 1.0f);
+        ASSERT_EQ(game->get_word(), "CAT");
+    }
+    EXPECT_EQ(game->level, 1);
+    // Only a score that reaches a multiple of 5 writes the level.
+    const auto level_writes = [this] {
+        return std::count_if(log.begin(), log.end(), [](const std::string& e) { return e.starts_with("level="); });
+    };
+    EXPECT_EQ(level_writes(), 0);
+
+    solve();
+    EXPECT_EQ(game->score, 5);
+    EXPECT_EQ(game->level, 2);
+    EXPECT_EQ(shown_value("level_panel", "level"), "2");
+    // The level takes effect with the next word, not the solved one.
+    EXPECT_EQ(game->get_puzzle()->text(), "CAT");
+
+    click_at(1.0f, 1.0f);
+    EXPECT_EQ(game->get_word(), "NOTE");
+    EXPECT_EQ(game->get_puzzle()->cells().size(), 4u);
+    EXPECT_EQ(game->get_puzzle()->get_switchers().size(), 2u);
+    EXPECT_EQ(game->attempts, 20);
+}
+
+TEST_F(Game_test, at_score_45_the_level_stays_9_but_is_shown_again)
+{
+    use_word_list(word_list);
+    start_game();
+    click_on("play");
+    for (int solved = 1; solved <= 44; ++solved) {
+        solve();
+        click_at(1.0f, 1.0f);
+    }
+    ASSERT_EQ(game->level, 9);
+    ASSERT_EQ(game->get_word(), "FRIENDSHIP");
+    EXPECT_EQ(game->get_puzzle()->get_switchers().size(), 4u);
+    EXPECT_EQ(game->attempts, 40);
+    ASSERT_EQ(std::count(log.begin(), log.end(), "level=9"), 1);
+
+    log.clear();
+    solve();
+    EXPECT_EQ(game->score, 45);
+    EXPECT_EQ(game->level, 9);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "level=9"), 1);
+    EXPECT_EQ(shown_value("level_panel", "level"), "9");
+}
+
+TEST_F(Game_test, a_click_that_misses_every_switcher_costs_nothing)
+{
+    use_word_list(word_list);
+    start_game();
+    click_on("play");
+    game->draw();
+    const auto& cells = game->get_puzzle()->cells();
+    const SDL_FRect first = game->get_puzzle()->get_switchers()[0]->bounds();
+    const SDL_FRect fixed = cells[1]->bounds();
+    struct Miss {
+        const char* name;
+        float x, y;
+    };
+    const Miss misses[] = {
+        {"the fixed letter", fixed.x + fixed.w * 0.5f, fixed.y + fixed.h * 0.5f},
+        {"the gap after the first switcher", first.x + 35.0f + 5.0f, first.y + 22.5f},
+        {"just below the first switcher's box", first.x + 17.5f, first.y + 45.0f},
+        {"the top-left corner", 1.0f, 1.0f},
+    };
+    const std::string text = game->get_puzzle()->text();
+    for (const Miss& miss : misses) {
+        SCOPED_TRACE(miss.name);
+        log.clear();
+        click_at(miss.x, miss.y);
+        EXPECT_EQ(game->state, Game_state::playing);
+        EXPECT_EQ(game->attempts, 20);
+        EXPECT_EQ(game->get_puzzle()->text(), text);
+        EXPECT_TRUE(log.empty()) << log.front();
+    }
+}
+
+TEST_F(Game_test, menu_after_a_solved_word_then_play_shows_the_next_word_with_full_attempts)
+{
+    use_word_list(word_list);
+    start_game();
+    click_on("play");
+    solve();
+    click_on("menu");
+    const auto next = game->get_puzzle();
+    ASSERT_FALSE(next->get_switchers().empty());
+
+    click_on("play");
+    EXPECT_EQ(game->state, Game_state::playing);
+    EXPECT_EQ(game->get_puzzle(), next);
+    EXPECT_EQ(game->attempts, 20);
+    EXPECT_EQ(shown_value("attempts_panel", "attempts"), "20");
+    const auto& shown = game->get_children();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), next), shown.end());
+}
+
+TEST_F(Game_test, the_click_that_opens_the_play_screen_is_offered_to_the_overlay_too)
+{
+    main_menu_layout = test::fixture("screens/main_menu_play_over_menu.xml");
+    use_word_list(word_list);
+    start_game();
+    const auto play = find_shown("play");
+    ASSERT_TRUE(play);
+    const SDL_FPoint p = screens_test::centre_of(*play);
+    ASSERT_TRUE(game->get_play_ui()->get_child("menu")->hit_test(p.x, p.y));
+
+    click_at(p.x, p.y);
+    // "play" opened the play screen, whose "menu" took the same click back to the main menu.
+    EXPECT_EQ(game->screen, Screen::main_menu);
+    EXPECT_EQ(game->state, Game_state::paused);
+}
+
+// Two points, then the word is lost.
+const std::vector<Step> lost_with_two_points = {{"play"}, {"solve"}, {"elsewhere"}, {"solve"}, {"elsewhere"},
+                                                {"lose"}};
+
+struct Leaving {
+    const char* name;
+    const char* saved_before;  // nullptr: no save.data
+    std::vector<Step> before_the_end;
+    std::vector<Step> leave;
+    const char* saved_on_leaving;  // nullptr: still no save.data
+    const char* saved_after_destruction;
+};
+
+TEST_F(Game_test, the_best_score_is_saved_when_the_game_ends)
+{
+    const Leaving cases[] = {
+        {"exit after a lost game", nullptr, lost_with_two_points, {{"exit"}}, nullptr, "2"},
+        {"exit after a lost game below the best", "5", lost_with_two_points, {{"exit"}}, "5", "5"},
+        {"closing the window while playing", nullptr, {{"play"}, {"solve"}, {"elsewhere"}, {"solve"}}, {}, nullptr,
+         "2"},
+    };
+    for (const Leaving& c : cases) {
+        SCOPED_TRACE(c.name);
+        screens_test::forget_saves();
+        if (c.saved_before)
+            screens_test::write_save_file("save.data", c.saved_before);
+        use_word_list(word_list);
+        start_game();
+        perform(c.before_the_end);
+        ASSERT_EQ(game->score, 2);
+
+        const bool running = perform(c.leave);
+        if (!c.leave.empty()) {
+            EXPECT_FALSE(running);
+        }
+        const auto on_leaving = screens_test::read_save_file("save.data");
+        if (c.saved_on_leaving)
+            EXPECT_EQ(on_leaving, c.saved_on_leaving);
+        else
+            EXPECT_FALSE(on_leaving) << *on_leaving;
+
+        end_game();
+        EXPECT_EQ(screens_test::read_save_file("save.data"), c.saved_after_destruction);
+    }
+}
+
+struct New_game_after_loss {
+    const char* name;
+    const char* saved_before;
+    std::vector<Step> start;
+    const char* saved;
+    std::vector<std::string> writes;
+};
+
+void PrintTo(const New_game_after_loss& row, std::ostream* out) { *out << row.name; }
+
+class New_game_test : public Game_test, public ::testing::WithParamInterface<New_game_after_loss> {};
+
+TEST_P(New_game_test, saves_a_beaten_best_score_before_resetting_and_writes_the_displays_in_order)
+{
+    const New_game_after_loss& row = GetParam();
+    if (row.saved_before)
+        screens_test::write_save_file("save.data", row.saved_before);
+    use_word_list(word_list);
+    start_game();
+    perform(lost_with_two_points);
+
+    log.clear();
+    perform(row.start);
+    ASSERT_EQ(game->state, Game_state::playing);
+    EXPECT_EQ(screens_test::read_save_file("save.data"), row.saved);
+    EXPECT_EQ(std::to_string(game->best_score), row.saved);
+    EXPECT_EQ(shown_value("best_score_panel", "best_score"), row.saved);
+    EXPECT_EQ(game->score, 0);
+    EXPECT_EQ(game->level, 1);
+    // The new word's attempts, then score and level; a beaten best score comes first.
+    EXPECT_EQ(log, row.writes);
+}
+
+const New_game_after_loss new_games[] = {
+    {"play_again_after_beating_the_best", nullptr, {{"play_again"}}, "2",
+     {"best_score=2", "attempts=20", "score=0", "level=1"}},
+    {"play_in_the_main_menu_after_beating_the_best", nullptr, {{"menu"}, {"play"}}, "2",
+     {"best_score=2", "attempts=20", "score=0", "level=1"}},
+    {"play_again_below_the_best", "5", {{"play_again"}}, "5", {"attempts=20", "score=0", "level=1"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Words_puzzle, New_game_test, ::testing::ValuesIn(new_games),
+                         [](const ::testing::TestParamInfo<New_game_after_loss>& param_info) {
+                             return param_info.param.name;
+                         });
+
+struct Mouse_event {
+    const char* name;
+    Uint32 type;
+    Uint8 button;
+    const char* target;
+    Screen screen;
+    Game_state state;
+};
+
+TEST_F(Game_test, a_release_of_any_mouse_button_is_a_click_where_the_pointer_is)
+{
+    use_word_list(word_list);
+    start_game();
+    // One game walks through the cases: each starts where the one before left it.
+    const Mouse_event events[] = {
+        {"left press", SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, "play", Screen::main_menu, Game_state::not_started},
+        {"left release", SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, "play", Screen::play, Game_state::playing},
+        {"middle release", SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE, "menu", Screen::main_menu, Game_state::paused},
+        {"key release", SDL_KEYUP, 0, "play", Screen::main_menu, Game_state::paused},
+        {"right release", SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, "play", Screen::play, Game_state::playing},
+    };
+    for (const Mouse_event& e : events) {
+        SCOPED_TRACE(e.name);
+        const auto target = find_shown(e.target);
+        ASSERT_TRUE(target);
+        const SDL_FPoint p = screens_test::centre_of(*target);
+        SDL_WarpMouseInWindow(game->window.handle, static_cast<int>(p.x), static_cast<int>(p.y));
+
+        SDL_Event event{};
+        event.type = e.type;
+        if (e.type == SDL_KEYUP) {
+            event.key.keysym.sym = SDLK_RETURN;
+        } else {
+            event.button.button = e.button;
+            // The event's own position is wrong on purpose: the pointer's position counts.
+            event.button.x = 1;
+            event.button.y = 1;
+        }
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        ASSERT_EQ(SDL_PushEvent(&quit), 1) << SDL_GetError();
+        // One batch: the event, then the quit that ends the loop after one frame.
+        game->run();
+
+        EXPECT_EQ(game->screen, e.screen);
+        EXPECT_EQ(game->state, e.state);
+    }
+}
+
+}  // namespace

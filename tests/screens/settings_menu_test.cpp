@@ -1,0 +1,271 @@
+#include "engine/app/settings.hpp"
+#include "engine/media/resource_cache.hpp"
+#include "engine/persistence/save_folder.hpp"
+#include "engine/widgets/checkbox.hpp"
+#include "engine/widgets/drop_down_list.hpp"
+#include "engine/widgets/label.hpp"
+#include "tests/screens/screens_support.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Game::Screen;
+using screens_test::Game_test;
+using screens_test::Test_settings_menu;
+
+TEST(Letter_spacing, puts_one_space_between_every_two_characters)
+{
+    struct Case {
+        const char* text;
+        const char* spaced;
+    };
+    const Case cases[] = {{"1920x1080", "1 9 2 0 x 1 0 8 0"}, {"800x600", "8 0 0 x 6 0 0"}, {"8", "8"}, {"", ""}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(Game::letter_spaced(c.text), c.spaced);
+        EXPECT_EQ(Game::without_whitespace(c.spaced), c.text);
+    }
+}
+
+// The settings menu alone on an 800 x 600 App, with a settings record of its own.
+class Settings_test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        screens_test::register_game_sounds();
+        GE::set_save_folder("Tarnavel Umbrane");
+        screens_test::forget_saves();
+    }
+    void TearDown() override
+    {
+        GE::resource_cache().clear_textures();
+        menu.reset();
+        app.reset();
+        screens_test::forget_saves();
+    }
+    void build()
+    {
+        menu = std::make_shared<Test_settings_menu>(&app->renderer, &app->window, settings);
+        menu->init();
+    }
+    Screen click_at(SDL_FPoint p)
+    {
+        Screen screen = Screen::settings;
+        menu->on_click(p.x, p.y, screen);
+        return screen;
+    }
+    Screen click_on(const std::string& id)
+    {
+        const auto target = screens_test::find_descendant(*menu, id);
+        if (!target) {
+            ADD_FAILURE() << "no \"" << id << "\" in the settings menu";
+            return Screen::settings;
+        }
+        return click_at(screens_test::centre_of(*target));
+    }
+    // Opens the list with one click and picks the entry with a second, as the player does.
+    void pick(int index)
+    {
+        const auto& list = menu->get_resolution_list();
+        click_on("resolution_list");
+        ASSERT_TRUE(list->is_opened());
+        const SDL_FRect a = list->absolute_rect();
+        // Open box i starts (height - frame) * (i + 1) below the closed box.
+        click_at(SDL_FPoint{a.x + a.w * 0.5f, a.y + (a.h - 2.0f) * static_cast<float>(index + 1) + a.h * 0.5f});
+        ASSERT_FALSE(list->is_opened());
+        ASSERT_EQ(list->selected, index);
+    }
+    std::vector<std::string> entry_texts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& entry : menu->get_entries())
+            texts.push_back(entry->get_text());
+        return texts;
+    }
+    void expect_window(int w, int h, bool fullscreen) const
+    {
+        EXPECT_EQ(app->window.width, w);
+        EXPECT_EQ(app->window.height, h);
+        int sdl_w = 0;
+        int sdl_h = 0;
+        SDL_GetWindowSize(app->window.handle, &sdl_w, &sdl_h);
+        EXPECT_EQ(sdl_w, w);
+        EXPECT_EQ(sdl_h, h);
+        EXPECT_EQ((SDL_GetWindowFlags(app->window.handle) & SDL_WINDOW_FULLSCREEN) != 0, fullscreen);
+    }
+
+    std::shared_ptr<test::Test_app> app = test::make_test_app(800, 600);
+    GE::Settings settings;
+    std::shared_ptr<Test_settings_menu> menu;
+};
+
+TEST_F(Settings_test, init_lists_the_display_modes_and_shows_the_settings)
+{
+    settings.fullscreen = true;
+    build();
+    // The dummy display has one mode.
+    EXPECT_EQ(entry_texts(), Game::list_display_modes(10));
+    EXPECT_EQ(entry_texts(), std::vector<std::string>{"1 0 2 4 x 7 6 8"});
+    const auto& items = menu->get_resolution_list()->items;
+    ASSERT_EQ(items.size(), menu->get_entries().size());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        EXPECT_EQ(items[i], menu->get_entries()[i]);
+    EXPECT_TRUE(menu->get_fullscreen_checkbox()->checked());
+}
+
+TEST_F(Settings_test, the_current_resolution_is_preselected)
+{
+    build();
+    struct Case {
+        const char* name;
+        const char* resolution;
+        std::vector<std::string> entries;
+        int selected;
+    };
+    const std::vector<std::string> three = {"1 9 2 0 x 1 0 8 0", "1 0 2 4 x 7 6 8", "8 0 0 x 6 0 0"};
+    const Case cases[] = {
+        {"a match", "800x600", three, 2},
+        {"the first of equal entries", "1920x1080", {"1 2 8 0 x 7 2 0", "1 9 2 0 x 1 0 8 0", "1 9 2 0 x 1 0 8 0"}, 1},
+        {"no match: the second entry", "640x480", three, 1},
+        {"no match and one entry: the first", "640x480", {"1 0 2 4 x 7 6 8"}, 0},
+        {"no entries", "640x480", {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.resolution = std::make_unique<GE::Resolution>(c.resolution);
+        menu->set_entries(c.entries);
+        EXPECT_EQ(menu->current_resolution_index(), c.selected);
+        EXPECT_EQ(menu->get_resolution_list()->selected, c.selected);
+    }
+}
+
+struct Apply_case {
+    const char* name;
+    int pick;
+    bool full_screen;
+    const char* resolution;
+    int width, height;
+    const char* file;
+};
+
+void PrintTo(const Apply_case& row, std::ostream* out) { *out << row.name; }
+
+class Apply_test : public Settings_test, public ::testing::WithParamInterface<Apply_case> {};
+
+TEST_P(Apply_test, applies_the_choice_to_the_settings_the_file_and_the_window)
+{
+    const Apply_case& row = GetParam();
+    build();
+    menu->set_entries({"1 0 2 4 x 7 6 8", "6 4 0 x 4 8 0"});
+    pick(row.pick);
+    if (row.full_screen)
+        click_on("fullscreen_checkbox");
+    ASSERT_EQ(menu->get_fullscreen_checkbox()->checked(), row.full_screen);
+    const auto old_list = menu->get_resolution_list();
+
+    EXPECT_EQ(click_on("apply"), Screen::settings);
+
+    EXPECT_EQ(settings.resolution->text, row.resolution);
+    EXPECT_EQ(settings.resolution->width, row.width);
+    EXPECT_EQ(settings.resolution->height, row.height);
+    EXPECT_EQ(settings.fullscreen, row.full_screen);
+    EXPECT_EQ(screens_test::read_save_file("settings.data"), row.file);
+    expect_window(row.width, row.height, row.full_screen);
+    EXPECT_EQ(menu->applied, 1);
+    // Rebuilt from the layout and the machine's modes, preselected from the new settings.
+    EXPECT_NE(menu->get_resolution_list(), old_list);
+    EXPECT_EQ(entry_texts(), Game::list_display_modes(10));
+    EXPECT_EQ(menu->get_resolution_list()->selected, menu->current_resolution_index());
+    EXPECT_EQ(menu->get_fullscreen_checkbox()->checked(), row.full_screen);
+}
+
+const Apply_case applies[] = {
+    {"windowed_640x480", 1, false, "640x480", 640, 480, "640x480\n0"},
+    {"full_screen_1024x768", 0, true, "1024x768", 1024, 768, "1024x768\n1"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Settings_menu, Apply_test, ::testing::ValuesIn(applies),
+                         [](const ::testing::TestParamInfo<Apply_case>& param_info) { return param_info.param.name; });
+
+TEST_F(Settings_test, with_no_entries_apply_keeps_the_resolution_and_still_applies_full_screen)
+{
+    build();
+    menu->set_entries({});
+    click_on("fullscreen_checkbox");
+    // The empty list draws its frame and arrow only: nothing differs inside the box.
+    app->add_child(menu);
+    ASSERT_NO_THROW(app->draw_without_present());
+    const SDL_FRect box = menu->get_resolution_list()->absolute_rect();
+    const auto inside = screens_test::read_region(
+        app->renderer.handle, SDL_Rect{static_cast<int>(box.x) + 4, static_cast<int>(box.y) + 4,
+                                       static_cast<int>(box.w) - 40, static_cast<int>(box.h) - 8});
+    ASSERT_FALSE(inside.empty());
+    for (const SDL_Color p : inside)
+        ASSERT_TRUE(test::same_color(p, inside.front()))
+            << test::to_string(p) << " beside " << test::to_string(inside.front());
+
+    click_on("apply");
+    EXPECT_EQ(settings.resolution->text, "800x600");
+    EXPECT_TRUE(settings.fullscreen);
+    EXPECT_EQ(screens_test::read_save_file("settings.data"), "800x600\n1");
+    EXPECT_EQ(app->window.width, 800);
+    EXPECT_EQ(app->window.height, 600);
+    EXPECT_NE(SDL_GetWindowFlags(app->window.handle) & SDL_WINDOW_FULLSCREEN, 0u);
+    EXPECT_EQ(menu->applied, 1);
+}
+
+TEST_F(Settings_test, back_applies_nothing_and_keeps_the_pending_choice)
+{
+    build();
+    menu->set_entries({"1 9 2 0 x 1 0 8 0", "1 0 2 4 x 7 6 8", "8 0 0 x 6 0 0"});
+    ASSERT_EQ(menu->get_resolution_list()->selected, 2);
+    const auto list = menu->get_resolution_list();
+    pick(0);
+    click_on("fullscreen_checkbox");
+
+    EXPECT_EQ(click_on("back"), Screen::main_menu);
+
+    // Coming back later shows the same controls with the same choice.
+    EXPECT_EQ(menu->get_resolution_list(), list);
+    EXPECT_EQ(list->selected, 0);
+    EXPECT_TRUE(menu->get_fullscreen_checkbox()->checked());
+    EXPECT_EQ(settings.resolution->text, "800x600");
+    EXPECT_FALSE(settings.fullscreen);
+    EXPECT_FALSE(screens_test::read_save_file("settings.data"));
+    expect_window(800, 600, false);
+    EXPECT_EQ(menu->applied, 0);
+}
+
+TEST_F(Game_test, apply_refreshes_the_overlay_then_the_main_menu_then_the_game_over_menu)
+{
+    use_word_list("screens/one_per_length.txt");
+    start_game();
+    click_on("settings");
+    const auto old_panel = game->get_main_menu()->get_child("buttons_panel");
+    log.clear();
+
+    // 800x600 is not among the dummy display's modes: its only entry, 1024x768, is preselected.
+    click_on("apply");
+
+    const std::vector<std::string> refreshed = {"refresh play_ui", "refresh main_menu", "refresh game_over_menu"};
+    EXPECT_EQ(log, refreshed);
+    EXPECT_EQ(game->screen, Game::Screen::settings);
+    EXPECT_EQ(game->window.width, 1024);
+    EXPECT_EQ(game->window.height, 768);
+    EXPECT_EQ(screens_test::read_save_file("settings.data"), "1024x768\n0");
+    // Each screen is laid out for the new size.
+    EXPECT_FLOAT_EQ(game->get_play_ui()->get_child("completed_label")->get_y(), 192.0f);
+    EXPECT_FLOAT_EQ(game->get_play_ui()->get_child("game_over_label")->get_y(), 192.0f);
+    const auto main_panel = game->get_main_menu()->get_child("buttons_panel");
+    ASSERT_TRUE(main_panel);
+    EXPECT_NE(main_panel, old_panel);
+    EXPECT_FLOAT_EQ(main_panel->get_y(), 0.40f * 768.0f);
+    EXPECT_FLOAT_EQ(game->get_game_over_menu()->get_child("buttons_panel")->get_y(), 0.72f * 768.0f);
+}
+
+}  // namespace
