@@ -1,0 +1,63 @@
+// Feeds arbitrary bytes as a word list to Game::load_dictionary (as the game calls it, with a
+// longest word of 10 bytes), compares the sets with the lines of the input, and draws a word from
+// every set that has one.
+
+#include "game/words/dictionary.hpp"
+#include "tests/fuzz/fuzz_support.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+constexpr int max_length = 10;
+
+std::filesystem::path* word_list = nullptr;
+
+// The sets the file should give: every line without a space and of at most max_length bytes,
+// where a CR before the LF ends the line too and a last line without LF keeps all its bytes.
+Game::Dictionary expected_dictionary(const std::string& text)
+{
+    Game::Dictionary expected;
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        const std::size_t lf = text.find('\n', begin);
+        std::string line = text.substr(begin, lf == std::string::npos ? std::string::npos : lf - begin);
+        if (lf != std::string::npos && !line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.size() <= static_cast<std::size_t>(max_length) && line.find(' ') == std::string::npos)
+            expected[line.size()].insert(line);
+        if (lf == std::string::npos)
+            break;
+        begin = lf + 1;
+    }
+    return expected;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    word_list = new std::filesystem::path(fuzz::make_scratch_folder("word-list") / "dictionary.txt");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzz::write_bytes(*word_list, data, size);
+    Game::Dictionary dictionary;
+    Game::load_dictionary(word_list->string(), dictionary, max_length);
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    if (dictionary != expected_dictionary(text))
+        fuzz::fail("the word sets differ from the lines of the file");
+    for (const auto& words : dictionary) {
+        if (words.empty())
+            continue;
+        const std::string& word = Game::draw_word(words);
+        if (words.count(word) != 1)
+            fuzz::fail("the drawn word is not in its set");
+    }
+    return 0;
+}
