@@ -17,9 +17,11 @@ float Display_object_container::get_width() const
         return 0.0f;
     float lo = children.front()->get_x();
     float hi = lo + children.front()->get_width();
-    for (const auto& child : children) {
-        lo = std::min(lo, child->get_x());
-        hi = std::max(hi, child->get_x() + child->get_width());
+    // From the second child on: asking the first one twice would double the work at every level
+    // of nested containers.
+    for (std::size_t i = 1; i < children.size(); ++i) {
+        lo = std::min(lo, children[i]->get_x());
+        hi = std::max(hi, children[i]->get_x() + children[i]->get_width());
     }
     return hi - lo;
 }
@@ -30,9 +32,11 @@ float Display_object_container::get_height() const
         return 0.0f;
     float lo = children.front()->get_y();
     float hi = lo + children.front()->get_height();
-    for (const auto& child : children) {
-        lo = std::min(lo, child->get_y());
-        hi = std::max(hi, child->get_y() + child->get_height());
+    // From the second child on: asking the first one twice would double the work at every level
+    // of nested containers.
+    for (std::size_t i = 1; i < children.size(); ++i) {
+        lo = std::min(lo, children[i]->get_y());
+        hi = std::max(hi, children[i]->get_y() + children[i]->get_height());
     }
     return hi - lo;
 }

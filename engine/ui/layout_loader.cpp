@@ -10,12 +10,19 @@
 #include "engine/widgets/sprite.hpp"
 #include "engine/widgets/stack_panel.hpp"
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 
 namespace GE {
 
 namespace {
+
+// Limits that no real layout comes near: beyond them a broken or hostile file would exhaust the
+// stack (nesting), the memory (font size) or the software renderer's scratch surfaces (widget size).
+constexpr int max_nesting = 64;
+constexpr int max_font_size = 1000;
+constexpr float max_widget_size = 16384.0f;
 
 bool is(pugi::xml_node node, const char* name) { return std::strcmp(node.name(), name) == 0; }
 
@@ -43,8 +50,11 @@ std::shared_ptr<Label> read_label(const Layout_loader& loader, pugi::xml_node no
 {
     const pugi::xml_node definition =
         definitions_of(loader).find_child_by_attribute("font", "id", text_of(node, "font_id").c_str());
-    const std::shared_ptr<Font> font =
-        resource_cache().get_font(text_of(definition, "file"), definition.attribute("size").as_int(0));
+    const int size = definition.attribute("size").as_int(0);
+    // A few thousand points would render a single line into gigabytes.
+    if (size > max_font_size)
+        throw GE_runtime_error("Invalid font size");
+    const std::shared_ptr<Font> font = resource_cache().get_font(text_of(definition, "file"), size);
     return std::make_shared<Label>(*loader.renderer, text_of(node, "id"), font, read_color(loader, node),
                                    text_of(node, "text"));
 }
@@ -146,9 +156,16 @@ void load_layout(Layout_loader& loader, UI& ui, const std::string& file)
 
 void build_children(Layout_loader& loader, Display_object_container& container, pugi::xml_node parent)
 {
+    int depth = 0;
+    for (pugi::xml_node up = parent; up && up.type() == pugi::node_element; up = up.parent())
+        ++depth;
+    if (depth > max_nesting)
+        throw GE_runtime_error("Layout nested too deeply");
     for (const pugi::xml_node node : parent.children()) {
         const SDL_FRect rect{node.attribute("x").as_float(0.0f), node.attribute("y").as_float(0.0f),
                              node.attribute("width").as_float(0.0f), node.attribute("height").as_float(0.0f)};
+        if (std::fabs(rect.w) > max_widget_size || std::fabs(rect.h) > max_widget_size)
+            throw GE_runtime_error("Invalid widget size");
         const std::shared_ptr<Display_object> widget = make_widget(loader, node, rect);
         if (!widget)
             continue;
