@@ -21,8 +21,8 @@ namespace {
 // Limits that no real layout comes near: beyond them a broken or hostile file would exhaust the
 // stack (nesting), the memory (font size) or the software renderer's scratch surfaces (widget size).
 constexpr int max_nesting = 64;
-constexpr int max_font_size = 1000;
-constexpr float max_widget_size = 16384.0f;
+constexpr int max_font_size = 400;
+constexpr float max_widget_size = 8192.0f;
 
 bool is(pugi::xml_node node, const char* name) { return std::strcmp(node.name(), name) == 0; }
 

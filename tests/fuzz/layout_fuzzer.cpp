@@ -46,47 +46,6 @@ struct Harness {
 
 Harness* harness = nullptr;
 
-// HARNESS GUARD, not engine behaviour. Some layouts make a single input take gigabytes or
-// minutes, and the fuzzer keeps finding them again, which ends every run with the same report:
-// - a font of thousands of points: the label's text is rendered into a surface of that size;
-// - a sprite or button thousands of pixels wider or taller than the window: SDL's software
-//   renderer scales it into a temporary surface of its full size when it crosses the window edge;
-// - stack panels nested a few dozen deep: a container's size asks its first child twice, so the
-//   time doubles with every level.
-// All are filed as findings with regression tests (tests/ui/fuzz_regression_test.cpp); the guard
-// only lets the fuzzer look past them. Remove a line once its finding is fixed.
-constexpr int guard_font_size = 200;
-constexpr float guard_extent = 10000.0f;
-constexpr int guard_depth = 12;
-
-int depth_of(pugi::xml_node node)
-{
-    int depth = 0;
-    for (pugi::xml_node above = node.parent(); above; above = above.parent())
-        ++depth;
-    return depth;
-}
-
-bool beyond_guard(const std::uint8_t* data, std::size_t size)
-{
-    pugi::xml_document document;
-    if (!document.load_buffer(data, size, pugi::parse_default, pugi::encoding_auto))
-        return false;
-    for (const pugi::xpath_node& found : document.select_nodes("//*")) {
-        const pugi::xml_node node = found.node();
-        if (std::strcmp(node.name(), "font") == 0 && node.attribute("size").as_int(0) > guard_font_size)
-            return true;
-        for (const char* attribute : {"width", "height"}) {
-            const float value = node.attribute(attribute).as_float(0.0f);
-            if (std::isfinite(value) && std::fabs(value) > guard_extent)
-                return true;
-        }
-        if (depth_of(node) > guard_depth)
-            return true;
-    }
-    return false;
-}
-
 void shut_down()
 {
     // The screen's textures go before the renderer that made them, the renderer before SDL.
@@ -141,10 +100,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     Harness& h = *harness;
     // -1 keeps the input out of the corpus, so mutations do not start from it.
-    if (beyond_guard(data, size)) {
-        report("skipped by the harness guard", 0);
-        return -1;
-    }
     fuzz::write_bytes(h.layout, data, size);
     try {
         h.screen->load(h.layout.string());
