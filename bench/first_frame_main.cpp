@@ -1,0 +1,31 @@
+// The game as its entry starts it, except that a quit request is already queued when the main loop
+// begins: the loop takes it, draws and presents one frame and returns, and the usual shutdown
+// follows. So one run costs start-up, the first presented frame and shutdown.
+#include "bench/headless.hpp"
+#include "engine/app/entry.hpp"
+#include "game/screens/make_game.hpp"
+#include "game/screens/title.hpp"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+
+int main(int argc, char** argv)
+{
+    // The profile folder is required, so a run by hand never reads or writes a player's saves.
+    if (argc != 2) {
+        std::cerr << "usage: " << argv[0] << " PROFILE_FOLDER   (started by tu_bench)\n";
+        return 2;
+    }
+    bench::use_headless_drivers();
+    setenv("USERPROFILE", argv[1], 1);
+    return GE::run_application(Game::title, [] {
+        auto game = Game::make_game();
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        return std::unique_ptr<GE::App>(std::move(game));
+    });
+}

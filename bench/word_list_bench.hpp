@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+
+namespace bench {
+
+struct Word_list_figures {
+    int lines = 0;
+    double load_ms = 0.0;     // Game::load_dictionary, median
+    double getline_ms = 0.0;  // std::getline into a std::vector<std::string>, median
+    std::size_t stored = 0;   // words the dictionary kept (no space, at most 10 letters, no repeat)
+};
+
+// Writes lines random lower-case words of 3 to 12 letters, about one in ten with a space in it,
+// the same file for the same seed.
+void write_word_list(const std::filesystem::path& file, int lines, unsigned seed);
+
+// Times both readers on the file, runs times each, alternately, after one untimed read.
+Word_list_figures measure_word_list(const std::filesystem::path& file, int lines, int runs);
+
+}  // namespace bench
