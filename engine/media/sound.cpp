@@ -22,8 +22,9 @@ const std::map<std::string, std::string>& sound_registry() { return registry(); 
 
 void play_sound(const std::string& name)
 {
-    const std::string file = registry()[name];
-    const auto chunk = resource_cache().get_chunk(file);
+    // Map nodes never move, so the name can be used in place instead of copied on every click.
+    const std::string& file = registry()[name];
+    const auto& chunk = resource_cache().get_chunk(file);
     // -1 means every channel is busy (or no audio device): the sound is dropped on purpose.
     Mix_PlayChannel(-1, chunk->get(), 0);
 }

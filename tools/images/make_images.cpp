@@ -238,7 +238,7 @@ Canvas button(int w, int h)
 // Translucent backdrop behind the game-over and settings menus.
 Canvas panel()
 {
-    Canvas c(440, 320);
+    Canvas c(440, 340);
     const Round_box box = full_box(c.w, c.h, 16.0f);
     tile(c, box, 2.0f, rgba(150, 70, 70, 200), [](float t) {
         return mix(rgba(16, 16, 18, 215), rgba(10, 10, 12, 215), t);
