@@ -29,8 +29,12 @@ void load_dictionary(std::string file_name, Dictionary& dictionary, int max_leng
         // that ended the file without a LF keeps its bytes as they are.
         if (!in.eof() && !line.empty() && line.back() == '\r')
             line.pop_back();
-        if (storable(line, dictionary, max_length))
-            dictionary[line.size()].insert(line);
+        if (storable(line, dictionary, max_length)) {
+            // Word lists are usually sorted, and a hint at the end makes such an insert constant
+            // time; an unsorted line just falls back to the ordinary search.
+            auto& words = dictionary[line.size()];
+            words.insert(words.end(), line);
+        }
     }
 }
 
