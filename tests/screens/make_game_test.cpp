@@ -37,17 +37,7 @@ protected:
         GE::resource_cache().clear_textures();
         game.reset();
     }
-    void expect_window(int w, int h, bool fullscreen) const
-    {
-        EXPECT_EQ(game->window.width, w);
-        EXPECT_EQ(game->window.height, h);
-        int sdl_w = 0;
-        int sdl_h = 0;
-        SDL_GetWindowSize(game->window.handle, &sdl_w, &sdl_h);
-        EXPECT_EQ(sdl_w, w);
-        EXPECT_EQ(sdl_h, h);
-        EXPECT_EQ((SDL_GetWindowFlags(game->window.handle) & SDL_WINDOW_FULLSCREEN) != 0, fullscreen);
-    }
+    void expect_window(int w, int h, bool fullscreen) const { screens_test::expect_window(*game, w, h, fullscreen); }
 
     std::shared_ptr<Game::Words_puzzle> game;
 };

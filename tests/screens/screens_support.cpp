@@ -35,6 +35,19 @@ void PrintTo(Game_state state, std::ostream* out)
 
 namespace screens_test {
 
+void expect_window(const GE::App& app, int w, int h, bool fullscreen)
+{
+    EXPECT_EQ(app.window.width, w);
+    EXPECT_EQ(app.window.height, h);
+    int sdl_w = 0;
+    int sdl_h = 0;
+    SDL_GetWindowSize(app.window.handle, &sdl_w, &sdl_h);
+    EXPECT_EQ(sdl_w, w);
+    EXPECT_EQ(sdl_h, h);
+    EXPECT_EQ((SDL_GetWindowFlags(app.window.handle) & SDL_WINDOW_FULLSCREEN) != 0, fullscreen);
+}
+
+
 Recording_panel::Recording_panel(const GE::Stack_panel& original, Log& log_)
     : GE::Stack_panel(original.id, original.get_orientation(), original.get_offset()), log(log_)
 {

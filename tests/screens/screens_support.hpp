@@ -31,6 +31,9 @@ void PrintTo(Game_state state, std::ostream* out);
 
 namespace screens_test {
 
+// The App's window record and SDL's window agree on the size, and on full screen or not.
+void expect_window(const GE::App& app, int w, int h, bool fullscreen);
+
 // What the recording screens saw, in order: "make <screen>", "refresh <screen>" and, for every
 // value written into a panel of the overlay, "<label id>=<text>".
 using Log = std::vector<std::string>;

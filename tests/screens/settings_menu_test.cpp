@@ -87,17 +87,7 @@ protected:
             texts.push_back(entry->get_text());
         return texts;
     }
-    void expect_window(int w, int h, bool fullscreen) const
-    {
-        EXPECT_EQ(app->window.width, w);
-        EXPECT_EQ(app->window.height, h);
-        int sdl_w = 0;
-        int sdl_h = 0;
-        SDL_GetWindowSize(app->window.handle, &sdl_w, &sdl_h);
-        EXPECT_EQ(sdl_w, w);
-        EXPECT_EQ(sdl_h, h);
-        EXPECT_EQ((SDL_GetWindowFlags(app->window.handle) & SDL_WINDOW_FULLSCREEN) != 0, fullscreen);
-    }
+    void expect_window(int w, int h, bool fullscreen) const { screens_test::expect_window(*app, w, h, fullscreen); }
 
     std::shared_ptr<test::Test_app> app = test::make_test_app(800, 600);
     GE::Settings settings;
