@@ -24,29 +24,25 @@ void report(const char* title, const std::string& message)
 
 int run_application(const char* title, App_factory make_app)
 {
+    int status = 0;
     std::shared_ptr<App> app;
     try {
         init_media_libraries();
         app = make_app();
         app->run();
-        resource_cache().clear_textures();
-        app.reset();
-        quit_media_libraries();
-        return 0;
     } catch (const std::exception& error) {
         report(title, error.what());
+        status = 1;
     } catch (...) {
         report(title, "unknown error");
+        status = 1;
     }
-    // Textures first, while the renderer still exists; then the App, then the libraries.
-    try {
-        resource_cache().clear_textures();
-        app.reset();
-    } catch (const std::exception& error) {
-        std::cerr << title << ": " << error.what() << '\n';
-    }
+    // Textures first, while the renderer still exists; then the App, which releases its tree
+    // before its renderer; then the libraries.
+    resource_cache().clear_textures();
+    app.reset();
     quit_media_libraries();
-    return 1;
+    return status;
 }
 
 }  // namespace GE

@@ -2,7 +2,6 @@
 
 #include "engine/display/display_object_container.hpp"
 
-#include <vector>
 
 namespace GE {
 
@@ -50,28 +49,18 @@ float Display_object::absolute_y(float parent_y) const
     return r;
 }
 
+SDL_FPoint Display_object::absolute_position() const
+{
+    // Each ancestor is held while its own position is folded down from the root.
+    const auto owner = parent.lock();
+    const SDL_FPoint origin = owner ? owner->absolute_position() : SDL_FPoint{0.0f, 0.0f};
+    return SDL_FPoint{absolute_x(origin.x), absolute_y(origin.y)};
+}
+
 SDL_FRect Display_object::absolute_rect() const
 {
-    // Trees are shallow (window, screen, panel, button), so a small fixed buffer avoids allocating.
-    constexpr int inline_depth = 16;
-    std::shared_ptr<Display_object_container> chain_buffer[inline_depth];
-    std::vector<std::shared_ptr<Display_object_container>> deeper;
-    int depth = 0;
-    for (auto a = parent.lock(); a; a = a->parent.lock()) {
-        if (depth < inline_depth)
-            chain_buffer[depth] = a;
-        else
-            deeper.push_back(a);
-        ++depth;
-    }
-    float ax = 0.0f;
-    float ay = 0.0f;
-    for (int i = depth - 1; i >= 0; --i) {
-        const auto& a = i < inline_depth ? chain_buffer[i] : deeper[static_cast<std::size_t>(i - inline_depth)];
-        ax = a->absolute_x(ax);
-        ay = a->absolute_y(ay);
-    }
-    return SDL_FRect{absolute_x(ax), absolute_y(ay), width, height};
+    const SDL_FPoint position = absolute_position();
+    return SDL_FRect{position.x, position.y, width, height};
 }
 
 }  // namespace GE

@@ -39,6 +39,8 @@ public:
     float absolute_y(float parent_y) const;
     // Absolute position folded down from the root, with the stored width and height.
     SDL_FRect absolute_rect() const;
+    // The position absolute_rect() starts at: where draw places the object.
+    SDL_FPoint absolute_position() const;
 
     float x = 0.0f;
     float y = 0.0f;
