@@ -6,6 +6,9 @@ namespace GE {
 
 namespace {
 
+constexpr int minimum_width = 640;
+constexpr int minimum_height = 480;
+
 SDL_Renderer* create_renderer(SDL_Window* window)
 {
     // Machines without an accelerated driver (virtual machines, remote desktops, the dummy video
@@ -24,12 +27,16 @@ App::App(const std::string& title, SDL_Color background, const Settings& display
 {
     const int w = display_settings.resolution->width;
     const int h = display_settings.resolution->height;
-    const Uint32 flags = display_settings.fullscreen ? SDL_WINDOW_FULLSCREEN | SDL_WINDOW_SHOWN : SDL_WINDOW_SHOWN;
+    // Resizable, so the player (or a tiling window manager) can give the game any size; the
+    // screens lay themselves out again for it.
+    const Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | (display_settings.fullscreen ? SDL_WINDOW_FULLSCREEN : 0);
     window.handle = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w, h, flags);
     window.width = w;
     window.height = h;
     if (!window.handle)
         throw_sdl_error();
+    // Below this the layouts no longer fit.
+    SDL_SetWindowMinimumSize(window.handle, minimum_width, minimum_height);
     try {
         renderer.handle = create_renderer(window.handle);
     } catch (...) {

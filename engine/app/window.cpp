@@ -2,6 +2,9 @@
 
 #include "engine/app/errors.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace GE {
 
 namespace {
@@ -13,6 +16,24 @@ void check(int result)
 }
 
 }  // namespace
+
+float ui_scale(int width, int height)
+{
+    constexpr float design_width = 800.0f;
+    constexpr float design_height = 600.0f;
+    constexpr float smallest = 0.8f;
+    const float by_width = static_cast<float>(width) / design_width;
+    const float by_height = static_cast<float>(height) / design_height;
+    return std::max(smallest, std::min(by_width, by_height));
+}
+
+float scaled(float length, float scale)
+{
+    // At the design size nothing moves, not even by rounding.
+    return scale == 1.0f ? length : std::round(length * scale);
+}
+
+float Window::scale() const { return ui_scale(width, height); }
 
 void Window::set_size(int new_width, int new_height)
 {

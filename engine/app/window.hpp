@@ -6,10 +6,18 @@
 
 namespace GE {
 
+// The interface's one scale factor for a window size: 1 at 800 x 600 and everything grows with
+// the smaller of the two ratios; it never drops below 0.8, the factor of the 640 x 480 minimum.
+float ui_scale(int width, int height);
+// A length of the 800 x 600 design at the given scale, rounded to whole pixels.
+float scaled(float length, float scale);
+
 // The program's one window and its current client size; owned by the App.
 struct Window {
     // Stores the size first (screens read it from here), then resizes the SDL window.
     void set_size(int new_width, int new_height);
+    // ui_scale of the current size.
+    float scale() const;
 
     SDL_Window* handle = nullptr;
     std::int32_t width = 0;

@@ -24,6 +24,11 @@ constexpr int max_nesting = 64;
 constexpr int max_font_size = 400;
 constexpr float max_widget_size = 8192.0f;
 
+int scaled_int(const Layout_loader& loader, int value)
+{
+    return static_cast<int>(scaled(static_cast<float>(value), loader.window->scale()));
+}
+
 bool is(pugi::xml_node node, const char* name) { return std::strcmp(node.name(), name) == 0; }
 
 std::string text_of(pugi::xml_node node, const char* attribute) { return node.attribute(attribute).as_string(""); }
@@ -50,10 +55,11 @@ std::shared_ptr<Label> read_label(const Layout_loader& loader, pugi::xml_node no
 {
     const pugi::xml_node definition =
         definitions_of(loader).find_child_by_attribute("font", "id", text_of(node, "font_id").c_str());
-    const int size = definition.attribute("size").as_int(0);
+    const int design_size = definition.attribute("size").as_int(0);
     // A few thousand points would render a single line into gigabytes.
-    if (size > max_font_size)
+    if (design_size > max_font_size)
         throw GE_runtime_error("Invalid font size");
+    const int size = scaled_int(loader, design_size);
     const std::shared_ptr<Font> font = resource_cache().get_font(text_of(definition, "file"), size);
     return std::make_shared<Label>(*loader.renderer, text_of(node, "id"), font, read_color(loader, node),
                                    text_of(node, "text"));
@@ -93,16 +99,19 @@ Vertical_align read_vertical_align(pugi::xml_node node)
     throw GE_runtime_error("Invalid vertical_align value");
 }
 
-// Normalised coordinates always scale by the whole window, also inside stack panels.
-float coordinate(pugi::xml_node node, const char* normalized, float value, std::int32_t window_size)
+// Normalised coordinates always scale by the whole window, also inside stack panels; pixel
+// coordinates grow with the interface.
+float coordinate(const Layout_loader& loader, pugi::xml_node node, const char* normalized, float value,
+                 std::int32_t window_size)
 {
-    return text_of(node, normalized) == "true" ? static_cast<float>(window_size) * value : value;
+    return text_of(node, normalized) == "true" ? static_cast<float>(window_size) * value
+                                              : scaled(value, loader.window->scale());
 }
 
 void place(const Layout_loader& loader, Display_object& widget, pugi::xml_node node, const SDL_FRect& rect)
 {
-    widget.set_x(coordinate(node, "normalized_x", rect.x, loader.window->width));
-    widget.set_y(coordinate(node, "normalized_y", rect.y, loader.window->height));
+    widget.set_x(coordinate(loader, node, "normalized_x", rect.x, loader.window->width));
+    widget.set_y(coordinate(loader, node, "normalized_y", rect.y, loader.window->height));
     widget.horizontal_align = read_horizontal_align(node);
     widget.vertical_align = read_vertical_align(node);
     widget.layer = node.attribute("layer").as_int(0);
@@ -122,7 +131,7 @@ std::shared_ptr<Display_object> make_widget(Layout_loader& loader, pugi::xml_nod
         return read_label(loader, node);
     if (is(node, "stack_panel")) {
         auto panel = std::make_shared<Stack_panel>(text_of(node, "id"), read_orientation(node),
-                                                   node.attribute("offset").as_int(0));
+                                                   scaled_int(loader, node.attribute("offset").as_int(0)));
         panel->init();
         // Filled completely before it is placed and added, so its size is known by then.
         build_children(loader, *panel, node);
@@ -136,7 +145,8 @@ std::shared_ptr<Display_object> make_widget(Layout_loader& loader, pugi::xml_nod
     }
     if (is(node, "drop_down_list"))
         return std::make_shared<Drop_down_list>(loader.renderer, text_of(node, "id"), rect, read_color(loader, node),
-                                                loader.renderer->background, 0, 2, 6, 2);
+                                                loader.renderer->background, 0, scaled_int(loader, 2),
+                                                scaled_int(loader, 6), scaled_int(loader, 2));
     if (is(node, "checkbox"))
         return std::make_shared<Checkbox>(loader.renderer, text_of(node, "id"), rect, read_color(loader, node), false);
     // Also the nameless text and CDATA nodes: stray text is a mistake in the layout.
@@ -162,10 +172,14 @@ void build_children(Layout_loader& loader, Display_object_container& container, 
     if (depth > max_nesting)
         throw GE_runtime_error("Layout nested too deeply");
     for (const pugi::xml_node node : parent.children()) {
-        const SDL_FRect rect{node.attribute("x").as_float(0.0f), node.attribute("y").as_float(0.0f),
+        SDL_FRect rect{node.attribute("x").as_float(0.0f), node.attribute("y").as_float(0.0f),
                              node.attribute("width").as_float(0.0f), node.attribute("height").as_float(0.0f)};
         if (std::fabs(rect.w) > max_widget_size || std::fabs(rect.h) > max_widget_size)
             throw GE_runtime_error("Invalid widget size");
+        // The position is scaled where it is placed: a normalised one is a fraction of the window.
+        const float scale = loader.window->scale();
+        rect.w = scaled(rect.w, scale);
+        rect.h = scaled(rect.h, scale);
         const std::shared_ptr<Display_object> widget = make_widget(loader, node, rect);
         if (!widget)
             continue;

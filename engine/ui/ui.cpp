@@ -10,4 +10,10 @@ float UI::get_height() const { return static_cast<float>(window->height); }
 
 void UI::refresh() {}
 
+void UI::draw(float parent_x, float parent_y)
+{
+    Display_object_container::draw(parent_x, parent_y);
+    focus.draw(*renderer, window->scale());
+}
+
 }  // namespace GE

@@ -2,6 +2,7 @@
 
 #include "engine/app/window.hpp"
 #include "engine/display/display_object_container.hpp"
+#include "engine/ui/focus_ring.hpp"
 #include "engine/ui/layout_loader.hpp"
 
 namespace GE {
@@ -18,6 +19,12 @@ public:
     float get_height() const override;
     // Brings the screen up to date after the window size changed; nothing to do here.
     virtual void refresh();
+    // The children, then the keyboard focus frame on top of them.
+    void draw(float parent_x, float parent_y) override;
+    using Display_object_container::draw;
+
+    // Which of the screen's widgets the keyboard acts on; the screen fills it in init().
+    Focus_ring focus;
 
 protected:
     Renderer* renderer;

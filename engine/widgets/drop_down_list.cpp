@@ -113,6 +113,7 @@ bool Drop_down_list::click(float px, float py)
 }
 
 bool Drop_down_list::is_opened() const { return opened; }
+void Drop_down_list::set_opened(bool value) { opened = value; }
 SDL_Color Drop_down_list::get_color() const { return color; }
 SDL_Color Drop_down_list::get_fill_color() const { return fill_color; }
 const Sprite& Drop_down_list::get_arrow() const { return arrow; }

@@ -39,6 +39,8 @@ public:
     bool click(float px, float py);
 
     bool is_opened() const;
+    // Opens or closes the column, as a click on the box would; the keyboard's way in.
+    void set_opened(bool value);
     SDL_Color get_color() const;
     // Takes the frame colour's alpha from the first open draw on.
     SDL_Color get_fill_color() const;

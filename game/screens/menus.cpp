@@ -1,6 +1,7 @@
 #include "game/screens/menus.hpp"
 
 #include "engine/media/sound.hpp"
+#include "engine/ui/focus_ring.hpp"
 #include "engine/ui/layout_loader.hpp"
 #include "game/screens/layout_lookup.hpp"
 
@@ -18,6 +19,30 @@ void build_menu(GE::Layout_loader& loader, GE::UI& menu, const std::string& layo
     const auto panel = require_child<GE::Display_object_container>(menu, "buttons_panel", layout_file);
     for (const char* id : buttons)
         require_child<GE::Display_object>(*panel, id, layout_file);
+    menu.focus.set_order(panel->get_children());
+}
+
+// Moves the focus; for a key that activates, the id of the focused button, after its "click".
+std::string focused_action(GE::UI& menu, const SDL_KeyboardEvent& key)
+{
+    switch (GE::menu_key(key.keysym)) {
+    case GE::Menu_key::next:
+        menu.focus.move(1);
+        break;
+    case GE::Menu_key::previous:
+        menu.focus.move(-1);
+        break;
+    case GE::Menu_key::activate:
+        // A held key repeats; one press is one activation.
+        if (const auto widget = menu.focus.focused(); widget && !key.repeat) {
+            GE::play_click();
+            return widget->id;
+        }
+        break;
+    default:
+        break;
+    }
+    return "";
 }
 
 // Offers the click to every child of "buttons_panel" under the point, in child order.
@@ -66,6 +91,13 @@ void Main_menu::on_button(const std::string& name, Game_state& state, Screen& sc
     }
 }
 
+void Main_menu::on_key(const SDL_KeyboardEvent& key, Game_state& state, Screen& screen)
+{
+    const std::string name = focused_action(*this, key);
+    if (!name.empty())
+        on_button(name, state, screen);
+}
+
 Game_over_menu::Game_over_menu(GE::Renderer* renderer_, GE::Window* window_, const std::string& layout_file_)
     : GE::UI(renderer_, window_), layout_file(layout_file_)
 {
@@ -90,6 +122,18 @@ void Game_over_menu::on_button(const std::string& name, Game_state& state)
         state = Game_state::new_game;
     else if (name == "exit")
         state = Game_state::quit;
+}
+
+void Game_over_menu::on_key(const SDL_KeyboardEvent& key, Game_state& state, Screen& screen)
+{
+    if (GE::menu_key(key.keysym) == GE::Menu_key::cancel) {
+        if (!key.repeat)
+            screen = Screen::main_menu;
+        return;
+    }
+    const std::string name = focused_action(*this, key);
+    if (!name.empty())
+        on_button(name, state);
 }
 
 }  // namespace Game

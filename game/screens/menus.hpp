@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/ui/ui.hpp"
+
+#include <SDL.h>
 #include "game/words/game_state.hpp"
 
 #include <string>
@@ -21,6 +23,8 @@ public:
     void on_click(float px, float py, Game_state& state, Screen& screen);
     // The action of one button, without the sound; unknown names do nothing.
     void on_button(const std::string& name, Game_state& state, Screen& screen);
+    // Moves the focus over the buttons or activates the focused one; Escape does nothing here.
+    void on_key(const SDL_KeyboardEvent& key, Game_state& state, Screen& screen);
 
     const std::string& get_layout_file() const { return layout_file; }
 
@@ -37,6 +41,8 @@ public:
     void refresh() override;
     void on_click(float px, float py, Game_state& state);
     void on_button(const std::string& name, Game_state& state);
+    // As the main menu's, and Escape leaves for the main menu.
+    void on_key(const SDL_KeyboardEvent& key, Game_state& state, Screen& screen);
 
     const std::string& get_layout_file() const { return layout_file; }
 

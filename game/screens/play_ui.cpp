@@ -7,6 +7,7 @@
 #include "game/screens/layout_lookup.hpp"
 
 #include <cmath>
+#include <vector>
 
 namespace Game {
 
@@ -44,6 +45,14 @@ void Play_UI::draw(float parent_x, float parent_y)
 
 void Play_UI::refresh()
 {
+    // Sizes and fonts follow the window's scale, so the whole layout is built again, numbers kept.
+    std::vector<std::string> values;
+    for (const auto& [panel, label] : value_panels)
+        values.push_back(value_label(panel, label)->get_text());
+    remove_children();
+    init();
+    for (std::size_t i = 0; i < values.size(); ++i)
+        set_panel_text(value_panels[i][0], value_panels[i][1], values[i]);
     const float message_y = std::trunc(static_cast<float>(window->height) * 0.25f);
     require_child<GE::Display_object>(*this, "completed_label", layout_file)->set_y(message_y);
     require_child<GE::Display_object>(*this, "game_over_label", layout_file)->set_y(message_y);
@@ -69,11 +78,22 @@ void Play_UI::on_button(const std::string& name, Game_state& game_state, Screen&
 
 void Play_UI::set_panel_value(const std::string& panel_name, const std::string& label_name, int value)
 {
+    set_panel_text(panel_name, label_name, std::to_string(value));
+}
+
+std::shared_ptr<GE::Label> Play_UI::value_label(const std::string& panel_name, const std::string& label_name) const
+{
+    const auto panel = require_child<GE::Display_object_container>(*this, panel_name, layout_file);
+    return require_child<GE::Label>(*panel, label_name, layout_file);
+}
+
+void Play_UI::set_panel_text(const std::string& panel_name, const std::string& label_name, const std::string& text)
+{
     const auto panel = require_child<GE::Display_object_container>(*this, panel_name, layout_file);
     const auto old_label = require_child<GE::Label>(*panel, label_name, layout_file);
     // The new label is rendered before the old one leaves, so a failure leaves the panel whole.
     auto label = std::make_shared<GE::Label>(*renderer, old_label->id, old_label->get_font(), old_label->get_color(),
-                                             std::to_string(value));
+                                             text);
     panel->remove_child(old_label);
     panel->add_child(label);
 }

@@ -6,6 +6,10 @@
 #include <memory>
 #include <string>
 
+namespace GE {
+class Label;
+}
+
 namespace Game {
 
 // The overlay shown with the word: the four number panels, the "menu" button and the two messages.
@@ -18,7 +22,8 @@ public:
     using GE::UI::draw;
     // Builds the layout; throws when one of the named elements is missing or of another kind.
     void init() override;
-    // Moves both messages to a quarter of the window height; the numbers are kept.
+    // Builds the layout again for the window's size and scale, the messages at a quarter of its
+    // height; the numbers are kept.
     void refresh() override;
     // A click on "menu" plays "click" and leaves play for the main menu.
     void on_click(float px, float py, Game_state& state, Screen& screen);
@@ -35,6 +40,9 @@ protected:
     std::string layout_file;
 
 private:
+    std::shared_ptr<GE::Label> value_label(const std::string& panel_name, const std::string& label_name) const;
+    void set_panel_text(const std::string& panel_name, const std::string& label_name, const std::string& text);
+
     std::shared_ptr<GE::Display_object> completed_label;
     std::shared_ptr<GE::Display_object> game_over_label;
 };

@@ -4,6 +4,7 @@
 #include "engine/app/window.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "engine/media/sound.hpp"
+#include "engine/ui/focus_ring.hpp"
 #include "engine/ui/layout_loader.hpp"
 #include "engine/widgets/checkbox.hpp"
 #include "engine/widgets/drop_down_list.hpp"
@@ -98,6 +99,15 @@ void Settings_menu::init()
         require_child<GE::Display_object_container>(*settings_panel, "fullscreen_panel", layout_file);
     fullscreen_checkbox = require_child<GE::Checkbox>(*fullscreen_panel, "fullscreen_checkbox", layout_file);
     fullscreen_checkbox->set_checked(settings.fullscreen);
+    focus.set_order({resolution_list, fullscreen_checkbox, buttons_panel->get_child("back"),
+                     buttons_panel->get_child("apply")});
+}
+
+void Settings_menu::refresh()
+{
+    remove_children();
+    entries.clear();
+    init();
 }
 
 int Settings_menu::current_resolution_index() const
@@ -141,6 +151,66 @@ void Settings_menu::on_button(const std::string& name, Screen& screen)
         apply();
 }
 
+void Settings_menu::on_key(const SDL_KeyboardEvent& key, Screen& screen)
+{
+    if (resolution_list->is_opened()) {
+        on_list_key(key);
+        return;
+    }
+    switch (GE::menu_key(key.keysym)) {
+    case GE::Menu_key::next:
+        focus.move(1);
+        break;
+    case GE::Menu_key::previous:
+        focus.move(-1);
+        break;
+    case GE::Menu_key::activate:
+        if (const auto widget = focus.focused(); widget && !key.repeat) {
+            GE::play_click();
+            activate(widget->id, screen);
+        }
+        break;
+    case GE::Menu_key::cancel:
+        if (!key.repeat)
+            on_button("back", screen);
+        break;
+    case GE::Menu_key::none:
+        break;
+    }
+}
+
+void Settings_menu::on_list_key(const SDL_KeyboardEvent& key)
+{
+    const int last = static_cast<int>(resolution_list->items.size()) - 1;
+    switch (GE::menu_key(key.keysym)) {
+    case GE::Menu_key::next:
+        resolution_list->selected = std::min(resolution_list->selected + 1, last);
+        break;
+    case GE::Menu_key::previous:
+        resolution_list->selected = std::max(resolution_list->selected - 1, 0);
+        break;
+    case GE::Menu_key::activate:
+    case GE::Menu_key::cancel:
+        if (!key.repeat) {
+            GE::play_click();
+            resolution_list->set_opened(false);
+        }
+        break;
+    case GE::Menu_key::none:
+        break;
+    }
+}
+
+void Settings_menu::activate(const std::string& name, Screen& screen)
+{
+    if (name == resolution_list->id)
+        resolution_list->set_opened(true);
+    else if (name == fullscreen_checkbox->id)
+        fullscreen_checkbox->set_checked(!fullscreen_checkbox->checked());
+    else
+        on_button(name, screen);
+}
+
 std::string Settings_menu::chosen_resolution() const
 {
     const auto& items = resolution_list->items;
@@ -169,9 +239,7 @@ void Settings_menu::apply()
         GE::throw_sdl_error();
     settings.save();
 
-    remove_children();
-    entries.clear();
-    init();
+    refresh();
     on_settings_applied();
 }
 

@@ -4,6 +4,8 @@
 #include "engine/ui/ui.hpp"
 #include "game/words/game_state.hpp"
 
+#include <SDL.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,12 +34,18 @@ public:
     // Builds the layout, lists the display modes, preselects the current resolution and sets the
     // check box; throws when a named element is missing or of another kind.
     void init() override;
+    // Rebuilds the whole screen for the current window size and the settings in force.
+    void refresh() override;
     // Called after the new settings were applied and this screen was rebuilt.
     virtual void on_settings_applied() = 0;
     // The list first (a click it takes ends there), then the check box, then the buttons.
     void on_click(float px, float py, Screen& screen);
     // "back" returns to the main menu; "apply" applies the controls; other names do nothing.
     void on_button(const std::string& name, Screen& screen);
+    // The focus moves over the list, the check box and the buttons; Enter or Space opens the list,
+    // toggles the box or presses a button; in the open list Up and Down choose and Enter picks;
+    // Escape closes the open list, or else goes back.
+    void on_key(const SDL_KeyboardEvent& key, Screen& screen);
     // The first entry equal to the current resolution; else the second entry, or the first when
     // there are fewer than two.
     int current_resolution_index() const;
@@ -56,6 +64,8 @@ protected:
 
 private:
     void apply();
+    void on_list_key(const SDL_KeyboardEvent& key);
+    void activate(const std::string& name, Screen& screen);
     std::string chosen_resolution() const;
 };
 

@@ -23,4 +23,7 @@ struct Glyph_style {
     int font_size = 0;
 };
 
+// The style at an interface scale: the box, the spacing and the letters grow with it, whole pixels.
+Glyph_style scaled_style(const Glyph_style& style, float scale);
+
 }  // namespace Game

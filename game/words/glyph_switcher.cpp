@@ -36,18 +36,28 @@ void Glyph_switcher::set_position(float cell_x, float cell_y)
 
 void Glyph_switcher::draw()
 {
-    const SDL_FRect destination{switcher_box.x + x, switcher_box.y + y, switcher_box.w, switcher_box.h};
+    const SDL_FRect destination = area();
     if (SDL_RenderCopyF(background->get_renderer(), background->get_texture(), nullptr, &destination) != 0)
         GE::throw_sdl_error();
     shown().draw();
 }
 
-void Glyph_switcher::next_letter()
+void Glyph_switcher::next_letter() { show(current + 1); }
+
+void Glyph_switcher::previous_letter() { show(current - 1); }
+
+void Glyph_switcher::show(int index)
 {
-    current = (current + 1) % static_cast<int>(candidates.size());
+    const int count = static_cast<int>(candidates.size());
+    current = (index % count + count) % count;
     // Until the next frame lays the word out again, the new letter must already sit in the cell.
     shown().set_position(x, y);
     take_size_of_shown();
+}
+
+SDL_FRect Glyph_switcher::area() const
+{
+    return SDL_FRect{switcher_box.x + x, switcher_box.y + y, switcher_box.w, switcher_box.h};
 }
 
 bool Glyph_switcher::contains(float px, float py) const

@@ -36,6 +36,12 @@ public:
 
     // Shows the next candidate, after the last the first again, placed at once at the cell position.
     void next_letter();
+    // The other way round: the one before, before the first the last.
+    void previous_letter();
+    // Which candidate is shown, 0 for the first.
+    int shown_index() const { return current; }
+    // The background box at the last cell position: what the pointer hits and the focus frames.
+    SDL_FRect area() const;
     // Whether the point lies on the background box; left and top edges inside, right and bottom out.
     bool contains(float px, float py) const;
 
@@ -54,6 +60,7 @@ private:
 
     Glyph& shown() const { return *candidates[static_cast<std::size_t>(current)]; }
     void take_size_of_shown();
+    void show(int index);
 };
 
 }  // namespace Game

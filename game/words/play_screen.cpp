@@ -22,7 +22,7 @@ void Words_puzzle::compose()
         add_child(puzzle);
         if (state == Game_state::game_over) {
             add_child(game_over_menu);
-            answer = make_prefixed_word(renderer, window, "WORD:" + word, answer_style, answer_font,
+            answer = make_prefixed_word(renderer, window, "WORD:" + word, answer_style, *answer_font,
                                         answer_prefix_length, answer_style.switcher_color);
             add_child(answer);
             answer->set_y(puzzle->get_height() * answer_offset_in_cells);

@@ -2,10 +2,12 @@
 
 #include "engine/app/window.hpp"
 #include "engine/media/sound.hpp"
+#include "engine/ui/focus_ring.hpp"
 #include "game/words/candidates.hpp"
 #include "game/words/dictionary.hpp"
 #include "game/words/regular_glyph.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <utility>
 
@@ -58,6 +60,24 @@ bool Word::click(float px, float py)
     return false;
 }
 
+void Word::move_focus(int delta)
+{
+    const int count = static_cast<int>(switchers.size());
+    if (count == 0)
+        return;
+    focused = focused < 0 ? 0 : ((focused + delta) % count + count) % count;
+}
+
+bool Word::step_focused(int direction)
+{
+    if (focused < 0 || focused >= static_cast<int>(switchers.size()))
+        return false;
+    GE::play_switch();
+    Glyph_switcher& cell = *switchers[static_cast<std::size_t>(focused)];
+    direction > 0 ? cell.next_letter() : cell.previous_letter();
+    return true;
+}
+
 float Word::get_height() const { return glyphs.empty() ? 0.0f : glyphs.front()->bounds().h; }
 
 void Word::draw(float, float)
@@ -74,6 +94,8 @@ void Word::draw(float, float)
         cell.set_position(step * static_cast<float>(i) + left + x, (window_height - cell_height) * 0.5f + y);
         cell.draw();
     }
+    if (focused >= 0 && focused < static_cast<int>(switchers.size()))
+        GE::draw_focus_frame(*context, switchers[static_cast<std::size_t>(focused)]->area(), window->scale());
 }
 
 namespace {
@@ -103,6 +125,27 @@ std::unique_ptr<Word> make_puzzle_word(const GE::Renderer& context, const GE::Wi
                                  style.switcher_image, style.switcher_color);
     }
     return puzzle;
+}
+
+std::unique_ptr<Word> restyle_word(const Word& word, const GE::Renderer& context, const GE::Window& window,
+                                   const Glyph_style& style, const GE::Font& font)
+{
+    auto restyled = empty_word(context, window, style);
+    const auto& switchers = word.get_switchers();
+    for (const auto& cell : word.cells()) {
+        const auto switcher = std::find(switchers.begin(), switchers.end(), cell.get());
+        if (switcher == switchers.end()) {
+            restyled->add_letter(cell->letter(), font, style.letter_color);
+            continue;
+        }
+        const std::string letters = (*switcher)->candidate_letters();
+        restyled->add_switcher(std::vector<char>(letters.begin(), letters.end()), font, style.switcher_box,
+                               style.switcher_image, style.switcher_color);
+        for (int i = 0; i < (*switcher)->shown_index(); ++i)
+            restyled->switchers.back()->next_letter();
+    }
+    restyled->focused = word.focused;
+    return restyled;
 }
 
 std::unique_ptr<Word> make_plain_word(const GE::Renderer& context, const GE::Window& window, const std::string& text,

@@ -40,6 +40,13 @@ public:
     std::string text() const;
     // Plays "switch" and advances the first switcher under the point; false, silently, when none is.
     bool click(float px, float py);
+    // Moves the keyboard focus over the switchers, wrapping; the first move focuses the first.
+    void move_focus(int delta);
+    // Plays "switch" and steps the focused switcher forward (direction > 0) or backward; false,
+    // silently, when none is focused.
+    bool step_focused(int direction);
+    // The focused switcher's position among get_switchers(); -1 before the first move.
+    int focused_switcher() const { return focused; }
 
     // The height of the first cell; 0 without cells.
     float get_height() const override;
@@ -54,12 +61,16 @@ public:
     const std::vector<Glyph_switcher*>& get_switchers() const { return switchers; }
 
 private:
+    friend std::unique_ptr<Word> restyle_word(const Word&, const GE::Renderer&, const GE::Window&,
+                                              const Glyph_style&, const GE::Font&);
+
     const GE::Window* window;
     const GE::Renderer* context;
     std::vector<std::unique_ptr<Glyph>> glyphs;
     std::vector<Glyph_switcher*> switchers;
     float cell_width;
     int spacing;
+    int focused = -1;
 };
 
 // Draws a word from words (one random value), stores it upper-cased in word and builds the puzzle:
@@ -69,6 +80,12 @@ private:
 std::unique_ptr<Word> make_puzzle_word(const GE::Renderer& context, const GE::Window& window, std::string& word,
                                        const std::set<std::string>& words, const Glyph_style& style,
                                        const GE::Font& font, int level);
+
+// The same cells in another style, for a new interface scale: fixed letters in the style's letter
+// colour, switchers with the same candidates, showing the same letter, in its switcher colour; the
+// keyboard focus stays where it was.
+std::unique_ptr<Word> restyle_word(const Word& word, const GE::Renderer& context, const GE::Window& window,
+                                   const Glyph_style& style, const GE::Font& font);
 
 // Fixed letters in the style's letter colour, the text used as it is (no case change).
 std::unique_ptr<Word> make_plain_word(const GE::Renderer& context, const GE::Window& window, const std::string& text,

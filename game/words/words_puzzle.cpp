@@ -1,6 +1,7 @@
 #include "game/words/words_puzzle.hpp"
 
 #include "engine/app/errors.hpp"
+#include "engine/media/resource_cache.hpp"
 #include "engine/media/sound.hpp"
 #include "engine/persistence/progress_file.hpp"
 #include "game/screens/menus.hpp"
@@ -52,16 +53,17 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
       game_over_menu(factory.make_game_over_menu(renderer, window)),
       settings_menu(factory.make_settings_menu(renderer, window, *this, settings_)),
       play_ui(factory.make_play_ui(renderer, window, state)),
-      word_font(puzzle_style.font_file, puzzle_style.font_size),
-      word_style(puzzle_style),
-      answer_font(answer_style_.font_file, answer_style_.font_size),
-      answer_style(answer_style_)
+      settings(settings_),
+      design_word_style(puzzle_style),
+      design_answer_style(answer_style_),
+      saved_resolution(settings_.resolution->text)
 {
+    rescale_words();
     load_dictionary(dictionary_file, dictionary, longest_word);
     require_every_length(dictionary, dictionary_file);
     best_score = GE::load_best_score();
     seed_random(static_cast<unsigned>(std::time(nullptr)));
-    puzzle = make_puzzle_word(renderer, window, word, words_for_level(), word_style, word_font, level);
+    puzzle = make_puzzle_word(renderer, window, word, words_for_level(), word_style, *word_font, level);
     play_ui->init();
     attempts = attempts_for(*puzzle);
     show_attempts(attempts);
@@ -82,6 +84,13 @@ Words_puzzle::~Words_puzzle()
     } catch (const std::exception& error) {
         std::cerr << "warning: the best score was not saved: " << error.what() << '\n';
     }
+    // The size the player gave the window by hand is where the next start opens.
+    try {
+        if (!settings.fullscreen && settings.resolution->text != saved_resolution)
+            settings.save();
+    } catch (const std::exception& error) {
+        std::cerr << "warning: the window size was not saved: " << error.what() << '\n';
+    }
 }
 
 const std::set<std::string>& Words_puzzle::words_for_level() const
@@ -99,6 +108,12 @@ void Words_puzzle::run()
 
 bool Words_puzzle::handle_event(const SDL_Event& event)
 {
+    if (event.type == SDL_KEYDOWN)
+        return handle_key(event.key);
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        on_window_resized(event.window.data1, event.window.data2);
+        return true;
+    }
     if (event.type != SDL_MOUSEBUTTONUP)
         return true;
     int px = 0;
@@ -177,7 +192,7 @@ void Words_puzzle::check_word()
             level = std::min(level + 1, max_level);
             show_level(level);
         }
-        puzzle = make_plain_word(renderer, window, word, word_style, word_font);
+        puzzle = make_plain_word(renderer, window, word, word_style, *word_font);
     } else if (attempts == 0) {
         GE::play_game_over();
         state = Game_state::game_over;
@@ -187,7 +202,11 @@ void Words_puzzle::check_word()
 
 void Words_puzzle::next_word()
 {
-    puzzle = make_puzzle_word(renderer, window, word, words_for_level(), word_style, word_font, level);
+    const bool keyboard_player = puzzle && puzzle->focused_switcher() >= 0;
+    puzzle = make_puzzle_word(renderer, window, word, words_for_level(), word_style, *word_font, level);
+    // Who played the last word with the keys finds the next one focused.
+    if (keyboard_player)
+        puzzle->move_focus(1);
     state = Game_state::playing;
     attempts = attempts_for(*puzzle);
     show_attempts(attempts);
@@ -195,9 +214,24 @@ void Words_puzzle::next_word()
 
 void Words_puzzle::refresh_screens()
 {
+    rescale_words();
     play_ui->refresh();
     main_menu->refresh();
     game_over_menu->refresh();
+}
+
+void Words_puzzle::rescale_words()
+{
+    const float scale = window.scale();
+    if (scale == words_scale)
+        return;
+    words_scale = scale;
+    word_style = scaled_style(design_word_style, scale);
+    answer_style = scaled_style(design_answer_style, scale);
+    word_font = GE::resource_cache().get_font(word_style.font_file, word_style.font_size);
+    answer_font = GE::resource_cache().get_font(answer_style.font_file, answer_style.font_size);
+    if (puzzle)
+        puzzle = restyle_word(*puzzle, renderer, window, word_style, *word_font);
 }
 
 }  // namespace Game

@@ -34,8 +34,16 @@ public:
     using GE::App::draw;
     // Composes the children for the current screen, then runs the main loop.
     void run() override;
-    // A mouse-button release, any button, is a click at the pointer's current position.
+    // A mouse-button release, any button, is a click at the pointer's current position; keys and
+    // window size changes are handled too.
     bool handle_event(const SDL_Event& event) override;
+    // One key press on the current screen: focus, activation, steps, Escape, F11, Ctrl+Q.
+    bool handle_key(const SDL_KeyboardEvent& key);
+    // Takes a new window size into the window record (and the settings, when windowed) and
+    // re-lays-out every screen once; the same size again does nothing.
+    void on_window_resized(int new_width, int new_height);
+    // Full screen on or off at once, saved as applying the settings does.
+    void toggle_fullscreen();
 
     // Routes one click (or, with a name, one button action) and applies the rules; false once quit.
     bool handle_click(const std::string& name, float px, float py);
@@ -43,7 +51,7 @@ public:
     void check_word();
     // A fresh puzzle for the current level, with its full attempts.
     void next_word();
-    // Re-lays-out the overlay and the two menus after the window size changed.
+    // Re-lays-out the overlay, the two menus and the word after the window size changed.
     void refresh_screens();
     // Rebuilds the game's children for the current screen and state.
     void compose();
@@ -73,6 +81,9 @@ private:
     void screen_step(const std::string& name, float px, float py);
     void overlay_step(const std::string& name, float px, float py);
     void start_new_game();
+    void play_key(const SDL_KeyboardEvent& key);
+    // The letter styles and fonts for the window's interface scale; the word keeps its state.
+    void rescale_words();
     const std::set<std::string>& words_for_level() const;
 
     Dictionary dictionary;
@@ -81,10 +92,17 @@ private:
     std::shared_ptr<Settings_menu> settings_menu;
     std::shared_ptr<Play_UI> play_ui;
     std::string word;
-    GE::Font word_font;
+    GE::Settings& settings;
+    // The styles as designed for 800 x 600, and as drawn at the current scale.
+    Glyph_style design_word_style;
+    Glyph_style design_answer_style;
+    float words_scale = 0.0f;
+    std::shared_ptr<GE::Font> word_font;
     Glyph_style word_style;
-    GE::Font answer_font;
+    std::shared_ptr<GE::Font> answer_font;
     Glyph_style answer_style;
+    // The windowed size in settings.data, so a size the player gave the window is kept at exit.
+    std::string saved_resolution;
     std::shared_ptr<Word> puzzle;
     std::shared_ptr<Word> answer;
 };

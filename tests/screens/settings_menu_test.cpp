@@ -6,6 +6,8 @@
 #include "engine/widgets/label.hpp"
 #include "tests/screens/screens_support.hpp"
 
+#include <algorithm>
+#include <iterator>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -242,8 +244,12 @@ TEST_F(Game_test, apply_refreshes_the_overlay_then_the_main_menu_then_the_game_o
     // 800x600 is not among the dummy display's modes: its only entry, 1024x768, is preselected.
     click_on("apply");
 
+    // The overlay shows its numbers again after its rebuild; only the order of the refreshes counts.
+    std::vector<std::string> refreshes;
+    std::copy_if(log.begin(), log.end(), std::back_inserter(refreshes),
+                 [](const std::string& entry) { return entry.rfind("refresh ", 0) == 0; });
     const std::vector<std::string> refreshed = {"refresh play_ui", "refresh main_menu", "refresh game_over_menu"};
-    EXPECT_EQ(log, refreshed);
+    EXPECT_EQ(refreshes, refreshed);
     EXPECT_EQ(game->screen, Game::Screen::settings);
     EXPECT_EQ(game->window.width, 1024);
     EXPECT_EQ(game->window.height, 768);

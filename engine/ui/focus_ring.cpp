@@ -1,0 +1,82 @@
+#include "engine/ui/focus_ring.hpp"
+
+#include "engine/app/window.hpp"
+#include "engine/display/display_object.hpp"
+
+#include <cmath>
+
+namespace GE {
+
+namespace {
+
+// A warm white that reads on the dark stripes and on the buttons' image alike.
+constexpr SDL_Color focus_color{236, 226, 214, 255};
+constexpr float focus_gap = 4.0f;
+constexpr float focus_thickness = 2.0f;
+
+}  // namespace
+
+void Focus_ring::set_order(const std::vector<std::shared_ptr<Display_object>>& widgets)
+{
+    order.assign(widgets.begin(), widgets.end());
+    if (index >= static_cast<int>(order.size()))
+        index = order.empty() ? -1 : static_cast<int>(order.size()) - 1;
+}
+
+void Focus_ring::move(int delta)
+{
+    const int count = static_cast<int>(order.size());
+    if (count == 0)
+        return;
+    if (index < 0) {
+        index = 0;
+        return;
+    }
+    index = ((index + delta) % count + count) % count;
+}
+
+void Focus_ring::clear() { index = -1; }
+
+std::shared_ptr<Display_object> Focus_ring::focused() const
+{
+    if (index < 0 || index >= static_cast<int>(order.size()))
+        return nullptr;
+    return order[static_cast<std::size_t>(index)].lock();
+}
+
+void Focus_ring::draw(const Renderer& renderer, float scale) const
+{
+    if (const auto widget = focused())
+        draw_focus_frame(renderer, widget->absolute_rect(), scale);
+}
+
+Menu_key menu_key(const SDL_Keysym& key)
+{
+    switch (key.sym) {
+    case SDLK_TAB:
+        return (key.mod & KMOD_SHIFT) != 0 ? Menu_key::previous : Menu_key::next;
+    case SDLK_DOWN:
+    case SDLK_RIGHT:
+        return Menu_key::next;
+    case SDLK_UP:
+    case SDLK_LEFT:
+        return Menu_key::previous;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+    case SDLK_SPACE:
+        return Menu_key::activate;
+    case SDLK_ESCAPE:
+        return Menu_key::cancel;
+    default:
+        return Menu_key::none;
+    }
+}
+
+void draw_focus_frame(const Renderer& renderer, const SDL_FRect& around, float scale)
+{
+    const float gap = std::round(focus_gap * scale);
+    const SDL_FRect frame{around.x - gap, around.y - gap, around.w + 2.0f * gap, around.h + 2.0f * gap};
+    renderer.draw_frame(frame, focus_color, static_cast<int>(std::round(focus_thickness * scale)));
+}
+
+}  // namespace GE

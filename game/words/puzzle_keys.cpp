@@ -1,0 +1,114 @@
+#include "engine/app/errors.hpp"
+#include "engine/ui/focus_ring.hpp"
+#include "game/screens/menus.hpp"
+#include "game/screens/play_ui.hpp"
+#include "game/screens/settings_menu.hpp"
+#include "game/words/words_puzzle.hpp"
+
+#include <iostream>
+#include <string>
+
+namespace Game {
+
+namespace {
+
+bool is_enter(SDL_Keycode key) { return key == SDLK_RETURN || key == SDLK_KP_ENTER; }
+
+}  // namespace
+
+bool Words_puzzle::handle_key(const SDL_KeyboardEvent& key)
+{
+    const SDL_Keycode code = key.keysym.sym;
+    const Uint16 mod = key.keysym.mod;
+    if (code == SDLK_q && (mod & KMOD_CTRL) != 0) {
+        state = Game_state::quit;
+        return false;
+    }
+    if (code == SDLK_F11 || (is_enter(code) && (mod & KMOD_ALT) != 0)) {
+        if (!key.repeat)
+            toggle_fullscreen();
+        return true;
+    }
+    switch (screen) {
+    case Screen::main_menu:
+        main_menu->on_key(key, state, screen);
+        break;
+    case Screen::settings:
+        settings_menu->on_key(key, screen);
+        break;
+    case Screen::play:
+        play_key(key);
+        break;
+    }
+    if (state == Game_state::new_game)
+        start_new_game();
+    compose();
+    return state != Game_state::quit;
+}
+
+void Words_puzzle::play_key(const SDL_KeyboardEvent& key)
+{
+    const SDL_Keycode code = key.keysym.sym;
+    if (state == Game_state::game_over) {
+        game_over_menu->on_key(key, state, screen);
+        return;
+    }
+    // Each step costs an attempt: a held key must not spend them by repeating.
+    if (key.repeat && code != SDLK_LEFT && code != SDLK_RIGHT)
+        return;
+    if (code == SDLK_ESCAPE) {
+        // Exactly the "Menu" button: a solved word gives way to the next one first.
+        screen_step("menu", 0.0f, 0.0f);
+        overlay_step("menu", 0.0f, 0.0f);
+        return;
+    }
+    if (state == Game_state::completed) {
+        // As a click anywhere: the next word.
+        if (code == SDLK_SPACE || is_enter(code))
+            next_word();
+        return;
+    }
+    if (state != Game_state::playing)
+        return;
+    if (code == SDLK_LEFT || code == SDLK_RIGHT || code == SDLK_TAB) {
+        const bool back = code == SDLK_LEFT || (code == SDLK_TAB && (key.keysym.mod & KMOD_SHIFT) != 0);
+        puzzle->move_focus(back ? -1 : 1);
+    } else if (code == SDLK_UP || code == SDLK_SPACE || code == SDLK_DOWN) {
+        if (puzzle->focused_switcher() < 0)
+            puzzle->move_focus(1);
+        else if (puzzle->step_focused(code == SDLK_DOWN ? -1 : 1))
+            check_word();
+    }
+}
+
+void Words_puzzle::on_window_resized(int new_width, int new_height)
+{
+    if (new_width == window.width && new_height == window.height)
+        return;
+    window.width = new_width;
+    window.height = new_height;
+    if (!settings.fullscreen)
+        settings.resolution = std::make_unique<GE::Resolution>(std::to_string(new_width) + "x" + std::to_string(new_height));
+    refresh_screens();
+    settings_menu->refresh();
+    compose();
+}
+
+void Words_puzzle::toggle_fullscreen()
+{
+    const bool fullscreen = !settings.fullscreen;
+    if (SDL_SetWindowFullscreen(window.handle, fullscreen ? SDL_WINDOW_FULLSCREEN : 0) != 0) {
+        std::cerr << "warning: SDL_SetWindowFullscreen: " << SDL_GetError() << '\n';
+        return;
+    }
+    settings.fullscreen = fullscreen;
+    try {
+        settings.save();
+    } catch (const std::exception& error) {
+        std::cerr << "warning: the display settings were not saved: " << error.what() << '\n';
+    }
+    // The settings screen shows what is in force.
+    settings_menu->refresh();
+}
+
+}  // namespace Game
