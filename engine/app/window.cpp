@@ -21,7 +21,8 @@ float ui_scale(int width, int height)
 {
     constexpr float design_width = 800.0f;
     constexpr float design_height = 600.0f;
-    constexpr float smallest = 0.8f;
+    // Smaller windows keep the design size: the layouts still fit at the 640 x 480 minimum.
+    constexpr float smallest = 1.0f;
     const float by_width = static_cast<float>(width) / design_width;
     const float by_height = static_cast<float>(height) / design_height;
     return std::max(smallest, std::min(by_width, by_height));
@@ -34,6 +35,8 @@ float scaled(float length, float scale)
 }
 
 float Window::scale() const { return ui_scale(width, height); }
+
+float Renderer::scale() const { return window ? window->scale() : 1.0f; }
 
 void Window::set_size(int new_width, int new_height)
 {

@@ -6,8 +6,8 @@
 
 namespace GE {
 
-// The interface's one scale factor for a window size: 1 at 800 x 600 and everything grows with
-// the smaller of the two ratios; it never drops below 0.8, the factor of the 640 x 480 minimum.
+// The interface's one scale factor for a window size: the smaller of width / 800 and height / 600,
+// never below 1, so 800 x 600 and smaller windows (down to the 640 x 480 minimum) keep the design size.
 float ui_scale(int width, int height);
 // A length of the 800 x 600 design at the given scale, rounded to whole pixels.
 float scaled(float length, float scale);
@@ -32,6 +32,8 @@ struct Renderer {
     void set_draw_color(SDL_Color color) const;
     // Nested one-pixel outlines, each one pixel further in; sets the colour even for thickness <= 0.
     void draw_frame(const SDL_FRect& rect, SDL_Color color, int thickness) const;
+    // The interface scale of its window; 1 without one.
+    float scale() const;
 
     SDL_Renderer* handle = nullptr;
     Window* window = nullptr;

@@ -7,7 +7,12 @@ namespace GE {
 
 Checkbox::Checkbox(Renderer* renderer_, const std::string& id_, const SDL_FRect& rect, SDL_Color color_,
                    bool checked_)
-    : Display_object(id_, rect), renderer(renderer_), checked_state(checked_), color(color_)
+    : Display_object(id_, rect),
+      renderer(renderer_),
+      checked_state(checked_),
+      color(color_),
+      frame_thickness(static_cast<std::int32_t>(scaled(2.0f, renderer_->scale()))),
+      gap(frame_thickness)
 {
 }
 

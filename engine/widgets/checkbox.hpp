@@ -14,7 +14,8 @@ struct Renderer;
 // A box outlined in one colour, filled inside when checked; the owner toggles it, never the box.
 class Checkbox : public Display_object {
 public:
-    // The renderer must outlive the box; the outline is 2 pixels thick, the fill 2 pixels inside it.
+    // The renderer must outlive the box; the outline is 2 pixels thick, the fill 2 pixels inside it
+    // (both at the interface's scale).
     Checkbox(Renderer* renderer, const std::string& id, const SDL_FRect& rect, SDL_Color color, bool checked);
 
     bool checked() const;
@@ -30,8 +31,8 @@ private:
     Renderer* renderer;
     bool checked_state;
     SDL_Color color;
-    std::int32_t frame_thickness = 2;
-    std::int32_t gap = 2;
+    std::int32_t frame_thickness;
+    std::int32_t gap;
 };
 
 }  // namespace GE

@@ -26,7 +26,9 @@ Drop_down_list::Drop_down_list(Renderer* renderer_, const std::string& id_, cons
       text_offset_x(text_offset_x_),
       text_offset_y(text_offset_y_),
       arrow(resource_cache().get_texture(*renderer_, "triangle.png"),
-            SDL_FRect{rect.x, rect.y, arrow_width, arrow_height})
+            SDL_FRect{rect.x, rect.y, scaled(arrow_width, renderer_->scale()),
+                      scaled(arrow_height, renderer_->scale())}),
+      arrow_inset(scaled(arrow_margin, renderer_->scale()))
 {
     // The arrow sits relative to the list; placing it now keeps a list that nobody moves after
     // construction from showing its arrow shifted by the list's own position.
@@ -37,13 +39,13 @@ Drop_down_list::Drop_down_list(Renderer* renderer_, const std::string& id_, cons
 void Drop_down_list::set_x(float value)
 {
     x = value;
-    arrow.set_x(width - arrow.get_width() - arrow_margin);
+    arrow.set_x(width - arrow.get_width() - arrow_inset);
 }
 
 void Drop_down_list::set_y(float value)
 {
     y = value;
-    arrow.set_y(arrow_margin);
+    arrow.set_y(arrow_inset);
 }
 
 bool Drop_down_list::has_item(int index) const

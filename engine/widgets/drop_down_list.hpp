@@ -25,7 +25,8 @@ public:
     Drop_down_list(Renderer* renderer, const std::string& id, const SDL_FRect& rect, SDL_Color color,
                    SDL_Color fill_color, int selected, int frame_thickness, int text_offset_x, int text_offset_y);
 
-    // Both keep the arrow 10 pixels in from the right edge and 10 down from the top.
+    // Both keep the arrow 10 pixels (at the interface's scale) in from the right edge and 10 down
+    // from the top.
     void set_x(float value) override;
     void set_y(float value) override;
 
@@ -64,6 +65,8 @@ private:
     std::int32_t text_offset_x;
     std::int32_t text_offset_y;
     Sprite arrow;
+    // Pixels from the box's right and top edges to the arrow, at the interface's scale.
+    float arrow_inset;
 };
 
 }  // namespace GE

@@ -73,7 +73,9 @@ void Words_puzzle::play_key(const SDL_KeyboardEvent& key)
     if (code == SDLK_LEFT || code == SDLK_RIGHT || code == SDLK_TAB) {
         const bool back = code == SDLK_LEFT || (code == SDLK_TAB && (key.keysym.mod & KMOD_SHIFT) != 0);
         puzzle->move_focus(back ? -1 : 1);
+        cells_by_keyboard = true;
     } else if (code == SDLK_UP || code == SDLK_SPACE || code == SDLK_DOWN) {
+        cells_by_keyboard = true;
         if (puzzle->focused_switcher() < 0)
             puzzle->move_focus(1);
         else if (puzzle->step_focused(code == SDLK_DOWN ? -1 : 1))

@@ -202,10 +202,9 @@ void Words_puzzle::check_word()
 
 void Words_puzzle::next_word()
 {
-    const bool keyboard_player = puzzle && puzzle->focused_switcher() >= 0;
     puzzle = make_puzzle_word(renderer, window, word, words_for_level(), word_style, *word_font, level);
-    // Who played the last word with the keys finds the next one focused.
-    if (keyboard_player)
+    // Who played with the keys finds the next word focused.
+    if (cells_by_keyboard)
         puzzle->move_focus(1);
     state = Game_state::playing;
     attempts = attempts_for(*puzzle);

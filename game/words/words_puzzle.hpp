@@ -101,6 +101,8 @@ private:
     Glyph_style word_style;
     std::shared_ptr<GE::Font> answer_font;
     Glyph_style answer_style;
+    // Whether the player has moved over the letter cells with the keys.
+    bool cells_by_keyboard = false;
     // The windowed size in settings.data, so a size the player gave the window is kept at exit.
     std::string saved_resolution;
     std::shared_ptr<Word> puzzle;

@@ -126,7 +126,7 @@ TEST_P(Screenshots, every_screen_shows_its_content)
     const int w = game->window.width;
     const int h = game->window.height;
     const SDL_Rect word_row{w / 2 - 60, h / 2 - 30, 120, 60};
-    const SDL_Rect top_bar{0, 0, w, 60};
+    const SDL_Rect top_bar{0, 0, w, static_cast<int>(60.0f * game->window.scale())};
 
     save("main-menu");
     EXPECT_TRUE(shows_something(SDL_Rect{w / 2 - 120, static_cast<int>(h * 0.40), 240, 56})) << "the play button";
@@ -173,7 +173,7 @@ TEST_P(Screenshots, every_screen_shows_its_content)
         << "the open list";
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, Screenshots, ::testing::Values(Size{800, 600}, Size{1280, 720}),
+INSTANTIATE_TEST_SUITE_P(Window, Screenshots, ::testing::Values(Size{800, 600}, Size{1280, 720}, Size{1920, 1080}, Size{2560, 1440}),
                          [](const ::testing::TestParamInfo<Size>& param) { return size_name(param.param); });
 
 }  // namespace
