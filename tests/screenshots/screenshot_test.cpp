@@ -51,10 +51,30 @@ protected:
         game->GE::Display_object_container::draw(0.0f, 0.0f);
     }
 
+    // Every widget of the shown screens and every letter cell lies inside the window.
+    void expect_inside_window(const GE::Display_object_container& container, const std::string& screen)
+    {
+        const float w = static_cast<float>(game->window.width);
+        const float h = static_cast<float>(game->window.height);
+        for (const auto& child : container.get_children()) {
+            const SDL_FRect r = child->absolute_rect();
+            EXPECT_TRUE(r.x >= 0.0f && r.y >= 0.0f && r.x + r.w <= w && r.y + r.h <= h)
+                << screen << ": \"" << child->id << "\" at " << r.x << ", " << r.y << " size " << r.w << " x " << r.h;
+            if (const auto inner = std::dynamic_pointer_cast<GE::Display_object_container>(child))
+                expect_inside_window(*inner, screen);
+        }
+        if (game->get_puzzle() && game->screen == Screen::play)
+            for (const auto& cell : game->get_puzzle()->cells()) {
+                const SDL_FRect r = cell->bounds();
+                EXPECT_TRUE(r.x >= 0.0f && r.x + r.w <= w) << screen << ": a letter cell leaves the window";
+            }
+    }
+
     // Saves the frame and returns how many sampled pixels differ from the striped background.
     void save(const std::string& name)
     {
         render();
+        expect_inside_window(*game, name);
         const int w = game->window.width;
         const int h = game->window.height;
         SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
