@@ -1,10 +1,13 @@
 #include "engine/app/entry.hpp"
 #include "engine/app/errors.hpp"
+#include "engine/app/media_libraries.hpp"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -36,6 +39,69 @@ TEST(Entry, an_error_is_reported_the_libraries_close_and_the_status_is_one)
     EXPECT_EQ(status, 1);
     EXPECT_NE(said.find("Tarnavel Umbrane: Can not load a file with UI\n"), std::string::npos) << said;
     EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "the shutdown sequence ran";
+}
+
+// A closed terminal killed the game before it could save; now it quits as SIGINT and SIGTERM do.
+TEST(Entry, a_hangup_ends_the_run_as_a_quit_does)
+{
+    without_display();
+    const int status = GE::run_application("Tarnavel Umbrane", [] {
+        auto app = std::make_unique<GE::App>("entry", SDL_Color{0, 0, 0, 255}, GE::Settings{});
+        std::raise(SIGHUP);
+        return app;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+}
+
+// Restores an environment variable when it goes out of scope.
+class Saved_variable {
+public:
+    explicit Saved_variable(const char* name_) : name(name_)
+    {
+        if (const char* value = std::getenv(name_))
+            saved = value;
+    }
+    ~Saved_variable()
+    {
+        if (saved)
+            setenv(name, saved->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+    Saved_variable(const Saved_variable&) = delete;
+    Saved_variable& operator=(const Saved_variable&) = delete;
+
+private:
+    const char* name;
+    std::optional<std::string> saved;
+};
+
+// Without a display SDL settled on its offscreen driver and the game ran unseen until killed.
+TEST(Entry, without_a_display_the_game_refuses_to_start_unless_a_headless_driver_is_asked_for)
+{
+    without_display();
+    // The test environment's SDL would keep its dummy driver: start from a closed SDL.
+    GE::quit_media_libraries();
+    const Saved_variable driver("SDL_VIDEODRIVER");
+    const struct {
+        const char* driver;  // SDL_VIDEODRIVER, nullptr: unset
+        int status;
+    } cases[] = {{nullptr, 1}, {"", 1}, {"offscreen", 0}, {"dummy", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.driver ? c.driver : "unset");
+        if (c.driver)
+            setenv("SDL_VIDEODRIVER", c.driver, 1);
+        else
+            unsetenv("SDL_VIDEODRIVER");
+        testing::internal::CaptureStderr();
+        const int status = GE::run_application("Tarnavel Umbrane", quitting_factory);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, c.status) << said;
+        if (c.status == 1) {
+            EXPECT_NE(said.find("Tarnavel Umbrane: no display found\n"), std::string::npos) << said;
+        }
+    }
 }
 
 TEST(Entry, a_normal_run_returns_zero_after_the_shutdown)
