@@ -6,7 +6,7 @@
 
 namespace GE {
 
-// One sound decoded into memory; throws SDL_runtime_error when the file cannot be decoded.
+// One sound decoded into memory; throws SDL_runtime_error naming the file when it cannot be decoded.
 class Chunk {
 public:
     explicit Chunk(const std::string& file);
