@@ -23,6 +23,7 @@ namespace {
 constexpr int max_nesting = 64;
 constexpr int max_font_size = 400;
 constexpr float max_widget_size = 8192.0f;
+constexpr std::size_t max_label_length = 200;
 
 bool is(pugi::xml_node node, const char* name) { return std::strcmp(node.name(), name) == 0; }
 
@@ -54,9 +55,13 @@ std::shared_ptr<Label> read_label(const Layout_loader& loader, pugi::xml_node no
     // A few thousand points would render a single line into gigabytes.
     if (size > max_font_size)
         throw GE_runtime_error("Invalid font size");
+    const std::string text = text_of(node, "text");
+    // Each character is rendered into one line: thousands of them would take gigabytes.
+    if (text.size() > max_label_length)
+        throw GE_runtime_error("Label text longer than " + std::to_string(max_label_length) + " characters");
     const std::shared_ptr<Font> font = resource_cache().get_font(text_of(definition, "file"), size);
-    return std::make_shared<Label>(*loader.renderer, text_of(node, "id"), font, read_color(loader, node),
-                                   text_of(node, "text"));
+    font->require_glyphs(text);
+    return std::make_shared<Label>(*loader.renderer, text_of(node, "id"), font, read_color(loader, node), text);
 }
 
 Orientation read_orientation(pugi::xml_node node)
