@@ -1,5 +1,6 @@
 #include "engine/app/errors.hpp"
 #include "game/words/dictionary.hpp"
+#include "game/words/words_puzzle.hpp"
 #include "tests/support/media_environment.hpp"
 #include "tests/support/scratch.hpp"
 #include "tests/words/words_support.hpp"
@@ -69,6 +70,27 @@ TEST(Dictionary, words_the_game_cannot_show_and_endless_lines_are_skipped_with_o
     EXPECT_EQ(warning, "warning: " + file.string() +
                            ": skipped 6 words the game cannot show (only the letters A to Z, at most 256 bytes a "
                            "line)\n");
+}
+
+// Skipping must not let an unplayable list through: a length whose only words were skipped is
+// still a missing length.
+TEST(Dictionary, a_length_left_without_words_after_skipping_is_still_refused)
+{
+    const test::Scratch_folder folder("words");
+    const auto file = folder / "dictionary.txt";
+    // Six bytes, but an accented letter: the only "six-letter word" cannot be shown.
+    test::write_bytes(file, "cat\nlion\nhorse\ncaf\xc3\xa9s\npelican\nantelope\nalligator\nchimpanzee\n");
+    Dictionary dictionary;
+    testing::internal::CaptureStderr();
+    Game::load_dictionary(file.string(), dictionary, 10);
+    testing::internal::GetCapturedStderr();
+    try {
+        Game::require_every_length(dictionary, "dictionary.txt");
+        ADD_FAILURE() << "a list without six-letter words was accepted";
+    } catch (const GE::GE_runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "The word list \"dictionary.txt\" is missing or has no word of 6 letters; "
+                                         "every length from 3 to 10 needs at least one word");
+    }
 }
 
 // Reading a FIFO waited for a writer forever, a link to /dev/zero read until the memory ran out.
