@@ -1,10 +1,42 @@
 #include "engine/media/chunk.hpp"
 
 #include "engine/app/errors.hpp"
+#include "engine/persistence/regular_file.hpp"
+
+#include <SDL.h>
 
 namespace GE {
 
-Chunk::Chunk(const std::string& file) : chunk(Mix_LoadWAV(file.c_str()))
+namespace {
+
+// Far beyond any sound effect of the game.
+constexpr std::size_t max_sound_bytes = 16u * 1024 * 1024;
+
+// Decodes from memory, read from a regular file only (a FIFO would wait forever). The source is
+// closed here, not by the mixer, which forgets to on some broken files.
+Mix_Chunk* decode(const std::string& file)
+{
+    std::string why;
+    const auto bytes = read_whole_file(file, max_sound_bytes, why);
+    if (!bytes) {
+        SDL_SetError("%s", why.c_str());
+        return nullptr;
+    }
+    if (bytes->empty()) {
+        SDL_SetError("the file is empty");
+        return nullptr;
+    }
+    SDL_RWops* const source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    if (!source)
+        return nullptr;
+    Mix_Chunk* const chunk = Mix_LoadWAV_RW(source, 0);
+    SDL_RWclose(source);
+    return chunk;
+}
+
+}  // namespace
+
+Chunk::Chunk(const std::string& file) : chunk(decode(file))
 {
     if (!chunk)
         throw_file_error("sound", file);

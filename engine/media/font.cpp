@@ -18,23 +18,15 @@ constexpr std::size_t max_font_bytes = 32u * 1024 * 1024;
 // with SDL's error text set to say why.
 std::string read_font_file(const std::string& file)
 {
-    Regular_file in(file);
-    if (!in.is_open()) {
-        SDL_SetError("the file is missing, unreadable or not a regular file");
+    std::string why;
+    auto bytes = read_whole_file(file, max_font_bytes, why);
+    if (!bytes) {
+        SDL_SetError("%s", why.c_str());
         return {};
     }
-    std::string bytes;
-    char buffer[64 * 1024];
-    for (long n; (n = in.read(buffer, sizeof buffer)) > 0;) {
-        bytes.append(buffer, static_cast<std::size_t>(n));
-        if (bytes.size() > max_font_bytes) {
-            SDL_SetError("the file is larger than any font of the game");
-            return {};
-        }
-    }
-    if (bytes.empty())
-        SDL_SetError("the file is empty or cannot be read");
-    return bytes;
+    if (bytes->empty())
+        SDL_SetError("the file is empty");
+    return std::move(*bytes);
 }
 
 TTF_Font* open_font(const std::string& bytes, int size)

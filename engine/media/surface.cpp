@@ -36,19 +36,11 @@ std::uint32_t big_endian(const std::string& bytes, std::size_t at)
 // makes it read past the end over and over.
 std::string read_image_file(const std::string& file)
 {
-    Regular_file in(file);
-    if (!in.is_open())
-        refuse(file, "the file is missing, unreadable or not a regular file");
-    std::string bytes;
-    char buffer[64 * 1024];
-    for (long n; (n = in.read(buffer, sizeof buffer)) != 0;) {
-        if (n < 0)
-            refuse(file, "the file cannot be read");
-        bytes.append(buffer, static_cast<std::size_t>(n));
-        if (bytes.size() > max_png_bytes)
-            refuse(file, "the file is larger than any picture of the game");
-    }
-    return bytes;
+    std::string why;
+    auto bytes = read_whole_file(file, max_png_bytes, why);
+    if (!bytes)
+        refuse(file, why);
+    return std::move(*bytes);
 }
 
 // Checks the signature and the size the header claims before anything is decoded: a few bytes

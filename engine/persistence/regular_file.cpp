@@ -98,6 +98,29 @@ std::optional<std::string> read_save_file(const std::filesystem::path& path, std
     return bytes;
 }
 
+std::optional<std::string> read_whole_file(const std::filesystem::path& path, std::size_t limit, std::string& why)
+{
+    Regular_file file(path);
+    if (!file.is_open()) {
+        why = "the file is missing, unreadable or not a regular file";
+        return std::nullopt;
+    }
+    std::string bytes;
+    std::vector<char> buffer(64 * 1024);
+    for (long n; (n = file.read(buffer.data(), buffer.size())) != 0;) {
+        if (n < 0) {
+            why = "the file cannot be read";
+            return std::nullopt;
+        }
+        bytes.append(buffer.data(), static_cast<std::size_t>(n));
+        if (bytes.size() > limit) {
+            why = "the file is larger than " + std::to_string(limit / 1024) + " KB";
+            return std::nullopt;
+        }
+    }
+    return bytes;
+}
+
 bool for_each_line(const std::filesystem::path& path, std::size_t max_line,
                    const std::function<void(std::string_view line, bool ended)>& line, std::size_t& overlong)
 {

@@ -32,6 +32,12 @@ private:
 // also empty, with a warning on stderr naming it.
 std::optional<std::string> read_save_file(const std::filesystem::path& path, std::size_t limit);
 
+// The whole of a regular file of at most `limit` bytes, for the data files the game reads whole
+// (layouts, images, fonts, sounds). Otherwise empty, with `why` saying so in a few words: "the file
+// is missing, unreadable or not a regular file", "the file cannot be read" or "the file is larger
+// than <n> KB".
+std::optional<std::string> read_whole_file(const std::filesystem::path& path, std::size_t limit, std::string& why);
+
 // Calls `line` with every line of a regular file, without its LF; `ended` tells whether a LF
 // ended it (only the last line can lack one). A line longer than `max_line` bytes is skipped
 // without being held in memory and counted in `overlong`. Returns false, calling nothing, when

@@ -161,19 +161,11 @@ constexpr std::size_t max_layout_bytes = 1024 * 1024;
 
 std::string read_layout_file(const std::string& file)
 {
-    Regular_file in(file);
-    if (!in.is_open())
-        refuse_file(file, "the file is missing, unreadable or not a regular file");
-    std::string text;
-    char buffer[16 * 1024];
-    for (long n; (n = in.read(buffer, sizeof buffer)) != 0;) {
-        if (n < 0)
-            refuse_file(file, "the file cannot be read");
-        text.append(buffer, static_cast<std::size_t>(n));
-        if (text.size() > max_layout_bytes)
-            refuse_file(file, "larger than " + std::to_string(max_layout_bytes / 1024) + " KB");
-    }
-    return text;
+    std::string why;
+    auto text = read_whole_file(file, max_layout_bytes, why);
+    if (!text)
+        refuse_file(file, why);
+    return std::move(*text);
 }
 
 // 1 for the first line; an offset past the text counts its last line.
