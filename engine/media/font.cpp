@@ -54,6 +54,13 @@ Font::~Font()
         TTF_CloseFont(font);
 }
 
+bool Font::draws(Uint32 code) const
+{
+    SDL_Surface* const drawn = TTF_RenderGlyph32_Blended(font, code, SDL_Color{255, 255, 255, 255});
+    SDL_FreeSurface(drawn);
+    return drawn != nullptr;
+}
+
 void Font::require_glyphs(std::string_view text) const
 {
     bool checked[256] = {};
@@ -71,7 +78,8 @@ void Font::require_glyphs(std::string_view text) const
         const bool measured =
             provided && TTF_GlyphMetrics32(font, code, &min_x, &max_x, &min_y, &max_y, &advance) == 0;
         // A cut font still maps every letter, but its outlines are gone: nothing would be drawn.
-        if (measured && (blank_by_design(code) || (max_x > min_x && max_y > min_y)))
+        // A broken outline measures well and fails when drawn: draw it once.
+        if (measured && (blank_by_design(code) || (max_x > min_x && max_y > min_y && draws(code))))
             continue;
         char shown[16];
         if (code >= 0x21 && code < 0x7F)

@@ -25,6 +25,8 @@ public:
     void require_glyphs(std::string_view text) const;
 
 private:
+    bool draws(Uint32 code) const;
+
     std::string file;
     // The font reads its file while it is open: the bytes live as long as it.
     std::string bytes;
