@@ -12,7 +12,7 @@ namespace {
 // Far beyond any sound effect of the game.
 constexpr std::size_t max_sound_bytes = 16u * 1024 * 1024;
 
-// Decodes from memory, read from a regular file only (a FIFO would wait forever). The source is
+// Decodes an OGG file from memory, read from a regular file only (a FIFO would wait forever). The source is
 // closed here, not by the mixer, which forgets to on some broken files.
 Mix_Chunk* decode(const std::string& file)
 {
@@ -22,8 +22,9 @@ Mix_Chunk* decode(const std::string& file)
         SDL_SetError("%s", why.c_str());
         return nullptr;
     }
-    if (bytes->empty()) {
-        SDL_SetError("the file is empty");
+    // OGG only: the game's sounds are OGG, and the mixer's other decoders leak on broken files.
+    if (bytes->compare(0, 4, "OggS") != 0) {
+        SDL_SetError("not an OGG file");
         return nullptr;
     }
     SDL_RWops* const source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));

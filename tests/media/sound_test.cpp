@@ -109,9 +109,16 @@ TEST_F(Sound_test, a_sound_that_cannot_be_loaded_is_skipped_with_one_warning_and
     }
     const std::string warnings = testing::internal::GetCapturedStderr();
 
-    for (const auto& file : {broken, not_ogg, missing, std::string()}) {
+    const struct {
+        std::string file;
+        std::string why;  // the start of what follows the file's name
+    } refused[] = {{broken, ""},
+                   {not_ogg, "not an OGG file"},
+                   {missing, "the file is missing, unreadable or not a regular file"},
+                   {"", "the file is missing"}};
+    for (const auto& [file, why] : refused) {
         SCOPED_TRACE(file);
-        const std::string named = "warning: Can not load the sound \"" + file + "\": ";
+        const std::string named = "warning: Can not load the sound \"" + file + "\": " + why;
         const auto first = warnings.find(named);
         EXPECT_NE(first, std::string::npos) << warnings;
         EXPECT_EQ(warnings.find(named, first + 1), std::string::npos) << "one warning only: " << warnings;
