@@ -1,11 +1,15 @@
 #include "engine/app/entry.hpp"
 #include "engine/app/errors.hpp"
 #include "engine/app/media_libraries.hpp"
+#include "tests/support/scratch.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,29 +82,37 @@ private:
 };
 
 // Without a display SDL settled on its offscreen driver and the game ran unseen until killed.
-TEST(Entry, without_a_display_the_game_refuses_to_start_unless_a_headless_driver_is_asked_for)
+// The real game is started, as a player would: SDL's look for a display loads libraries of the
+// desktop that keep memory to the end, which is no concern of this process's leak check.
+TEST(Entry, without_a_display_the_game_refuses_to_start)
+{
+    const test::Scratch_folder scratch("no-display");
+    const std::string said = (scratch / "stderr").string();
+    for (const std::string driver : {"-u SDL_VIDEODRIVER", "SDL_VIDEODRIVER="}) {
+        SCOPED_TRACE(driver);
+        // timeout ends a game that does start unseen (status 124).
+        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + driver +
+                                    " ASAN_OPTIONS=detect_leaks=0 timeout 20 ./tarnavel-umbrane 2>'" + said + "'";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        std::ifstream in(said);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("Tarnavel Umbrane: no display found\n"), std::string::npos) << text;
+    }
+}
+
+// The headless drivers are what the tests and the benchmarks ask for by name: they still start.
+TEST(Entry, a_headless_driver_asked_for_by_name_starts)
 {
     without_display();
     // The test environment's SDL would keep its dummy driver: start from a closed SDL.
     GE::quit_media_libraries();
     const Saved_variable driver("SDL_VIDEODRIVER");
-    const struct {
-        const char* driver;  // SDL_VIDEODRIVER, nullptr: unset
-        int status;
-    } cases[] = {{nullptr, 1}, {"", 1}, {"offscreen", 0}, {"dummy", 0}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.driver ? c.driver : "unset");
-        if (c.driver)
-            setenv("SDL_VIDEODRIVER", c.driver, 1);
-        else
-            unsetenv("SDL_VIDEODRIVER");
-        testing::internal::CaptureStderr();
-        const int status = GE::run_application("Tarnavel Umbrane", quitting_factory);
-        const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(status, c.status) << said;
-        if (c.status == 1) {
-            EXPECT_NE(said.find("Tarnavel Umbrane: no display found\n"), std::string::npos) << said;
-        }
+    for (const char* name : {"offscreen", "dummy"}) {
+        SCOPED_TRACE(name);
+        setenv("SDL_VIDEODRIVER", name, 1);
+        EXPECT_EQ(GE::run_application("Tarnavel Umbrane", quitting_factory), 0);
     }
 }
 

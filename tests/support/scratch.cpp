@@ -1,5 +1,6 @@
 #include "tests/support/scratch.hpp"
 
+#include <SDL.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,6 +49,8 @@ bool finishes_within(double seconds, std::function<void()> work, const std::vect
     std::future<void> finished = done->get_future();
     std::thread([done, work = std::move(work)] {
         work();
+        // SDL keeps its error text per thread; only SDL's own threads free it by themselves.
+        SDL_TLSCleanup();
         done->set_value();
     }).detach();
     if (finished.wait_for(std::chrono::duration<double>(seconds)) == std::future_status::ready)
