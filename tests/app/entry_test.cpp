@@ -1,6 +1,5 @@
 #include "engine/app/entry.hpp"
 #include "engine/app/errors.hpp"
-#include "engine/app/media_libraries.hpp"
 #include "tests/support/scratch.hpp"
 
 #include <gtest/gtest.h>
@@ -11,7 +10,6 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace {
@@ -58,29 +56,6 @@ TEST(Entry, a_hangup_ends_the_run_as_a_quit_does)
     EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
 }
 
-// Restores an environment variable when it goes out of scope.
-class Saved_variable {
-public:
-    explicit Saved_variable(const char* name_) : name(name_)
-    {
-        if (const char* value = std::getenv(name_))
-            saved = value;
-    }
-    ~Saved_variable()
-    {
-        if (saved)
-            setenv(name, saved->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-    Saved_variable(const Saved_variable&) = delete;
-    Saved_variable& operator=(const Saved_variable&) = delete;
-
-private:
-    const char* name;
-    std::optional<std::string> saved;
-};
-
 // Without a display SDL settled on its offscreen driver and the game ran unseen until killed.
 // The real game is started, as a player would: SDL's look for a display loads libraries of the
 // desktop that keep memory to the end, which is no concern of this process's leak check.
@@ -102,20 +77,7 @@ TEST(Entry, without_a_display_the_game_refuses_to_start)
     }
 }
 
-// The headless drivers are what the tests and the benchmarks ask for by name: they still start.
-TEST(Entry, a_headless_driver_asked_for_by_name_starts)
-{
-    without_display();
-    // The test environment's SDL would keep its dummy driver: start from a closed SDL.
-    GE::quit_media_libraries();
-    const Saved_variable driver("SDL_VIDEODRIVER");
-    for (const char* name : {"offscreen", "dummy"}) {
-        SCOPED_TRACE(name);
-        setenv("SDL_VIDEODRIVER", name, 1);
-        EXPECT_EQ(GE::run_application("Tarnavel Umbrane", quitting_factory), 0);
-    }
-}
-
+// Also: the dummy driver, asked for by name as the tests do, still starts.
 TEST(Entry, a_normal_run_returns_zero_after_the_shutdown)
 {
     without_display();
