@@ -20,6 +20,7 @@ namespace Game {
 namespace {
 
 const char* const dictionary_file = "dictionary.txt";
+const char* const letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr int longest_word = 10;
 constexpr int shortest_word = 3;
 constexpr int max_level = 9;
@@ -229,6 +230,10 @@ void Words_puzzle::rescale_words()
     answer_style = scaled_style(design_answer_style, scale);
     word_font = GE::resource_cache().get_font(word_style.font_file, word_style.font_size);
     answer_font = GE::resource_cache().get_font(answer_style.font_file, answer_style.font_size);
+    // Every word is shown in capitals (the list keeps only letters): a font that cannot draw them
+    // all would leave the puzzle unplayable.
+    word_font->require_glyphs(letters);
+    answer_font->require_glyphs(letters);
     if (puzzle)
         puzzle = restyle_word(*puzzle, renderer, window, word_style, *word_font);
 }
