@@ -39,3 +39,4 @@ install_into() {
 
 app_id=org.tarnavelumbrane.TarnavelUmbrane
 gamedir_rel=share/games/tarnavel-umbrane
+docdir_rel=share/doc/tarnavel-umbrane
