@@ -9,7 +9,7 @@ option(TU_SYSTEM_ROBOTO_CONDENSED
 set(TU_SYSTEM_ROBOTO_CONDENSED_FILE "/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Regular.ttf"
     CACHE FILEPATH "The system's Roboto Condensed Regular, for TU_SYSTEM_ROBOTO_CONDENSED")
 
-set(TU_APP_ID "org.tarnavelumbrane.TarnavelUmbrane")
+set(TU_APP_ID "org.tarnavelumbrane.tarnavel_umbrane")
 set(TU_INSTALL_GAMEDIR "${CMAKE_INSTALL_DATADIR}/games/tarnavel-umbrane")
 set(TU_INSTALL_DOCDIR "${CMAKE_INSTALL_DATADIR}/doc/tarnavel-umbrane")
 
