@@ -11,8 +11,12 @@ tree=$out/tarnavel-umbrane-$version
 
 rm -rf "$out"
 mkdir -p "$tree"
-# Everything but builds, the git folder and editor droppings; the fetched fonts come along.
-tar -C "$source_dir" --exclude=./build --exclude=./.git --exclude='*.swp' -cf - . | tar -C "$tree" -xf -
+# Everything but builds, caches, the git folder and editor droppings; of the caches only the
+# fonts the set-up fetched come along.
+tar -C "$source_dir" --exclude=./build --exclude=./.cache --exclude=./.git --exclude='*.swp' -cf - . |
+  tar -C "$tree" -xf -
+mkdir -p "$tree/.cache"
+cp -a "$source_dir/.cache/fonts" "$tree/.cache/"
 (cd "$tree" && DEB_BUILD_OPTIONS="parallel=$(nproc) ${DEB_BUILD_OPTIONS:-}" \
    dpkg-buildpackage -us -uc -b >"$out/build.log" 2>&1) || { tail -n 40 "$out/build.log" >&2; exit 1; }
 ls "$out"/tarnavel-umbrane_"$version"_*.deb
