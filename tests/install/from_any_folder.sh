@@ -41,7 +41,12 @@ if [ -z "$window" ]; then
 fi
 class_windows=$(xdotool search --class "^$wm_class\$" 2>/dev/null || true)
 # _NET_WM_ICON is width, height, then the pixels: the 128 x 128 picture has 2 + 16384 numbers.
-xprop -id "$window" -notype 32c _NET_WM_ICON >"$icon" 2>&1 || true
+# The game sets it just after the window appears.
+for _ in $(seq 1 50); do
+  xprop -id "$window" -notype 32c _NET_WM_ICON >"$icon" 2>&1 || true
+  grep -q '^_NET_WM_ICON = ' "$icon" && break
+  sleep 0.1
+done
 kill -INT "$game"
 for _ in $(seq 1 50); do
   kill -0 "$game" 2>/dev/null || break

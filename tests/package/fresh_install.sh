@@ -83,7 +83,11 @@ for _ in $(seq 1 100); do
 done
 [ -n "$window" ] || { echo "FAIL: no game window"; kill -KILL "$game" 2>/dev/null; exit 1; }
 sleep 1
-xprop -id "$window" -notype 32c _NET_WM_ICON | cut -c1-40 >/tmp/icon
+for _ in $(seq 1 50); do  # the game sets the icon just after the window appears
+  xprop -id "$window" -notype 32c _NET_WM_ICON 2>&1 | cut -c1-40 >/tmp/icon
+  grep -q '^_NET_WM_ICON = ' /tmp/icon && break
+  sleep 0.1
+done
 xdotool search --class '^tarnavel-umbrane$' >/tmp/class-windows || true
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.4; }
 click 400 268   # Play

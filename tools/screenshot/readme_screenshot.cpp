@@ -41,8 +41,10 @@ void render(Game::Words_puzzle& game)
 bool solve(Game::Words_puzzle& game)
 {
     render(game);  // lays the cells out
-    const auto& cells = game.get_puzzle()->cells();
-    for (std::size_t i = 0; i < cells.size(); ++i) {
+    // The game may replace its word on a click: keep this one alive while walking its cells.
+    const auto puzzle = game.get_puzzle();
+    const auto& cells = puzzle->cells();
+    for (std::size_t i = 0; i < cells.size() && game.state == Game_state::playing; ++i) {
         const auto* cell = dynamic_cast<const Game::Glyph_switcher*>(cells[i].get());
         if (cell == nullptr)
             continue;
