@@ -35,9 +35,19 @@ fi
 w=$(mktemp -d /tmp/tu-fresh-install.XXXXXX)
 root=$w/root
 mkdir -p "$w/upper" "$w/work" "$root"
+# Ends what still runs inside the root (an X server after a failure), then takes the mounts down.
+stop_root_processes() {
+  local link pid
+  for link in /proc/[0-9]*/root; do
+    pid=${link#/proc/}; pid=${pid%/root}
+    [ "$(readlink "$link" 2>/dev/null)" = "$root" ] && kill -KILL "$pid" 2>/dev/null
+  done
+  sleep 0.2
+}
 cleanup() {
-  for m in var/cache/apt/archives tmp dev/pts dev proc; do umount "$root/$m" 2>/dev/null || true; done
-  umount "$root" 2>/dev/null || true
+  stop_root_processes
+  for m in var/cache/apt/archives tmp dev/pts dev proc; do umount "$root/$m" 2>/dev/null || umount -l "$root/$m" 2>/dev/null || true; done
+  umount "$root" 2>/dev/null || umount -l "$root" 2>/dev/null || true
   rm -rf "$w"
 }
 trap cleanup EXIT
@@ -103,7 +113,13 @@ fi
 wait "$game"
 echo "$window $?" >/tmp/result
 SESSION
-in_root env SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" bash /tmp/session.sh ||
+# The root has a /tmp of its own but shares this machine's abstract X sockets: pick a display
+# number that no X server here uses.
+display=150
+while [ -e "/tmp/.X$display-lock" ] || grep -q "@/tmp/.X11-unix/X$display\$" /proc/net/unix; do
+  display=$((display + 1))
+done
+in_root env SDL_AUDIODRIVER=dummy xvfb-run -n "$display" -s "-screen 0 1280x1024x24" bash /tmp/session.sh ||
   fail "the session under Xvfb failed"
 read -r window status <"$root/tmp/result"
 [ "$status" = 0 ] || fail "the installed game ended with status $status after Exit"
