@@ -7,6 +7,9 @@ set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 out=$source_dir/build/deb
 version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
+project_version=$(sed -n 's/^project([^)]* VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
+[ "$version" = "$project_version" ] ||
+  { echo "debian/changelog says $version, CMakeLists.txt $project_version: add a changelog entry" >&2; exit 1; }
 tree=$out/tarnavel-umbrane-$version
 
 rm -rf "$out"

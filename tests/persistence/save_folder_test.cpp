@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+// The folder on Linux and the other POSIX systems: XDG, the old location, the password database.
+#ifndef _WIN32
+
 #include <pwd.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -268,3 +271,5 @@ TEST(Save_folder_DeathTest, is_default_game_until_a_title_is_set)
 }
 
 }  // namespace
+
+#endif  // _WIN32
