@@ -9,7 +9,7 @@ packages=(g++ cmake make pkg-config ca-certificates
           libgtest-dev libgmock-dev libbenchmark-dev fonts-roboto-unhinted
           xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream valgrind
           man-db bsdextrautils
-          debhelper dpkg-dev fakeroot lintian debootstrap mount)
+          build-essential debhelper dpkg-dev fakeroot lintian debootstrap mount)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
