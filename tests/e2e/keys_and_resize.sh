@@ -10,7 +10,8 @@ mkdir -p "$shots"
 profile=$(mktemp -d)
 trap 'rm -rf "$profile"' EXIT
 export USERPROFILE=$profile HOME=$profile SDL_AUDIODRIVER=dummy
-saved="$profile/Documents/My Games/Tarnavel Umbrane/settings.data"
+unset XDG_DATA_HOME
+saved="$profile/.local/share/tarnavel-umbrane/settings.data"
 
 cat > "$profile/session.sh" <<'SESSION'
 set -euo pipefail
