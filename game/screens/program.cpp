@@ -12,11 +12,18 @@ const GE::Program& program()
         TU_VERSION,
         "A word puzzle: switch the letters to spell the hidden word before the attempts run out.",
         "Playing:\n"
-        "  The game is played with the mouse alone; any button counts as a click.\n"
         "  Click a switcher (a letter over a small picture) to step it to its next letter;\n"
-        "  each click costs an attempt, ten for every switcher in the word. A solved word\n"
+        "  each step costs an attempt, ten for every switcher in the word. A solved word\n"
         "  scores a point; every five points raise the level. Menu (bottom right) leaves a\n"
-        "  word for the main menu; Exit, or closing the window, quits. There are no keys.",
+        "  word for the main menu; Exit, or closing the window, quits.\n"
+        "Keys:\n"
+        "  Tab, Shift+Tab, arrows  move the focus over buttons, the list and the check box\n"
+        "  Enter, Space            press the focused button; in an open list, pick\n"
+        "  Left, Right             move over the letter cells while playing\n"
+        "  Up or Space, Down       step the focused cell forward, backward\n"
+        "  Escape                  back to the main menu (from play, game over, settings)\n"
+        "  F11, Alt+Enter          full screen on or off (saved)\n"
+        "  Ctrl+Q                  quit",
         "main_menu.xml",
         "TARNAVEL_UMBRANE_DATA",
         {TU_DATA_FROM_EXECUTABLE, TU_INSTALLED_DATA_FOLDER},
