@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -82,13 +83,40 @@ TEST_F(Main_loop, one_frame_after_every_batch_including_empty_ones)
     EXPECT_EQ(app->handled, (std::vector<Uint32>{SDL_MOUSEMOTION, SDL_USEREVENT, SDL_KEYDOWN}));
 }
 
+// Pushes a quit after a delay unless it is cancelled first, so a loop that would never stop ends
+// the test with a failure instead of a hang; fired() tells which event ended the loop.
+class Deadline {
+public:
+    explicit Deadline(Uint32 ms) : timer(SDL_AddTimer(ms, &Deadline::expire, this)) {}
+    ~Deadline() { SDL_RemoveTimer(timer); }
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
+    bool armed() const { return timer != 0; }
+    bool fired() const { return expired.load(); }
+
+private:
+    static Uint32 expire(Uint32, void* self)
+    {
+        static_cast<Deadline*>(self)->expired = true;
+        push(SDL_QUIT);
+        return 0;
+    }
+    SDL_TimerID timer;
+    std::atomic<bool> expired{false};
+};
+
 TEST_F(Main_loop, a_plain_app_stops_on_its_first_other_event)
 {
     auto app = std::make_shared<GE::App>("plain", SDL_Color{0, 0, 0, 255}, GE::Settings{});
     empty_queue();
-    push(SDL_MOUSEMOTION);
-    app->run();  // returns instead of looping forever
-    SUCCEED();
+    {
+        const Deadline deadline(3000);
+        ASSERT_TRUE(deadline.armed()) << SDL_GetError();
+        push(SDL_MOUSEMOTION);
+        app->run();
+        EXPECT_FALSE(deadline.fired()) << "the loop ran on after the mouse motion until the deadline's quit";
+    }
+    empty_queue();
 }
 
 TEST(Frame, stripes_every_seven_pixels_two_tall_over_the_background)
