@@ -20,6 +20,9 @@ namespace bench {
 namespace {
 
 using Game::Game_state;
+using test::kept_traces;
+using test::start_counting;
+using test::stop_counting;
 using Game::Screen;
 
 enum class Scene { main_menu, play, lost, settings };

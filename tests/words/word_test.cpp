@@ -4,6 +4,7 @@
 #include "game/words/glyph_switcher.hpp"
 #include "game/words/regular_glyph.hpp"
 #include "game/words/word.hpp"
+#include "tests/support/allocation_counter.hpp"
 #include "tests/words/words_support.hpp"
 
 #include <gtest/gtest.h>
@@ -284,12 +285,12 @@ TEST_F(Word_test, drawing_a_frame_allocates_nothing)
     Game::load_dictionary(test::fixture("words/one_per_length.txt"), dictionary, 10);
     const auto word = puzzle(dictionary[10], 8);
     draw(*word);
-    words_test::Counting_allocations allocations;
+    test::Counting_allocations allocations;
     for (int frame = 0; frame < 3; ++frame) {
         word->draw();
         word->click(0.0f, 0.0f);
     }
-    EXPECT_EQ(allocations.count(), 0);
+    EXPECT_EQ(allocations.stop().main_thread(), 0);
 }
 
 }  // namespace

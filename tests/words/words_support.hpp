@@ -51,17 +51,6 @@ protected:
     static constexpr SDL_Color background_color{230, 220, 190, 255};
 };
 
-// Counts the calls of the global operator new while it lives (one at a time).
-class Counting_allocations {
-public:
-    Counting_allocations();
-    ~Counting_allocations();
-    Counting_allocations(const Counting_allocations&) = delete;
-    Counting_allocations& operator=(const Counting_allocations&) = delete;
-
-    long count() const;
-};
-
 // Binds the four sound names the game plays, so clicks can play "switch".
 void register_game_sounds();
 
