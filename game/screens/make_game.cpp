@@ -1,8 +1,8 @@
 #include "game/screens/make_game.hpp"
 
 #include "engine/app/settings.hpp"
-#include "engine/media/sound.hpp"
 #include "engine/persistence/save_folder.hpp"
+#include "game/screens/sounds.hpp"
 #include "game/screens/title.hpp"
 #include "game/screens/umbrane_screens.hpp"
 
@@ -61,10 +61,7 @@ std::unique_ptr<Words_puzzle> make_game()
     auto game = std::make_unique<Words_puzzle>(game_title, SDL_Color{0, 0, 0, 255}, puzzle_style(), answer_style(),
                                                factory, GE::settings);
     game->renderer.stripes = true;
-    GE::register_sound("click", "impactBell_heavy_003.ogg");
-    GE::register_sound("switch", "metalClick.ogg");
-    GE::register_sound("completed", "impactBell_heavy_000.ogg");
-    GE::register_sound("game_over", "impactBell_heavy_001.ogg");
+    register_sounds();
     return game;
 }
 

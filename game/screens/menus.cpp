@@ -1,8 +1,8 @@
 #include "game/screens/menus.hpp"
 
-#include "engine/media/sound.hpp"
 #include "engine/ui/layout_loader.hpp"
 #include "game/screens/layout_lookup.hpp"
+#include "game/screens/sounds.hpp"
 
 #include <functional>
 #include <initializer_list>
@@ -28,7 +28,7 @@ void click_buttons(const GE::UI& menu, const std::string& layout_file, float px,
     for (std::size_t i = 0; i < panel->get_children().size(); ++i) {
         const auto child = panel->get_children()[i];
         if (child->hit_test(px, py)) {
-            GE::play_click();
+            play_click();
             act(child->id);
         }
     }

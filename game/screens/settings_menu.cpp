@@ -3,12 +3,12 @@
 #include "engine/app/errors.hpp"
 #include "engine/app/window.hpp"
 #include "engine/media/resource_cache.hpp"
-#include "engine/media/sound.hpp"
 #include "engine/ui/layout_loader.hpp"
 #include "engine/widgets/checkbox.hpp"
 #include "engine/widgets/drop_down_list.hpp"
 #include "engine/widgets/label.hpp"
 #include "game/screens/layout_lookup.hpp"
+#include "game/screens/sounds.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -112,12 +112,12 @@ int Settings_menu::current_resolution_index() const
 void Settings_menu::on_click(float px, float py, Screen& screen)
 {
     if (resolution_list->click(px, py)) {
-        GE::play_click();
+        play_click();
         return;
     }
     if (fullscreen_checkbox->hit_test(px, py)) {
         fullscreen_checkbox->set_checked(!fullscreen_checkbox->checked());
-        GE::play_click();
+        play_click();
     }
     const auto main_panel = require_child<GE::Display_object_container>(*this, "main_panel", layout_file);
     // Held here: "apply" rebuilds the screen and releases the panel the loop walks.
@@ -126,7 +126,7 @@ void Settings_menu::on_click(float px, float py, Screen& screen)
         const auto child = buttons_panel->get_children()[i];
         if (!child->hit_test(px, py))
             continue;
-        GE::play_click();
+        play_click();
         on_button(child->id, screen);
         if (child->id == "apply")
             return;

@@ -1,7 +1,7 @@
 #include "game/words/word.hpp"
 
 #include "engine/app/window.hpp"
-#include "engine/media/sound.hpp"
+#include "game/screens/sounds.hpp"
 #include "game/words/candidates.hpp"
 #include "game/words/dictionary.hpp"
 #include "game/words/regular_glyph.hpp"
@@ -50,7 +50,7 @@ bool Word::click(float px, float py)
 {
     for (Glyph_switcher* const cell : switchers) {
         if (cell->contains(px, py)) {
-            GE::play_switch();
+            play_switch();
             cell->next_letter();
             return true;
         }

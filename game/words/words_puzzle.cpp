@@ -1,11 +1,11 @@
 #include "game/words/words_puzzle.hpp"
 
 #include "engine/app/errors.hpp"
-#include "engine/media/sound.hpp"
 #include "engine/persistence/progress_file.hpp"
 #include "game/screens/menus.hpp"
 #include "game/screens/play_ui.hpp"
 #include "game/screens/settings_menu.hpp"
+#include "game/screens/sounds.hpp"
 #include "game/screens/ui_factory.hpp"
 #include "game/words/random_source.hpp"
 
@@ -169,7 +169,7 @@ void Words_puzzle::check_word()
         state = Game_state::completed;
     --attempts;
     if (state == Game_state::completed) {
-        GE::play_completed();
+        play_completed();
         ++score;
         show_score(score);
         show_attempts(attempts);
@@ -179,7 +179,7 @@ void Words_puzzle::check_word()
         }
         puzzle = make_plain_word(renderer, window, word, word_style, word_font);
     } else if (attempts == 0) {
-        GE::play_game_over();
+        play_game_over();
         state = Game_state::game_over;
     }
     show_attempts(attempts);

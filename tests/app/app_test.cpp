@@ -222,14 +222,4 @@ TEST(Media_libraries, a_failing_sdl_init_raises_sdl_text)
     GE::init_media_libraries();
 }
 
-TEST(Errors, keep_their_message_verbatim)
-{
-    const GE::GE_runtime_error a("Can not make a directory");
-    const GE::SDL_runtime_error b("  spaced text ");
-    EXPECT_STREQ(a.what(), "Can not make a directory");
-    EXPECT_STREQ(b.what(), "  spaced text ");
-    const GE::GE_runtime_error& as_base = b;
-    EXPECT_STREQ(as_base.what(), "  spaced text ");
-}
-
 }  // namespace

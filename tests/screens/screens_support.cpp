@@ -2,11 +2,11 @@
 
 #include "engine/app/settings.hpp"
 #include "engine/media/resource_cache.hpp"
-#include "engine/media/sound.hpp"
 #include "engine/persistence/save_folder.hpp"
 #include "engine/widgets/drop_down_list.hpp"
 #include "engine/widgets/label.hpp"
 #include "game/screens/make_game.hpp"
+#include "game/screens/sounds.hpp"
 #include "game/words/random_source.hpp"
 
 #include <unistd.h>
@@ -226,14 +226,6 @@ void forget_saves()
     std::filesystem::remove_all(profile() / "Documents", ignored);
 }
 
-void register_game_sounds()
-{
-    GE::register_sound("click", "impactBell_heavy_003.ogg");
-    GE::register_sound("switch", "metalClick.ogg");
-    GE::register_sound("completed", "impactBell_heavy_000.ogg");
-    GE::register_sound("game_over", "impactBell_heavy_001.ogg");
-}
-
 SDL_FPoint centre_of(const GE::Display_object& object)
 {
     const SDL_FRect r = object.absolute_rect();
@@ -282,7 +274,7 @@ void Game_test::SetUp()
     GE::settings = GE::Settings{};
     GE::set_save_folder("Tarnavel Umbrane");
     forget_saves();
-    register_game_sounds();
+    Game::register_sounds();
     Game::set_random_source([] { return 0; });
 }
 

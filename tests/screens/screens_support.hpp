@@ -131,8 +131,6 @@ void write_save_file(const std::string& name, const std::string& contents);
 std::optional<std::string> read_save_file(const std::string& name);
 // Removes everything the game may have saved, so each test starts without saves.
 void forget_saves();
-// Binds the four sound names as the game assembly does.
-void register_game_sounds();
 
 // The centre of an object's absolute rectangle.
 SDL_FPoint centre_of(const GE::Display_object& object);

@@ -4,6 +4,7 @@
 #include "engine/widgets/checkbox.hpp"
 #include "engine/widgets/drop_down_list.hpp"
 #include "engine/widgets/label.hpp"
+#include "game/screens/sounds.hpp"
 #include "tests/screens/screens_support.hpp"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ class Settings_test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        screens_test::register_game_sounds();
+        Game::register_sounds();
         GE::set_save_folder("Tarnavel Umbrane");
         screens_test::forget_saves();
     }

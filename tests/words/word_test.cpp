@@ -1,5 +1,6 @@
 #include "engine/app/errors.hpp"
 #include "engine/app/window.hpp"
+#include "game/screens/sounds.hpp"
 #include "game/words/dictionary.hpp"
 #include "game/words/glyph_switcher.hpp"
 #include "game/words/regular_glyph.hpp"
@@ -113,7 +114,7 @@ TEST(Word_layout, a_new_window_size_takes_effect_on_the_next_frame)
 }
 
 struct Word_test : Media_test {
-    Word_test() { words_test::register_game_sounds(); }
+    Word_test() { Game::register_sounds(); }
 
     std::unique_ptr<Game::Word> puzzle(const std::set<std::string>& words, int level)
     {

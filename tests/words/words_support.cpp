@@ -1,7 +1,6 @@
 #include "tests/words/words_support.hpp"
 
 #include "engine/media/resource_cache.hpp"
-#include "engine/media/sound.hpp"
 #include "game/words/random_source.hpp"
 
 #include <SDL_image.h>
@@ -78,14 +77,6 @@ Game::Glyph_style Media_test::puzzle_style() const
     style.font_file = "RobotoMono-Medium.ttf";
     style.font_size = 40;
     return style;
-}
-
-void register_game_sounds()
-{
-    GE::register_sound("click", "impactBell_heavy_003.ogg");
-    GE::register_sound("switch", "metalClick.ogg");
-    GE::register_sound("completed", "impactBell_heavy_000.ogg");
-    GE::register_sound("game_over", "impactBell_heavy_001.ogg");
 }
 
 }  // namespace words_test

@@ -51,7 +51,5 @@ protected:
     static constexpr SDL_Color background_color{230, 220, 190, 255};
 };
 
-// Binds the four sound names the game plays, so clicks can play "switch".
-void register_game_sounds();
 
 }  // namespace words_test
