@@ -2,6 +2,7 @@
 
 #include "engine/app/app.hpp"
 #include "engine/media/font.hpp"
+#include "game/screens/ui_factory.hpp"
 #include "game/words/dictionary.hpp"
 #include "game/words/game_state.hpp"
 #include "game/words/glyph_style.hpp"
@@ -17,10 +18,9 @@ class Game_over_menu;
 class Main_menu;
 class Play_UI;
 class Settings_menu;
-class UI_Factory;
 
 // The game: window, main loop and display root (as an App), the rules, the counters and the screens.
-class Words_puzzle : public GE::App {
+class Words_puzzle : public GE::App, public Screens_owner {
 public:
     // Opens the window, gets the screens from the factory (used only here), opens the two fonts,
     // reads "dictionary.txt" and the best score, prepares the first word and builds the screens.
@@ -44,7 +44,7 @@ public:
     // A fresh puzzle for the current level, with its full attempts.
     void next_word();
     // Re-lays-out the overlay and the two menus after the window size changed.
-    void refresh_screens();
+    void refresh_screens() override;
     // Rebuilds the game's children for the current screen and state.
     void compose();
 

@@ -141,7 +141,7 @@ std::unique_ptr<Game::Main_menu> Recording_factory::make_main_menu(GE::Renderer&
 
 std::unique_ptr<Game::Settings_menu> Recording_factory::make_settings_menu(GE::Renderer& renderer,
                                                                            GE::Window& window,
-                                                                           Game::Words_puzzle& game,
+                                                                           Game::Screens_owner& game,
                                                                            GE::Settings& settings)
 {
     log.push_back("make settings_menu");

@@ -89,7 +89,7 @@ public:
                                                 Game::Game_state& state) override;
     std::unique_ptr<Game::Main_menu> make_main_menu(GE::Renderer& renderer, GE::Window& window) override;
     std::unique_ptr<Game::Settings_menu> make_settings_menu(GE::Renderer& renderer, GE::Window& window,
-                                                            Game::Words_puzzle& game,
+                                                            Game::Screens_owner& game,
                                                             GE::Settings& settings) override;
     std::unique_ptr<Game::Game_over_menu> make_game_over_menu(GE::Renderer& renderer, GE::Window& window) override;
 
