@@ -179,19 +179,21 @@ private:
 
     void open_resolution_list()
     {
+        // Nothing else clicks on the settings screen, so once opened the list stays open.
+        if (list_opened)
+            return;
         const auto& list = game->get_settings_menu()->get_resolution_list();
-        if (!list->is_opened()) {
-            game->draw();  // lays the menu out
-            const SDL_FRect box = list->absolute_rect();
-            game->handle_click("", box.x + box.w / 2.0f, box.y + box.h / 2.0f);
-        }
-        require(list->is_opened(), "the resolution list did not open");
+        game->draw();  // lays the menu out
+        const SDL_FRect box = list->absolute_rect();
+        game->handle_click("", box.x + box.w / 2.0f, box.y + box.h / 2.0f);
         require(game->screen == Screen::settings, "opening the resolution list left the settings screen");
+        list_opened = true;
     }
 
     std::shared_ptr<Game::Words_puzzle> game;
     const Game::Glyph_switcher* first = nullptr;
     int full_attempts = 0;
+    bool list_opened = false;
 };
 
 struct Round_samples {

@@ -28,8 +28,6 @@ public:
     // with the old label's id, font and colour; it becomes the panel's last child.
     void set_panel_value(const std::string& panel_name, const std::string& label_name, int value);
 
-    const std::string& get_layout_file() const { return layout_file; }
-
 protected:
     Game_state& state;
     std::string layout_file;

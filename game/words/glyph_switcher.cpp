@@ -57,14 +57,6 @@ bool Glyph_switcher::contains(float px, float py) const
     return left <= px && px < left + switcher_box.w && top <= py && py < top + switcher_box.h;
 }
 
-std::string Glyph_switcher::candidate_letters() const
-{
-    std::string letters;
-    for (const auto& candidate : candidates)
-        letters += candidate->letter();
-    return letters;
-}
-
 void Glyph_switcher::take_size_of_shown()
 {
     const SDL_FRect size = shown().bounds();

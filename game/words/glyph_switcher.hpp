@@ -39,9 +39,6 @@ public:
     // Whether the point lies on the background box; left and top edges inside, right and bottom out.
     bool contains(float px, float py) const;
 
-    // The candidate letters in display order.
-    std::string candidate_letters() const;
-
 private:
     std::vector<std::unique_ptr<Glyph>> candidates;
     int current = 0;

@@ -63,7 +63,6 @@ public:
     const std::shared_ptr<Word>& get_puzzle() const { return puzzle; }
     const std::shared_ptr<Word>& get_answer() const { return answer; }
     const std::string& get_word() const { return word; }
-    const Dictionary& get_dictionary() const { return dictionary; }
     const std::shared_ptr<Main_menu>& get_main_menu() const { return main_menu; }
     const std::shared_ptr<Game_over_menu>& get_game_over_menu() const { return game_over_menu; }
     const std::shared_ptr<Settings_menu>& get_settings_menu() const { return settings_menu; }

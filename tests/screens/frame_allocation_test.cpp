@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,17 @@ using Game::Screen;
 using screens_test::Game_test;
 using screens_test::Step;
 
+bool same_pixels(const std::vector<SDL_Color>& a, const std::vector<SDL_Color>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), test::same_color);
+}
+
 struct Steady_screen {
     const char* name;
     std::vector<Step> steps;
     Screen screen;
     Game_state state;
+    bool open_the_list = false;
 };
 
 // Once a screen is on show, drawing it again and again takes no heap memory: every texture, label
@@ -30,7 +37,15 @@ TEST_F(Game_test, steady_frames_of_every_screen_allocate_nothing)
         {"play", {{"play"}}, Screen::play, Game_state::playing},
         {"solved", {{"play"}, {"solve"}}, Screen::play, Game_state::completed},
         {"lost, with the game-over menu", {{"play"}, {"lose"}}, Screen::play, Game_state::game_over},
-        {"settings with the list open", {{"settings"}, {"resolution_list"}}, Screen::settings, Game_state::not_started},
+        {"settings with the list open", {{"settings"}}, Screen::settings, Game_state::not_started, true},
+    };
+    // The pixels just below the closed list, where the open column goes.
+    const auto below_the_list = [this] {
+        const SDL_FRect box = game->get_settings_menu()->get_resolution_list()->absolute_rect();
+        draw_without_present();
+        return screens_test::read_region(game->renderer.handle,
+                                         SDL_Rect{static_cast<int>(box.x), static_cast<int>(box.y + box.h),
+                                                  static_cast<int>(box.w), static_cast<int>(box.h)});
     };
     constexpr int warm_up_frames = 2;
     constexpr int counted_frames = 10;
@@ -42,8 +57,10 @@ TEST_F(Game_test, steady_frames_of_every_screen_allocate_nothing)
         perform(c.steps);
         ASSERT_EQ(game->screen, c.screen);
         ASSERT_EQ(game->state, c.state);
-        if (c.screen == Screen::settings) {
-            ASSERT_TRUE(game->get_settings_menu()->get_resolution_list()->is_opened());
+        if (c.open_the_list) {
+            const auto closed = below_the_list();
+            click_on("resolution_list");
+            ASSERT_FALSE(same_pixels(below_the_list(), closed)) << "the list did not open";
         }
         for (int frame = 0; frame < warm_up_frames; ++frame)
             game->draw();

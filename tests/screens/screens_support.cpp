@@ -48,8 +48,32 @@ void expect_window(const GE::App& app, int w, int h, bool fullscreen)
 }
 
 
+namespace {
+
+// A stack panel's orientation and gap, read back from where it placed its first two children.
+GE::Orientation orientation_of(const GE::Stack_panel& panel)
+{
+    const auto& children = panel.get_children();
+    return children.size() >= 2 && children[1]->x == children[0]->x ? GE::Orientation::vertical
+                                                                     : GE::Orientation::horizontal;
+}
+
+int offset_of(const GE::Stack_panel& panel)
+{
+    const auto& children = panel.get_children();
+    if (children.size() < 2)
+        return 0;
+    const GE::Display_object& first = *children[0];
+    const float gap = orientation_of(panel) == GE::Orientation::vertical
+                          ? children[1]->y - (first.y + first.get_height())
+                          : children[1]->x - (first.x + first.get_width());
+    return static_cast<int>(gap);
+}
+
+}  // namespace
+
 Recording_panel::Recording_panel(const GE::Stack_panel& original, Log& log_)
-    : GE::Stack_panel(original.id, original.get_orientation(), original.get_offset()), log(log_)
+    : GE::Stack_panel(original.id, orientation_of(original), offset_of(original)), log(log_)
 {
     x = original.x;
     y = original.y;

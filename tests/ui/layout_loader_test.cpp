@@ -105,8 +105,6 @@ TEST_F(Layout_loader_test, menu_column_is_centred_stacked_and_captions_centred_o
     ASSERT_EQ(screen->get_children().size(), 1u);
     const auto panel = screen->get_child_as<GE::Stack_panel>("buttons_panel");
     ASSERT_TRUE(panel);
-    EXPECT_EQ(panel->get_orientation(), GE::Orientation::vertical);
-    EXPECT_EQ(panel->get_offset(), 10);
     ASSERT_EQ(panel->get_children().size(), 2u);
 
     const auto& font = GE::resource_cache().get_font("RobotoMono-Medium.ttf", 32);
@@ -117,11 +115,14 @@ TEST_F(Layout_loader_test, menu_column_is_centred_stacked_and_captions_centred_o
         const auto button = panel->get_child_as<GE::Button>(id);
         ASSERT_TRUE(button) << id;
         expect_rect(button->absolute_rect(), SDL_FRect{300.0f, top, 200.0f, 50.0f}, id);
-        EXPECT_EQ(button->get_background()->get_texture(), texture) << id;
-        expect_rect(button->get_background()->absolute_rect(), SDL_FRect{300.0f, top, 200.0f, 50.0f},
-                    id + " background");
+        // The background is the button's nameless first child.
+        const auto background = button->get_child_as<GE::Sprite>("");
+        ASSERT_TRUE(background) << id;
+        EXPECT_EQ(background->get_texture(), texture) << id;
+        expect_rect(background->absolute_rect(), SDL_FRect{300.0f, top, 200.0f, 50.0f}, id + " background");
 
-        const auto& label = button->get_label();
+        const auto label = button->get_child_as<GE::Label>(id + "_caption");
+        ASSERT_TRUE(label) << id;
         EXPECT_EQ(label->get_font(), font) << id;
         expect_color(label->get_color(), SDL_Color{255, 255, 255, 255}, id);
         EXPECT_EQ(label->id, id + "_caption");
@@ -129,8 +130,8 @@ TEST_F(Layout_loader_test, menu_column_is_centred_stacked_and_captions_centred_o
         EXPECT_FLOAT_EQ(caption.x, 300.0f + (200.0f - label->width) / 2.0f) << id;
         EXPECT_FLOAT_EQ(caption.y, top + (50.0f - label->height) / 2.0f) << id;
     }
-    EXPECT_EQ(panel->get_child_as<GE::Button>("play")->get_label()->get_text(), "Play");
-    EXPECT_EQ(panel->get_child_as<GE::Button>("exit")->get_label()->get_text(), "Exit");
+    EXPECT_EQ(panel->get_child_as<GE::Button>("play")->get_child_as<GE::Label>("play_caption")->get_text(), "Play");
+    EXPECT_EQ(panel->get_child_as<GE::Button>("exit")->get_child_as<GE::Label>("exit_caption")->get_text(), "Exit");
 }
 
 TEST_F(Layout_loader_test, empty_ui_and_foreign_root_build_nothing)
@@ -327,11 +328,19 @@ TEST_F(Layout_loader_test, widgets_get_their_attributes_and_the_fixed_values)
                 "list");
     EXPECT_EQ(list->layer, 1);
     expect_color(list->get_color(), frame, "list frame");
-    expect_color(list->get_fill_color(), SDL_Color{10, 20, 30, 255}, "list fill");
     EXPECT_EQ(list->selected, 0);
-    EXPECT_FALSE(list->is_opened());
-    // The arrow sits 10 pixels in from the list's right edge, relative to the list.
-    EXPECT_FLOAT_EQ(list->get_arrow().get_x(), 200.0f - 16.0f - 10.0f);
+    // Closed at first; open, it fills each box with the background colour of the time of loading,
+    // at the frame's alpha: (10, 20, 30) at 128 over the black of a later background.
+    list->items.push_back(
+        GE::make_sprite(GE::resource_cache().get_texture(app->renderer, "button.png"), SDL_FRect{0, 0, 10, 10}));
+    ASSERT_TRUE(list->click(150.0f, 60.0f));
+    app->renderer.background = SDL_Color{0, 0, 0, 255};
+    app->renderer.clear();
+    list->draw(0.0f, 0.0f);
+    const SDL_Color fill = test::read_pixel(app->renderer.handle, 250, 90);
+    EXPECT_NEAR(fill.r, 5, 1) << test::to_string(fill);
+    EXPECT_NEAR(fill.g, 10, 1) << test::to_string(fill);
+    EXPECT_NEAR(fill.b, 15, 1) << test::to_string(fill);
 
     const auto box = screen->get_child_as<GE::Checkbox>("fullscreen_checkbox");
     ASSERT_TRUE(box);

@@ -1,6 +1,7 @@
 #include "tests/words/words_support.hpp"
 
 #include "engine/media/resource_cache.hpp"
+#include "game/words/glyph_switcher.hpp"
 #include "game/words/random_source.hpp"
 
 #include <SDL_image.h>
@@ -77,6 +78,14 @@ Game::Glyph_style Media_test::puzzle_style() const
     style.font_file = "RobotoMono-Medium.ttf";
     style.font_size = 40;
     return style;
+}
+
+std::string candidates_of(Game::Glyph_switcher& cell)
+{
+    std::string letters(1, cell.letter());
+    for (cell.next_letter(); cell.letter() != letters.front() && letters.size() <= 26; cell.next_letter())
+        letters += cell.letter();
+    return letters;
 }
 
 }  // namespace words_test
