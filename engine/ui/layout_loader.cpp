@@ -53,11 +53,13 @@ SDL_Color read_color(const Layout_loader& loader, pugi::xml_node node)
                      low_byte(definition, "a")};
 }
 
-// An unknown font id asks the cache for ("", 0), which fails with SDL's own message.
+// An unknown font id is a broken layout: the error names the file and the id.
 std::shared_ptr<Label> read_label(const Layout_loader& loader, pugi::xml_node node)
 {
-    const pugi::xml_node definition =
-        definitions_of(loader).find_child_by_attribute("font", "id", text_of(node, "font_id").c_str());
+    const std::string font_id = text_of(node, "font_id");
+    const pugi::xml_node definition = definitions_of(loader).find_child_by_attribute("font", "id", font_id.c_str());
+    if (!definition)
+        throw GE_runtime_error("The layout \"" + loader.file + "\" has no font \"" + font_id + "\"");
     const int size = definition.attribute("size").as_int(0);
     // A few thousand points would render a single line into gigabytes.
     if (size > max_font_size)
@@ -151,6 +153,7 @@ Layout_loader::Layout_loader(Renderer* renderer_, Window* window_) : renderer(re
 
 void load_layout(Layout_loader& loader, UI& ui, const std::string& file)
 {
+    loader.file = file;
     if (!loader.document.load_file(file.c_str(), pugi::parse_default, pugi::encoding_auto))
         throw GE_runtime_error("Can not load a file with UI");
     build_children(loader, ui, loader.document.child("ui"));

@@ -15,6 +15,8 @@ struct Layout_loader {
     Layout_loader(Renderer* renderer, Window* window);
 
     pugi::xml_document document;
+    // The file the document came from, for error messages.
+    std::string file;
     Renderer* renderer;
     Window* window;
 };

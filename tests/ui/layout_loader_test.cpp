@@ -73,16 +73,6 @@ struct Layout_loader_test : ::testing::Test {
 
 const std::string a_sprite = R"(<sprite image="button.png" width="10" height="10"/>)";
 
-// What the cache raises for a font without a definition, as error_of reports it.
-std::string missing_font_error()
-{
-    try {
-        GE::resource_cache().get_font("", 0);
-    } catch (const GE::SDL_runtime_error& e) {
-        return std::string("SDL: ") + e.what();
-    }
-    return "the cache opened a font without a name";
-}
 
 void expect_rect(const SDL_FRect& got, const SDL_FRect& want, const std::string& what)
 {
@@ -274,18 +264,24 @@ TEST_F(Layout_loader_test, the_first_font_definition_wins_and_nested_ones_are_no
                                              <font id="inner" file="RobotoMono-Medium.ttf" size="20"/>
                                              <label font_id="inner" text="Hi"/>
                                            </stack_panel></ui>)");
-    EXPECT_EQ(nested, missing_font_error());
+    EXPECT_EQ(nested, "The layout \"" + scratch.string() + "\" has no font \"inner\"");
 }
 
-// An unknown font id is asked of the cache as ("", 0): the error is SDL's own, nothing added.
-TEST_F(Layout_loader_test, a_missing_font_raises_sdl_error)
+// A label whose font has no definition is a broken layout: the error names the file and the id.
+TEST_F(Layout_loader_test, a_missing_font_names_the_layout_and_the_id)
 {
-    const std::string expected = missing_font_error();
-    ASSERT_EQ(expected.rfind("SDL: ", 0), 0u) << expected;
-    for (const std::string body : {R"(<label font_id="nope" text="x"/>)", R"(<label text="x"/>)",
-                                   R"(<button file="button.png" width="10" height="10"/>)"}) {
-        EXPECT_EQ(error_of("<ui>" + body + "</ui>"), expected) << body;
-        EXPECT_TRUE(screen->get_children().empty()) << body;
+    struct Case {
+        std::string body;
+        std::string font_id;
+    };
+    const std::vector<Case> cases{{R"(<label font_id="nope" text="x"/>)", "nope"},
+                                  {R"(<label text="x"/>)", ""},
+                                  {R"(<button file="button.png" width="10" height="10"/>)", ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(error_of("<ui>" + c.body + "</ui>"),
+                  "The layout \"" + scratch.string() + "\" has no font \"" + c.font_id + "\"")
+            << c.body;
+        EXPECT_TRUE(screen->get_children().empty()) << c.body;
     }
 }
 
