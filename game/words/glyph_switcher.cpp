@@ -3,6 +3,7 @@
 #include "engine/app/errors.hpp"
 #include "engine/app/window.hpp"
 #include "engine/media/resource_cache.hpp"
+#include "engine/widgets/sprite.hpp"
 #include "game/words/regular_glyph.hpp"
 
 namespace Game {
@@ -34,11 +35,14 @@ void Glyph_switcher::set_position(float cell_x, float cell_y)
     shown().set_position(cell_x, cell_y);
 }
 
+SDL_FRect Glyph_switcher::placed_box() const
+{
+    return SDL_FRect{switcher_box.x + x, switcher_box.y + y, switcher_box.w, switcher_box.h};
+}
+
 void Glyph_switcher::draw()
 {
-    const SDL_FRect destination{switcher_box.x + x, switcher_box.y + y, switcher_box.w, switcher_box.h};
-    if (SDL_RenderCopyF(background->get_renderer(), background->get_texture(), nullptr, &destination) != 0)
-        GE::throw_sdl_error();
+    GE::draw_texture(*background, placed_box());
     shown().draw();
 }
 
@@ -50,12 +54,7 @@ void Glyph_switcher::next_letter()
     take_size_of_shown();
 }
 
-bool Glyph_switcher::contains(float px, float py) const
-{
-    const float left = switcher_box.x + x;
-    const float top = switcher_box.y + y;
-    return left <= px && px < left + switcher_box.w && top <= py && py < top + switcher_box.h;
-}
+bool Glyph_switcher::contains(float px, float py) const { return GE::contains(placed_box(), px, py); }
 
 void Glyph_switcher::take_size_of_shown()
 {

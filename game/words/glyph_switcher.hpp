@@ -50,6 +50,8 @@ private:
     SDL_FRect switcher_box;
 
     Glyph& shown() const { return *candidates[static_cast<std::size_t>(current)]; }
+    // The background box at the cell position: drawn there, clicked there.
+    SDL_FRect placed_box() const;
     void take_size_of_shown();
 };
 
