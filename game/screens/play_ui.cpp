@@ -12,8 +12,7 @@ namespace Game {
 
 namespace {
 
-const char* const value_panels[][2] = {
-    {"attempts_panel", "attempts"}, {"score_panel", "score"}, {"level_panel", "level"}, {"best_score_panel", "best_score"}};
+constexpr Value_panel value_panels[] = {attempts_panel, score_panel, level_panel, best_score_panel};
 
 }  // namespace
 

@@ -8,6 +8,16 @@
 
 namespace Game {
 
+// One of the overlay's four numbers: its panel and the value label inside it.
+struct Value_panel {
+    const char* panel;
+    const char* label;
+};
+inline constexpr Value_panel attempts_panel{"attempts_panel", "attempts"};
+inline constexpr Value_panel score_panel{"score_panel", "score"};
+inline constexpr Value_panel level_panel{"level_panel", "level"};
+inline constexpr Value_panel best_score_panel{"best_score_panel", "best_score"};
+
 // The overlay shown with the word: the four number panels, the "menu" button and the two messages.
 class Play_UI : public GE::UI {
 public:

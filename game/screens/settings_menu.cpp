@@ -7,6 +7,7 @@
 #include "engine/widgets/checkbox.hpp"
 #include "engine/widgets/drop_down_list.hpp"
 #include "engine/widgets/label.hpp"
+#include "game/screens/button_clicks.hpp"
 #include "game/screens/layout_lookup.hpp"
 #include "game/screens/sounds.hpp"
 
@@ -120,17 +121,12 @@ void Settings_menu::on_click(float px, float py, Screen& screen)
         play_click();
     }
     const auto main_panel = require_child<GE::Display_object_container>(*this, "main_panel", layout_file);
-    // Held here: "apply" rebuilds the screen and releases the panel the loop walks.
+    // Held here: "apply" rebuilds the screen and releases the panel the walk goes through.
     const auto buttons_panel = require_child<GE::Display_object_container>(*main_panel, "buttons_panel", layout_file);
-    for (std::size_t i = 0; i < buttons_panel->get_children().size(); ++i) {
-        const auto child = buttons_panel->get_children()[i];
-        if (!child->hit_test(px, py))
-            continue;
-        play_click();
-        on_button(child->id, screen);
-        if (child->id == "apply")
-            return;
-    }
+    click_buttons(*buttons_panel, px, py, [&](const std::string& name) {
+        on_button(name, screen);
+        return name != "apply";
+    });
 }
 
 void Settings_menu::on_button(const std::string& name, Screen& screen)

@@ -75,13 +75,19 @@ Words_puzzle::~Words_puzzle()
 {
     // An exception must not leave a destructor: the shutdown goes on, the player is told.
     try {
-        if (score > best_score) {
-            best_score = score;
-            GE::save_best_score(best_score);
-        }
+        keep_best_score();
     } catch (const std::exception& error) {
         std::cerr << "warning: the best score was not saved: " << error.what() << '\n';
     }
+}
+
+bool Words_puzzle::keep_best_score()
+{
+    if (score <= best_score)
+        return false;
+    best_score = score;
+    GE::save_best_score(best_score);
+    return true;
 }
 
 const std::set<std::string>& Words_puzzle::words_for_level() const
@@ -151,11 +157,8 @@ void Words_puzzle::overlay_step(const std::string& name, float px, float py)
 void Words_puzzle::start_new_game()
 {
     state = Game_state::playing;
-    if (score > best_score) {
-        best_score = score;
-        GE::save_best_score(best_score);
+    if (keep_best_score())
         show_best_score(best_score);
-    }
     score = 0;
     level = 1;
     next_word();

@@ -18,6 +18,7 @@ class Game_over_menu;
 class Main_menu;
 class Play_UI;
 class Settings_menu;
+struct Value_panel;
 
 // The game: window, main loop and display root (as an App), the rules, the counters and the screens.
 class Words_puzzle : public GE::App, public Screens_owner {
@@ -72,6 +73,9 @@ private:
     void screen_step(const std::string& name, float px, float py);
     void overlay_step(const std::string& name, float px, float py);
     void start_new_game();
+    // A score above the best becomes the best and is saved; true when it did.
+    bool keep_best_score();
+    void show_value(const Value_panel& which, int value);
     const std::set<std::string>& words_for_level() const;
 
     Dictionary dictionary;
