@@ -12,6 +12,11 @@ void check(int result)
         throw_sdl_error();
 }
 
+// The background's dark stripes: 2 pixels of near-black every 7 pixels, from the top row down.
+constexpr SDL_Color stripe_color{20, 20, 20, 255};
+constexpr float stripe_period = 7.0f;
+constexpr float stripe_height = 2.0f;
+
 }  // namespace
 
 void Window::set_size(int new_width, int new_height)
@@ -34,9 +39,9 @@ void Renderer::clear() const
         // The stripes are opaque, so blending them would give the same pixels; filling them
         // without blending makes them about ten times cheaper on the software renderer.
         check(SDL_SetRenderDrawBlendMode(handle, SDL_BLENDMODE_NONE));
-        set_draw_color(SDL_Color{20, 20, 20, 255});
-        for (float y = 0.0f; y <= static_cast<float>(window->height); y += 7.0f) {
-            const SDL_FRect stripe{0.0f, y, static_cast<float>(window->width), 2.0f};
+        set_draw_color(stripe_color);
+        for (float y = 0.0f; y <= static_cast<float>(window->height); y += stripe_period) {
+            const SDL_FRect stripe{0.0f, y, static_cast<float>(window->width), stripe_height};
             check(SDL_RenderFillRectF(handle, &stripe));
         }
         set_draw_color(background);

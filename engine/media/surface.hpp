@@ -35,7 +35,7 @@ public:
     Text_surface(const Font& font, const std::string& text, SDL_Color color);
 };
 
-// Takes ownership of a surface a library call returned; throws SDL_runtime_error on null.
+// The surface a library call returned, checked: throws SDL_runtime_error when it is null.
 SDL_Surface* checked_surface(SDL_Surface* result);
 
 }  // namespace GE

@@ -12,7 +12,7 @@ namespace Game {
 
 namespace {
 
-bool storable(const std::string& line, const Dictionary& dictionary, int max_length)
+bool fits_the_dictionary(const std::string& line, const Dictionary& dictionary, int max_length)
 {
     return std::ssize(line) <= max_length && line.size() < dictionary.size() &&
            line.find(' ') == std::string::npos;
@@ -29,7 +29,7 @@ void load_dictionary(std::string file_name, Dictionary& dictionary, int max_leng
         // that ended the file without a LF keeps its bytes as they are.
         if (!in.eof() && !line.empty() && line.back() == '\r')
             line.pop_back();
-        if (storable(line, dictionary, max_length)) {
+        if (fits_the_dictionary(line, dictionary, max_length)) {
             // Word lists are usually sorted, and a hint at the end makes such an insert constant
             // time; an unsorted line just falls back to the ordinary search.
             auto& words = dictionary[line.size()];
@@ -38,7 +38,7 @@ void load_dictionary(std::string file_name, Dictionary& dictionary, int max_leng
     }
 }
 
-const std::string& draw_word(const std::set<std::string>& words)
+const std::string& pick_word(const std::set<std::string>& words)
 {
     if (words.empty())
         throw GE::GE_runtime_error("The word list has no word of the length this level needs");

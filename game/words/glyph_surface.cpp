@@ -20,7 +20,6 @@ Glyph_surface::Glyph_surface(const GE::Font& font, char letter, SDL_Color color)
 {
 }
 
-// The base frees the surface; nothing of our own to release.
 Glyph_surface::~Glyph_surface() = default;
 
 }  // namespace Game

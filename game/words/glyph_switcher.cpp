@@ -18,10 +18,9 @@ Glyph_switcher::Glyph_switcher(const GE::Renderer& context, const std::vector<ch
     for (const char candidate : letters)
         candidates.push_back(std::make_unique<Regular_glyph>(context, candidate, font, color));
     background = GE::resource_cache().get_texture(context, switcher_image);
-    take_size_of_shown();
+    size_to_shown();
 }
 
-// Members go in reverse order of declaration: the background first, then the candidates.
 Glyph_switcher::~Glyph_switcher() = default;
 
 char Glyph_switcher::letter() const { return shown().letter(); }
@@ -51,12 +50,12 @@ void Glyph_switcher::next_letter()
     current = (current + 1) % static_cast<int>(candidates.size());
     // Until the next frame lays the word out again, the new letter must already sit in the cell.
     shown().set_position(x, y);
-    take_size_of_shown();
+    size_to_shown();
 }
 
 bool Glyph_switcher::contains(float px, float py) const { return GE::contains(placed_box(), px, py); }
 
-void Glyph_switcher::take_size_of_shown()
+void Glyph_switcher::size_to_shown()
 {
     const SDL_FRect size = shown().bounds();
     w = size.w;

@@ -52,7 +52,7 @@ private:
     Glyph& shown() const { return *candidates[static_cast<std::size_t>(current)]; }
     // The background box at the cell position: drawn there, clicked there.
     SDL_FRect placed_box() const;
-    void take_size_of_shown();
+    void size_to_shown();
 };
 
 }  // namespace Game

@@ -16,7 +16,6 @@ Word::Word(const GE::Renderer& context_, const GE::Window& window_, float cell_w
 {
 }
 
-// Members go in reverse order of declaration: the non-owning switcher list first, then the cells.
 Word::~Word() = default;
 
 void Word::add_letter(char letter, const GE::Font& font, SDL_Color color)
@@ -92,7 +91,7 @@ std::unique_ptr<Word> make_puzzle_word(const GE::Renderer& context, const GE::Wi
                                        const GE::Font& font, int level)
 {
     auto puzzle = empty_word(context, window, style);
-    word = draw_word(words);
+    word = pick_word(words);
     const Puzzle_pattern pattern = puzzle_pattern(level);
     for (std::size_t i = 0; i < word.size(); ++i) {
         word[i] = upper_case(word[i]);

@@ -51,7 +51,7 @@ protected:
         game->GE::Display_object_container::draw(0.0f, 0.0f);
     }
 
-    // Saves the frame and returns how many sampled pixels differ from the striped background.
+    // Renders the frame and writes it as a PNG under the given name.
     void save(const std::string& name)
     {
         render();
