@@ -8,6 +8,7 @@
 #include "game/screens/make_game.hpp"
 #include "game/screens/sounds.hpp"
 #include "game/words/random_source.hpp"
+#include "tests/support/switcher_box.hpp"
 
 #include <unistd.h>
 
@@ -346,9 +347,8 @@ bool Game_test::click_switcher(std::size_t index)
         ADD_FAILURE() << "no switcher " << index << " in a word of " << switchers.size();
         return true;
     }
-    const SDL_FRect cell = switchers[index]->bounds();
-    // The middle of the switcher's 35 x 45 background box.
-    return click_at(cell.x + 17.5f, cell.y + 22.5f);
+    const SDL_FPoint centre = test::switcher_centre(*switchers[index]);
+    return click_at(centre.x, centre.y);
 }
 
 bool Game_test::click_last_switcher() { return click_switcher(game->get_puzzle()->get_switchers().size() - 1); }
