@@ -10,46 +10,17 @@
 #include "engine/widgets/sprite.hpp"
 #include "engine/widgets/stack_panel.hpp"
 #include "tests/support/media_environment.hpp"
+#include "tests/ui/layout_fixture.hpp"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-// A screen that loads whatever file it is given, as the real screens do from their init().
-class Screen : public GE::UI {
-public:
-    using GE::UI::UI;
-    void load(const std::string& file) { GE::load_layout(loader, *this, file); }
-};
-
-struct Layout_loader_test : ::testing::Test {
-    std::shared_ptr<test::Test_app> app = test::make_test_app(800, 600);
-    std::shared_ptr<Screen> screen = std::make_shared<Screen>(&app->renderer, &app->window);
-    std::filesystem::path scratch =
-        std::filesystem::temp_directory_path() / ("tu-ui-layout-" + std::to_string(getpid()) + ".xml");
-
-    void SetUp() override { app->add_child(screen); }
-    // Cached textures belong to this test's renderer, which goes with the app.
-    void TearDown() override
-    {
-        GE::resource_cache().clear_textures();
-        std::filesystem::remove(scratch);
-    }
-
-    void write(const std::string& xml) const { std::ofstream(scratch, std::ios::binary) << xml; }
-    void load_text(const std::string& xml)
-    {
-        write(xml);
-        screen->load(scratch.string());
-    }
+struct Layout_loader_test : ui_test::Layout_test {
     // The message of the GE_runtime_error that loading raises; empty when nothing is raised.
     std::string error_of(const std::string& xml)
     {
