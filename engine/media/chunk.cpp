@@ -7,7 +7,7 @@ namespace GE {
 Chunk::Chunk(const std::string& file) : chunk(Mix_LoadWAV(file.c_str()))
 {
     if (!chunk)
-        throw_sdl_error();
+        throw_sdl_error("Mix_LoadWAV");
 }
 
 Chunk::~Chunk() { Mix_FreeChunk(chunk); }

@@ -7,7 +7,7 @@ namespace GE {
 Font::Font(const std::string& file, int size) : font(TTF_OpenFont(file.c_str(), size))
 {
     if (!font)
-        throw_sdl_error();
+        throw_sdl_error("TTF_OpenFont");
 }
 
 Font::~Font()

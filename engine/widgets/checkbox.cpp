@@ -27,7 +27,7 @@ void Checkbox::draw(float parent_x, float parent_y)
     const SDL_FRect mark{box.x + inset, box.y + inset, box.w - 2.0f * inset, box.h - 2.0f * inset};
     renderer->set_draw_color(color);
     if (SDL_RenderFillRectF(renderer->handle, &mark) != 0)
-        throw_sdl_error();
+        throw_sdl_error("SDL_RenderFillRectF");
 }
 
 }  // namespace GE

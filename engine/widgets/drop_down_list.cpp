@@ -97,7 +97,7 @@ void Drop_down_list::draw_open_column(const SDL_FRect& box, const SDL_FPoint& or
         const SDL_FRect item_box = open_box(box, i);
         renderer->set_draw_color(fill_color);
         if (SDL_RenderFillRectF(renderer->handle, &item_box) != 0)
-            throw_sdl_error();
+            throw_sdl_error("SDL_RenderFillRectF");
         renderer->draw_frame(item_box, color, frame_thickness);
         draw_item(*items[i], open_box_offset(i), origin);
     }

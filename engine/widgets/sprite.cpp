@@ -27,7 +27,7 @@ void Sprite::draw(float parent_x, float parent_y)
 void draw_texture(const Texture& texture, const SDL_FRect& destination)
 {
     if (SDL_RenderCopyF(texture.get_renderer(), texture.get_texture(), nullptr, &destination) != 0)
-        throw_sdl_error();
+        throw_sdl_error("SDL_RenderCopyF");
 }
 
 std::shared_ptr<Sprite> make_sprite(const std::shared_ptr<Texture>& texture, const SDL_FRect& rect)

@@ -21,10 +21,10 @@ namespace {
 const char* const list_font_file = "RobotoCondensed-Regular.ttf";
 constexpr int list_font_size = 22;
 
-void check_count(int result)
+void check_count(int result, const char* call)
 {
     if (result < 0)
-        GE::throw_sdl_error();
+        GE::throw_sdl_error(call);
 }
 
 }  // namespace
@@ -53,14 +53,14 @@ std::vector<std::string> list_display_modes(int max_per_display)
 {
     std::vector<std::string> texts;
     const int displays = SDL_GetNumVideoDisplays();
-    check_count(displays);
+    check_count(displays, "SDL_GetNumVideoDisplays");
     for (int d = 0; d < displays; ++d) {
         const int modes = SDL_GetNumDisplayModes(d);
-        check_count(modes);
+        check_count(modes, "SDL_GetNumDisplayModes");
         for (int j = 0; j < std::min(modes, max_per_display); ++j) {
             SDL_DisplayMode mode{};
             if (SDL_GetDisplayMode(d, j, &mode) != 0)
-                GE::throw_sdl_error();
+                GE::throw_sdl_error("SDL_GetDisplayMode");
             texts.push_back(letter_spaced(std::to_string(mode.w) + "x" + std::to_string(mode.h)));
         }
     }
@@ -162,7 +162,7 @@ void Settings_menu::apply()
 
     settings.fullscreen = fullscreen_checkbox->checked();
     if (SDL_SetWindowFullscreen(window->handle, settings.fullscreen ? SDL_WINDOW_FULLSCREEN : 0) != 0)
-        GE::throw_sdl_error();
+        GE::throw_sdl_error("SDL_SetWindowFullscreen");
     settings.save();
 
     remove_children();

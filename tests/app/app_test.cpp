@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -214,7 +215,7 @@ TEST(Media_libraries, a_failing_sdl_init_raises_sdl_text)
         GE::init_media_libraries();
         ADD_FAILURE() << "no error";
     } catch (const GE::SDL_runtime_error& e) {
-        EXPECT_STREQ(e.what(), SDL_GetError());
+        EXPECT_EQ(e.what(), std::string("SDL_Init: ") + SDL_GetError());
         EXPECT_NE(std::string(e.what()).find("no_such_driver"), std::string::npos) << e.what();
     }
     EXPECT_EQ(TTF_WasInit(), 0);

@@ -49,7 +49,7 @@ TEST_F(Sound_test, an_unregistered_name_raises_on_every_play)
             GE::play_sound("never_registered");
             ADD_FAILURE() << "an unregistered name played";
         } catch (const GE::SDL_runtime_error& e) {
-            EXPECT_STREQ(e.what(), SDL_GetError());
+            EXPECT_EQ(e.what(), std::string("Mix_LoadWAV: ") + SDL_GetError());
         }
     }
     EXPECT_TRUE(playing_chunks().empty());

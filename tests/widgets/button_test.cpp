@@ -125,7 +125,7 @@ TEST_F(Button_test, a_missing_image_raises_sdl_error)
         GE::Button button(app->renderer, "ok", "no_such_button.png", caption, SDL_FRect{0.0f, 0.0f, 10.0f, 10.0f});
         FAIL() << "a button was made without its image";
     } catch (const GE::SDL_runtime_error& e) {
-        EXPECT_STREQ(e.what(), SDL_GetError());
+        EXPECT_EQ(e.what(), std::string("IMG_Load: ") + SDL_GetError());
     }
 }
 
