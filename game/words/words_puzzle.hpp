@@ -14,10 +14,7 @@
 
 namespace Game {
 
-class Game_over_menu;
-class Main_menu;
-class Play_UI;
-class Settings_menu;
+// The four screen classes come declared with the factory that makes them.
 struct Value_panel;
 
 // The game: window, main loop and display root (as an App), the rules, the counters and the screens.
