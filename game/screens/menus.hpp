@@ -26,8 +26,6 @@ public:
     // Moves the focus over the buttons or activates the focused one; Escape does nothing here.
     void on_key(const SDL_KeyboardEvent& key, Game_state& state, Screen& screen);
 
-    const std::string& get_layout_file() const { return layout_file; }
-
 protected:
     std::string layout_file;
 };
@@ -44,7 +42,6 @@ public:
     // As the main menu's, and Escape leaves for the main menu.
     void on_key(const SDL_KeyboardEvent& key, Game_state& state, Screen& screen);
 
-    const std::string& get_layout_file() const { return layout_file; }
 
 protected:
     std::string layout_file;

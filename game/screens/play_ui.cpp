@@ -1,10 +1,10 @@
 #include "game/screens/play_ui.hpp"
 
-#include "engine/media/sound.hpp"
 #include "engine/ui/layout_loader.hpp"
 #include "engine/widgets/button.hpp"
 #include "engine/widgets/label.hpp"
 #include "game/screens/layout_lookup.hpp"
+#include "game/screens/sounds.hpp"
 
 #include <cmath>
 #include <vector>
@@ -13,8 +13,7 @@ namespace Game {
 
 namespace {
 
-const char* const value_panels[][2] = {
-    {"attempts_panel", "attempts"}, {"score_panel", "score"}, {"level_panel", "level"}, {"best_score_panel", "best_score"}};
+constexpr Value_panel value_panels[] = {attempts_panel, score_panel, level_panel, best_score_panel};
 
 }  // namespace
 
@@ -55,7 +54,7 @@ void Play_UI::refresh()
     remove_children();
     init();
     for (std::size_t i = 0; i < values.size(); ++i)
-        set_panel_text(value_panels[i][0], value_panels[i][1], values[i]);
+        set_panel_text(value_panels[i].panel, value_panels[i].label, values[i]);
     const float message_y = std::trunc(static_cast<float>(window->height) * 0.25f);
     require_child<GE::Display_object>(*this, "completed_label", layout_file)->set_y(message_y);
     require_child<GE::Display_object>(*this, "game_over_label", layout_file)->set_y(message_y);
@@ -66,7 +65,7 @@ void Play_UI::on_click(float px, float py, Game_state& game_state, Screen& scree
     const auto menu = require_child<GE::Button>(*this, "menu", layout_file);
     if (!menu->hit_test(px, py))
         return;
-    GE::play_click();
+    play_click();
     on_button("menu", game_state, screen);
 }
 

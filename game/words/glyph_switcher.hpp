@@ -40,13 +40,12 @@ public:
     void previous_letter();
     // Which candidate is shown, 0 for the first.
     int shown_index() const { return current; }
-    // The background box at the last cell position: what the pointer hits and the focus frames.
-    SDL_FRect area() const;
-    // Whether the point lies on the background box; left and top edges inside, right and bottom out.
-    bool contains(float px, float py) const;
-
+    // The background box at the last cell position: drawn there, clicked there, framed by the focus.
+    SDL_FRect placed_box() const;
     // The candidate letters in display order.
     std::string candidate_letters() const;
+    // Whether the point lies on the background box; left and top edges inside, right and bottom out.
+    bool contains(float px, float py) const;
 
 private:
     std::vector<std::unique_ptr<Glyph>> candidates;
@@ -59,7 +58,7 @@ private:
     SDL_FRect switcher_box;
 
     Glyph& shown() const { return *candidates[static_cast<std::size_t>(current)]; }
-    void take_size_of_shown();
+    void size_to_shown();
     void show(int index);
 };
 

@@ -1,8 +1,8 @@
 #include "game/words/word.hpp"
 
 #include "engine/app/window.hpp"
-#include "engine/media/sound.hpp"
 #include "engine/ui/focus_ring.hpp"
+#include "game/screens/sounds.hpp"
 #include "game/words/candidates.hpp"
 #include "game/words/dictionary.hpp"
 #include "game/words/regular_glyph.hpp"
@@ -18,7 +18,6 @@ Word::Word(const GE::Renderer& context_, const GE::Window& window_, float cell_w
 {
 }
 
-// Members go in reverse order of declaration: the non-owning switcher list first, then the cells.
 Word::~Word() = default;
 
 void Word::add_letter(char letter, const GE::Font& font, SDL_Color color)
@@ -52,7 +51,7 @@ bool Word::click(float px, float py)
 {
     for (Glyph_switcher* const cell : switchers) {
         if (cell->contains(px, py)) {
-            GE::play_switch();
+            play_switch();
             cell->next_letter();
             return true;
         }
@@ -72,7 +71,7 @@ bool Word::step_focused(int direction)
 {
     if (focused < 0 || focused >= static_cast<int>(switchers.size()))
         return false;
-    GE::play_switch();
+    play_switch();
     Glyph_switcher& cell = *switchers[static_cast<std::size_t>(focused)];
     direction > 0 ? cell.next_letter() : cell.previous_letter();
     return true;
@@ -95,7 +94,7 @@ void Word::draw(float, float)
         cell.draw();
     }
     if (focused >= 0 && focused < static_cast<int>(switchers.size()))
-        GE::draw_focus_frame(*context, switchers[static_cast<std::size_t>(focused)]->area(), window->scale());
+        GE::draw_focus_frame(*context, switchers[static_cast<std::size_t>(focused)]->placed_box(), window->scale());
 }
 
 namespace {
@@ -114,7 +113,7 @@ std::unique_ptr<Word> make_puzzle_word(const GE::Renderer& context, const GE::Wi
                                        const GE::Font& font, int level)
 {
     auto puzzle = empty_word(context, window, style);
-    word = draw_word(words);
+    word = pick_word(words);
     const Puzzle_pattern pattern = puzzle_pattern(level);
     for (std::size_t i = 0; i < word.size(); ++i) {
         word[i] = upper_case(word[i]);

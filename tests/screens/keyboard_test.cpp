@@ -209,7 +209,7 @@ TEST_F(Keyboard_test, the_focus_frame_shows_only_after_a_key)
     click_on("play");
     press(right);
     draw_without_present();  // lays the cells out and draws the frame
-    const SDL_FRect cell = game->get_puzzle()->get_switchers()[0]->area();
+    const SDL_FRect cell = game->get_puzzle()->get_switchers()[0]->placed_box();
     const SDL_Rect cell_line{static_cast<int>(cell.x) + 5, static_cast<int>(cell.y) - 4, 20, 1};
     int lit = 0;
     for (const SDL_Color c : screens_test::read_region(game->renderer.handle, cell_line))
@@ -235,7 +235,7 @@ TEST_F(Keyboard_test, a_new_window_size_lays_every_screen_out_once_and_is_kept_a
     EXPECT_EQ(shown_value("attempts_panel", "attempts"), "20") << "the numbers survive the new layout";
 
     // Everything grows by 1.8: the letter cells and the overlay's button.
-    EXPECT_FLOAT_EQ(game->get_puzzle()->get_switchers()[0]->area().w, 63.0f);
+    EXPECT_FLOAT_EQ(game->get_puzzle()->get_switchers()[0]->placed_box().w, 63.0f);
     const auto menu = screens_test::find_descendant(*game, "menu");
     ASSERT_TRUE(menu);
     EXPECT_FLOAT_EQ(menu->width, 270.0f);
