@@ -1,6 +1,9 @@
 #include "engine/app/app.hpp"
 
 #include "engine/app/errors.hpp"
+#include "engine/app/window_fit.hpp"
+
+#include <iostream>
 
 namespace GE {
 
@@ -18,18 +21,33 @@ SDL_Renderer* create_renderer(SDL_Window* window)
     throw_sdl_error();
 }
 
+SDL_Window* create_window(const std::string& title, const Settings& display_settings)
+{
+    // A saved size can be larger than this screen: fit it, so no part of the game is off screen.
+    const SDL_Point size = fitted_window_size(
+        0, SDL_Point{display_settings.resolution->width, display_settings.resolution->height},
+        display_settings.fullscreen);
+    const Uint32 flags = display_settings.fullscreen ? SDL_WINDOW_FULLSCREEN | SDL_WINDOW_SHOWN : SDL_WINDOW_SHOWN;
+    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, size.x, size.y, flags);
+}
+
 }  // namespace
 
 App::App(const std::string& title, SDL_Color background, const Settings& display_settings)
 {
-    const int w = display_settings.resolution->width;
-    const int h = display_settings.resolution->height;
-    const Uint32 flags = display_settings.fullscreen ? SDL_WINDOW_FULLSCREEN | SDL_WINDOW_SHOWN : SDL_WINDOW_SHOWN;
-    window.handle = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w, h, flags);
-    window.width = w;
-    window.height = h;
+    window.handle = create_window(title, display_settings);
+    if (!window.handle) {
+        // A size the saved settings ask for must not keep the game from starting.
+        std::cerr << "warning: could not open a window of " << display_settings.resolution->text
+                  << (display_settings.fullscreen ? " full screen" : "") << " (" << SDL_GetError()
+                  << "); using 800x600\n";
+        window.handle = create_window(title, Settings{});
+        opened_with_defaults = true;
+    }
     if (!window.handle)
         throw_sdl_error();
+    // Laid out for the size the window really got, not the one asked for.
+    window.read_size();
     try {
         renderer.handle = create_renderer(window.handle);
     } catch (...) {

@@ -2,10 +2,11 @@
 
 namespace GE {
 
-// Starts SDL (audio, video), SDL_image (PNG), SDL_ttf and SDL_mixer (OGG) and opens the audio
-// device. The first failing step throws SDL_runtime_error; earlier steps stay open.
+// Starts SDL (video), SDL_image (PNG) and SDL_ttf; the first failing step throws
+// SDL_runtime_error, earlier steps stay open. Then SDL's audio, SDL_mixer (OGG) and the audio
+// device: when one of them fails, one warning goes to stderr and sound stays off (sound_enabled).
 void init_media_libraries();
-// Empties the font and texture caches, then closes the mixer, SDL_ttf, SDL_image and SDL.
+// Empties the font, texture and chunk caches, then closes the mixer, SDL_ttf, SDL_image and SDL.
 void quit_media_libraries();
 
 }  // namespace GE

@@ -2,6 +2,8 @@
 
 #include "engine/app/errors.hpp"
 
+#include <algorithm>
+
 namespace GE {
 
 namespace {
@@ -19,6 +21,21 @@ void Window::set_size(int new_width, int new_height)
     width = new_width;
     height = new_height;
     SDL_SetWindowSize(handle, new_width, new_height);
+}
+
+void Window::read_size()
+{
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(handle, &w, &h);
+    width = w;
+    height = h;
+}
+
+void Window::centre()
+{
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(handle));
+    SDL_SetWindowPosition(handle, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
 }
 
 void Renderer::set_draw_color(SDL_Color color) const

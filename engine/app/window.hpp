@@ -10,6 +10,10 @@ namespace GE {
 struct Window {
     // Stores the size first (screens read it from here), then resizes the SDL window.
     void set_size(int new_width, int new_height);
+    // Stores the client size SDL really gave the window, which may differ from the one asked for.
+    void read_size();
+    // Centres the window on the display it is on.
+    void centre();
 
     SDL_Window* handle = nullptr;
     std::int32_t width = 0;

@@ -14,7 +14,16 @@ std::map<std::string, std::string>& registry()
     return names;
 }
 
+bool& enabled_flag()
+{
+    static bool enabled = false;
+    return enabled;
+}
+
 }  // namespace
+
+void set_sound_enabled(bool enabled) { enabled_flag() = enabled; }
+bool sound_enabled() { return enabled_flag(); }
 
 void register_sound(const char* name, const char* file) { registry()[name] = file; }
 
@@ -24,6 +33,8 @@ void play_sound(const std::string& name)
 {
     // Map nodes never move, so the name can be used in place instead of copied on every click.
     const std::string& file = registry()[name];
+    if (!enabled_flag())
+        return;
     const auto& chunk = resource_cache().get_chunk(file);
     // -1 means every channel is busy (or no audio device): the sound is dropped on purpose.
     Mix_PlayChannel(-1, chunk->get(), 0);
