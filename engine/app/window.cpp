@@ -1,6 +1,7 @@
 #include "engine/app/window.hpp"
 
 #include "engine/app/errors.hpp"
+#include "engine/app/window_fit.hpp"
 
 #include <algorithm>
 
@@ -35,7 +36,8 @@ void Window::read_size()
 void Window::centre()
 {
     const int display = std::max(0, SDL_GetWindowDisplayIndex(handle));
-    SDL_SetWindowPosition(handle, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    const SDL_Point position = centred_position(display, SDL_Point{width, height}, frame_of(handle));
+    SDL_SetWindowPosition(handle, position.x, position.y);
 }
 
 void Renderer::set_draw_color(SDL_Color color) const
