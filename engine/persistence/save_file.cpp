@@ -5,11 +5,19 @@
 #include "engine/persistence/save_folder.hpp"
 
 #include <iostream>
+#include <set>
 #include <utility>
 
 namespace GE {
 
 namespace {
+
+std::string printable(const std::filesystem::path& path)
+{
+    // UTF-8, so that a profile name the narrow code page cannot hold still prints.
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
 
 std::string& latest_problem()
 {
@@ -17,11 +25,21 @@ std::string& latest_problem()
     return problem;
 }
 
-std::string printable(const std::filesystem::path& path)
+// Files whose failed save the player has been told about and that have not been written since:
+// a profile that stays unwritable is reported once, not at every solved word.
+std::set<std::filesystem::path>& told()
 {
-    // UTF-8, so that a profile name the narrow code page cannot hold still prints.
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
+    static std::set<std::filesystem::path> paths;
+    return paths;
+}
+
+void tell(const std::filesystem::path& path, const std::string& reason)
+{
+    if (!told().insert(path).second)
+        return;
+    if (!reason.empty())
+        std::cerr << "warning: could not save " << printable(path) << ": " << reason << '\n';
+    latest_problem() = "Could not save " + printable(path);
 }
 
 }  // namespace
@@ -32,15 +50,15 @@ bool write_save_file(const std::filesystem::path& name, const std::string& conte
     try {
         path = save_path_for_writing(name);
     } catch (const GE_runtime_error& error) {
-        path = save_path_for_reading(name);
-        std::cerr << "warning: could not save " << printable(path) << ": " << error.what() << '\n';
-        latest_problem() = "Could not save " + printable(path);
+        tell(save_path_for_reading(name), error.what());
         return false;
     }
-    // replace_file has said on stderr what went wrong.
-    if (replace_file(path, contents))
+    if (replace_file(path, contents)) {
+        told().erase(path);
         return true;
-    latest_problem() = "Could not save " + printable(path);
+    }
+    // replace_file has said on stderr what went wrong.
+    tell(path, "");
     return false;
 }
 

@@ -7,8 +7,8 @@ namespace GE {
 
 // Makes the save file `name` hold exactly `contents`, creating the save folder when needed. Never
 // throws: a failure (a folder that cannot be made, a file that cannot be written) leaves the old
-// file as it was, warns once on stderr naming the file, keeps the problem for take_save_problem
-// and returns false.
+// file as it was and returns false. The first failure of a file warns on stderr naming it and
+// leaves the problem for take_save_problem; later ones stay quiet until the file is written again.
 bool write_save_file(const std::filesystem::path& name, const std::string& contents);
 
 // The line to show the player about the latest failed save since the last call

@@ -95,33 +95,45 @@ public:
     std::string blocked_file;
 };
 
-TEST_F(Unwritable_profile, a_failed_save_of_the_best_score_is_shown_and_the_game_goes_on)
+TEST_F(Unwritable_profile, a_failed_save_of_the_best_score_is_told_once_and_the_game_goes_on)
 {
     use_word_list(word_list);
     start_game();
-    perform({{"play"}, {"solve"}});
+    perform({"play"});
+    ::testing::internal::CaptureStderr();
+    perform({"solve"});
+    const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(notice(), "Could not save " + blocked_file);
+    EXPECT_EQ(said, "warning: could not save " + blocked_file + ": Can not make a directory\n");
     // The next word changes the game: the line has been read.
     perform({"elsewhere"});
     EXPECT_EQ(notice(), "");
 
-    perform({{"solve"}, {"elsewhere"}});
+    // Every later save fails the same way, and the player is not told again.
     ::testing::internal::CaptureStderr();
-    perform({"lose"});
-    const std::string said = ::testing::internal::GetCapturedStderr();
+    perform({{"solve"}, {"elsewhere"}, {"lose"}});
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     ASSERT_EQ(game->state, Game_state::game_over);
-    EXPECT_EQ(notice(), "Could not save " + blocked_file);
-    EXPECT_EQ(said, "warning: could not save " + blocked_file + ": Can not make a directory\n");
+    EXPECT_EQ(notice(), "");
 
     // A new game after a loss that beat the best: the save fails, the game starts anyway.
     EXPECT_TRUE(click_on("play_again"));
     EXPECT_EQ(game->state, Game_state::playing);
     EXPECT_EQ(game->best_score, 2);
     EXPECT_EQ(shown_value("best_score_panel", "best_score"), "2");
-    EXPECT_EQ(notice(), "Could not save " + blocked_file);
 
+    // Once the profile can be written again, the best is saved, and a new failure is told again.
+    screens_test::forget_saves();
+    perform({{"solve"}, {"elsewhere"}, {"solve"}, {"elsewhere"}, {"solve"}});
+    EXPECT_EQ(screens_test::read_save_file("save.data"), "3");
+    const auto documents = screens_test::save_folder().parent_path().parent_path();
+    screens_test::forget_saves();
+    std::ofstream(documents) << "not a folder";
+    testing::internal::CaptureStderr();
+    perform({{"elsewhere"}, {"solve"}});
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(notice(), "Could not save " + blocked_file);
     EXPECT_FALSE(click_on("menu") && click_on("exit"));
-    EXPECT_EQ(notice(), "");
 }
 
 TEST_F(Unwritable_profile, a_failed_save_of_the_settings_is_shown_and_they_stay_in_force)
