@@ -4,6 +4,9 @@
 # which lies under "back" at 800 x 600.
 #   double_click.sh <path of tarnavel-umbrane> <screenshot folder>
 set -euo pipefail
+for tool in openbox wmctrl xwininfo xprop import; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (tools/setup.sh installs it)"; exit 77; }
+done
 exe=$(readlink -f "$1")
 shots=$2
 mkdir -p "$shots"

@@ -4,6 +4,9 @@
 # still starts; after "apply" to a larger size the window is centred and fits with its frame.
 #   fitted_window.sh <path of tarnavel-umbrane> <screenshot folder>
 set -euo pipefail
+for tool in openbox wmctrl xwininfo xprop import; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (tools/setup.sh installs it)"; exit 77; }
+done
 exe=$(readlink -f "$1")
 shots=$2
 mkdir -p "$shots"
