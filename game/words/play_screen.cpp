@@ -15,6 +15,7 @@ constexpr float answer_offset_in_cells = 1.5f;
 // The save notice sits below the overlay's top row, clear of every screen's content.
 constexpr float notice_top_in_heights = 0.12f;
 constexpr std::int32_t notice_layer = 10;
+constexpr float notice_margin = 8.0f;
 
 }  // namespace
 
@@ -41,7 +42,9 @@ void Words_puzzle::compose()
         break;
     }
     if (save_notice) {
-        save_notice->x = (static_cast<float>(window.width) - save_notice->width) * 0.5f;
+        // Centred; a line wider than the window keeps its end, the file's name, in view.
+        const float room = static_cast<float>(window.width) - save_notice->width;
+        save_notice->x = room >= 0.0f ? room * 0.5f : room - notice_margin;
         save_notice->y = static_cast<float>(window.height) * notice_top_in_heights;
         save_notice->layer = notice_layer;
         add_child(save_notice);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -157,6 +158,32 @@ TEST_F(Unwritable_profile, a_failed_save_of_the_settings_is_shown_and_they_stay_
 
     click_on("back");
     EXPECT_EQ(notice(), "");
+}
+
+TEST_F(Game_test, a_notice_wider_than_the_window_keeps_the_file_name_in_view)
+{
+    // A profile deep enough that its path does not fit 800 pixels, blocked like the others.
+    const std::string previous = std::getenv("USERPROFILE");
+    const auto deep = std::filesystem::path(previous) / std::string(120, 'p');
+    std::filesystem::create_directories(deep);
+    std::ofstream(deep / "Documents") << "not a folder";
+    setenv("USERPROFILE", deep.c_str(), 1);
+    use_word_list(word_list);
+    start_game();
+    click_on("settings");
+    ::testing::internal::CaptureStderr();
+    click_on("apply");
+    ::testing::internal::GetCapturedStderr();
+    setenv("USERPROFILE", previous.c_str(), 1);
+
+    const auto& label = game->get_save_notice();
+    ASSERT_TRUE(label);
+    const float width = static_cast<float>(game->window.width);
+    ASSERT_GT(label->width, width);
+    const float right = label->x + label->width;
+    EXPECT_LE(right, width);
+    EXPECT_GT(right, width - 20.0f);
+    std::filesystem::remove_all(deep);
 }
 
 }  // namespace
