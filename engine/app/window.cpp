@@ -2,8 +2,10 @@
 
 #include "engine/app/errors.hpp"
 #include "engine/app/window_fit.hpp"
+#include "engine/media/surface.hpp"
 
 #include <algorithm>
+#include <iostream>
 
 namespace GE {
 
@@ -38,6 +40,16 @@ void Window::centre()
     const int display = std::max(0, SDL_GetWindowDisplayIndex(handle));
     const SDL_Point position = centred_position(display, SDL_Point{width, height}, frame_of(handle));
     SDL_SetWindowPosition(handle, position.x, position.y);
+}
+
+void Window::set_icon(const std::string& file) const
+{
+    try {
+        const Image_surface icon(file);
+        SDL_SetWindowIcon(handle, icon.get());
+    } catch (const SDL_runtime_error& error) {
+        std::cerr << "warning: no window icon (" << error.what() << ")\n";
+    }
 }
 
 void Renderer::set_draw_color(SDL_Color color) const

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <string>
 
 namespace GE {
 
@@ -14,6 +15,9 @@ struct Window {
     void read_size();
     // Centres the window on the display it is on.
     void centre();
+    // Shows the image file as the window's icon (title bar, task bar, window switcher). The game
+    // can do without one: an image that cannot be read is a warning on stderr, nothing more.
+    void set_icon(const std::string& file) const;
 
     SDL_Window* handle = nullptr;
     std::int32_t width = 0;

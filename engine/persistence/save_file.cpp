@@ -50,7 +50,9 @@ bool write_save_file(const std::filesystem::path& name, const std::string& conte
     try {
         path = save_path_for_writing(name);
     } catch (const GE_runtime_error& error) {
-        tell(save_path_for_reading(name), error.what());
+        // Without a home folder there is no path to name: the file's own name stands for it.
+        const std::filesystem::path readable = save_path_for_reading(name);
+        tell(readable.empty() ? name : readable, error.what());
         return false;
     }
     if (replace_file(path, contents)) {

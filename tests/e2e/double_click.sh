@@ -13,7 +13,8 @@ mkdir -p "$shots"
 support=$(dirname "$(readlink -f "$0")")/support
 profile=$(mktemp -d)
 trap 'rm -rf "$profile"' EXIT
-export USERPROFILE=$profile SDL_AUDIODRIVER=dummy
+export USERPROFILE=$profile HOME=$profile SDL_AUDIODRIVER=dummy
+unset XDG_DATA_HOME
 
 cat > "$profile/session.sh" <<SESSION
 set -euo pipefail

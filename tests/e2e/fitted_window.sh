@@ -19,8 +19,9 @@ screen_w=1280 screen_h=720
 # session <name> <settings.data or "none"> <what to do: exit | apply>
 session() {
   local name=$1 saved=$2 action=$3
-  export USERPROFILE=$work/$name
-  local folder="$USERPROFILE/Documents/My Games/Tarnavel Umbrane"
+  export USERPROFILE=$work/$name HOME=$work/$name
+  unset XDG_DATA_HOME
+  local folder="$HOME/.local/share/tarnavel-umbrane"
   mkdir -p "$folder"
   [ "$saved" = none ] || printf "$saved" > "$folder/settings.data"
   cat > "$work/$name.sh" <<SESSION
@@ -57,5 +58,5 @@ session windowed-1920x1080 '1920x1080\n0' exit
 session fullscreen-1920x1080 '1920x1080\n1' exit
 session windowed-99999x99999 '99999x99999\n0' exit
 session apply-1280x720 none apply
-saved=$(cat "$work/apply-1280x720/Documents/My Games/Tarnavel Umbrane/settings.data")
+saved=$(cat "$work/apply-1280x720/.local/share/tarnavel-umbrane/settings.data")
 [ "$saved" = $'1280x720\n0' ] || { echo "FAIL: apply saved $(printf %q "$saved")"; exit 1; }

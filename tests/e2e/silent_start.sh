@@ -6,7 +6,8 @@ exe=$(readlink -f "$1")
 support=$(dirname "$(readlink -f "$0")")/support
 profile=$(mktemp -d)
 trap 'rm -rf "$profile"' EXIT
-export USERPROFILE=$profile SDL_AUDIODRIVER=nonexistent
+export USERPROFILE=$profile HOME=$profile SDL_AUDIODRIVER=nonexistent
+unset XDG_DATA_HOME
 
 cat > "$profile/session.sh" <<SESSION
 set -euo pipefail

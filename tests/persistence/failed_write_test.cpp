@@ -151,9 +151,11 @@ TEST_F(Failed_write, a_folder_that_cannot_be_made_is_reported_naming_the_file_an
 {
     for (const auto& w : writers) {
         SCOPED_TRACE(w.file);
-        const fs::path home = new_profile(std::string("blocked-") + w.file);
-        write_file(home / "Documents" / "My Games", "a file, not a folder");
-        const fs::path target = home / "Documents" / "My Games" / "Persistence Test" / w.file;
+        new_profile(std::string("blocked-") + w.file);
+        // The folder that holds the game's folder is a file.
+        const fs::path blocker = folder().parent_path();
+        write_file(blocker, "a file, not a folder");
+        const fs::path target = folder() / w.file;
         GE::take_save_problem();
 
         testing::internal::CaptureStderr();
@@ -165,7 +167,7 @@ TEST_F(Failed_write, a_folder_that_cannot_be_made_is_reported_naming_the_file_an
         EXPECT_EQ(warning, "warning: could not save " + target.string() + ": Can not make a directory\n");
         EXPECT_EQ(GE::take_save_problem(), "Could not save " + target.string());
         EXPECT_EQ(GE::take_save_problem(), "") << "told once";
-        EXPECT_EQ(read_file(home / "Documents" / "My Games"), "a file, not a folder");
+        EXPECT_EQ(read_file(blocker), "a file, not a folder");
     }
 }
 

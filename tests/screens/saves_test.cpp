@@ -1,5 +1,6 @@
 #include "engine/widgets/label.hpp"
 #include "tests/screens/screens_support.hpp"
+#include "tests/support/profile.hpp"
 
 #include <gtest/gtest.h>
 
@@ -74,16 +75,30 @@ TEST_F(Game_test, a_negative_saved_best_score_shows_as_0)
     EXPECT_EQ(shown_value("best_score_panel", "best_score"), "0");
 }
 
-// The profile's "Documents" is a file, so no save folder can be made, even for root.
+// A file stands where the folder holding the save folder goes, so no save folder can be made,
+// even for root.
 class Unwritable_profile : public Game_test {
 public:
     void SetUp() override
     {
         Game_test::SetUp();
-        const auto documents = screens_test::save_folder().parent_path().parent_path();
-        std::ofstream(documents) << "not a folder";
+        block();
         blocked_file = (screens_test::save_folder() / "save.data").string();
     }
+    void TearDown() override
+    {
+        unblock();
+        Game_test::TearDown();
+    }
+    static void block()
+    {
+        const auto holder = screens_test::save_folder().parent_path();
+        std::filesystem::remove_all(holder);
+        std::filesystem::create_directories(holder.parent_path());
+        std::ofstream(holder) << "not a folder";
+        ASSERT_TRUE(std::filesystem::is_regular_file(holder));
+    }
+    static void unblock() { std::filesystem::remove_all(screens_test::save_folder().parent_path()); }
     std::string notice() const
     {
         const auto& shown = game->get_children();
@@ -124,12 +139,10 @@ TEST_F(Unwritable_profile, a_failed_save_of_the_best_score_is_told_once_and_the_
     EXPECT_EQ(shown_value("best_score_panel", "best_score"), "2");
 
     // Once the profile can be written again, the best is saved, and a new failure is told again.
-    screens_test::forget_saves();
+    unblock();
     perform({{"solve"}, {"elsewhere"}, {"solve"}, {"elsewhere"}, {"solve"}});
     EXPECT_EQ(screens_test::read_save_file("save.data"), "3");
-    const auto documents = screens_test::save_folder().parent_path().parent_path();
-    screens_test::forget_saves();
-    std::ofstream(documents) << "not a folder";
+    block();
     testing::internal::CaptureStderr();
     perform({{"elsewhere"}, {"solve"}});
     testing::internal::GetCapturedStderr();
@@ -163,18 +176,19 @@ TEST_F(Unwritable_profile, a_failed_save_of_the_settings_is_shown_and_they_stay_
 TEST_F(Game_test, a_notice_wider_than_the_window_keeps_the_file_name_in_view)
 {
     // A profile deep enough that its path does not fit 800 pixels, blocked like the others.
-    const std::string previous = std::getenv("USERPROFILE");
-    const auto deep = std::filesystem::path(previous) / std::string(120, 'p');
-    std::filesystem::create_directories(deep);
-    std::ofstream(deep / "Documents") << "not a folder";
-    setenv("USERPROFILE", deep.c_str(), 1);
+    const std::filesystem::path previous = std::getenv("HOME");
+    const auto deep = previous / std::string(120, 'p');
+    const auto holder = test::game_folder(deep, "Tarnavel Umbrane").parent_path();
+    std::filesystem::create_directories(holder.parent_path());
+    std::ofstream(holder) << "not a folder";
+    test::use_profile(deep);
     use_word_list(word_list);
     start_game();
     click_on("settings");
     ::testing::internal::CaptureStderr();
     click_on("apply");
     ::testing::internal::GetCapturedStderr();
-    setenv("USERPROFILE", previous.c_str(), 1);
+    test::use_profile(previous);
 
     const auto& label = game->get_save_notice();
     ASSERT_TRUE(label);
