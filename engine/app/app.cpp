@@ -18,7 +18,7 @@ SDL_Renderer* create_renderer(SDL_Window* window)
     for (const Uint32 flags : attempts)
         if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags))
             return renderer;
-    throw_sdl_error();
+    throw_sdl_error("SDL_CreateRenderer");
 }
 
 // How long a window reduced to the display may wait for its frame at start, and then for the
@@ -82,7 +82,7 @@ App::App(const std::string& title, SDL_Color background, const Settings& display
         opened_with_defaults = true;
     }
     if (!window.handle)
-        throw_sdl_error();
+        throw_sdl_error("SDL_CreateWindow");
     try {
         renderer.handle = create_renderer(window.handle);
     } catch (...) {

@@ -97,13 +97,13 @@ void init_media_libraries()
     // A click that activates the window is a click in the game too.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        throw_sdl_error();
+        throw_sdl_error("SDL_Init");
     treat_hangup_as_quit();
     require_display();
     if (IMG_Init(IMG_INIT_PNG) == 0)
-        throw_sdl_error();
+        throw_sdl_error("IMG_Init");
     if (TTF_Init() != 0)
-        throw_sdl_error();
+        throw_sdl_error("TTF_Init");
     set_sound_enabled(open_audio());
 }
 

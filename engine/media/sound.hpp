@@ -1,9 +1,11 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 namespace GE {
+
+// The registry of named sounds: the game binds each name it plays to a file; the engine knows no
+// name of its own.
 
 // Binds a sound name to a file, replacing an earlier binding; nothing is loaded yet.
 void register_sound(const char* name, const char* file);
@@ -17,13 +19,5 @@ void play_sound(const std::string& name);
 // Whether there is an audio device to play on; set by the media start-up, off before it.
 void set_sound_enabled(bool enabled);
 bool sound_enabled();
-
-void play_click();
-void play_switch();
-void play_completed();
-void play_game_over();
-
-// The name-to-file registry, for inspection.
-const std::map<std::string, std::string>& sound_registry();
 
 }  // namespace GE

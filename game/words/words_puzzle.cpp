@@ -1,7 +1,6 @@
 #include "game/words/words_puzzle.hpp"
 
 #include "engine/app/errors.hpp"
-#include "engine/media/sound.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "engine/persistence/progress_file.hpp"
 #include "engine/persistence/save_file.hpp"
@@ -9,6 +8,7 @@
 #include "game/screens/menus.hpp"
 #include "game/screens/play_ui.hpp"
 #include "game/screens/settings_menu.hpp"
+#include "game/screens/sounds.hpp"
 #include "game/screens/ui_factory.hpp"
 #include "game/words/random_source.hpp"
 
@@ -86,10 +86,16 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
 Words_puzzle::~Words_puzzle()
 {
     // A failed save has been reported on stderr; there is no screen left to tell.
-    if (score > best_score) {
-        best_score = score;
-        GE::save_best_score(best_score);
-    }
+    keep_best_score();
+}
+
+bool Words_puzzle::keep_best_score()
+{
+    if (score <= best_score)
+        return false;
+    best_score = score;
+    GE::save_best_score(best_score);
+    return true;
 }
 
 const std::set<std::string>& Words_puzzle::words_for_level() const
@@ -181,11 +187,8 @@ void Words_puzzle::overlay_step(const std::string& name, float px, float py)
 void Words_puzzle::start_new_game()
 {
     state = Game_state::playing;
-    if (score > best_score) {
-        best_score = score;
-        GE::save_best_score(best_score);
+    if (keep_best_score())
         show_best_score(best_score);
-    }
     score = 0;
     level = 1;
     next_word();
@@ -199,7 +202,7 @@ void Words_puzzle::check_word()
         state = Game_state::completed;
     --attempts;
     if (state == Game_state::completed) {
-        GE::play_completed();
+        play_completed();
         ++score;
         show_score(score);
         show_attempts(attempts);
@@ -213,7 +216,7 @@ void Words_puzzle::check_word()
         if (score > best_score)
             GE::save_best_score(score);
     } else if (attempts == 0) {
-        GE::play_game_over();
+        play_game_over();
         state = Game_state::game_over;
         if (score > best_score)
             GE::save_best_score(score);

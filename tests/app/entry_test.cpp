@@ -1,9 +1,11 @@
 #include "engine/app/entry.hpp"
 #include "engine/app/errors.hpp"
 #include "engine/app/media_libraries.hpp"
+#include "engine/media/resource_cache.hpp"
 #include "engine/media/sound.hpp"
 #include "tests/support/scratch.hpp"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -96,7 +98,6 @@ namespace {
 struct Silent_start {
     bool sound_on = true;
     bool played = false;
-    std::string registered;
 };
 Silent_start silent;
 
@@ -107,9 +108,7 @@ std::unique_ptr<GE::App> silent_factory()
     GE::play_sound("silent_click");
     // Not even a name nobody registered stops a silent game.
     GE::play_sound("silent_never_registered");
-    GE::play_click();
     silent.played = true;
-    silent.registered = GE::sound_registry().at("silent_click");
     return quitting_factory();
 }
 
@@ -128,11 +127,18 @@ TEST(Entry, without_an_audio_device_the_game_starts_silently_with_one_warning)
     EXPECT_EQ(status, 0) << said;
     EXPECT_FALSE(silent.sound_on);
     EXPECT_TRUE(silent.played);
-    EXPECT_EQ(silent.registered, "metalClick.ogg");
-    EXPECT_EQ(GE::sound_registry().count("silent_never_registered"), 1u);
     EXPECT_EQ(said.rfind("warning: no sound (", 0), 0u) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    EXPECT_TRUE(GE::sound_enabled()) << "the dummy device opens again";
+    ASSERT_TRUE(GE::sound_enabled()) << "the dummy device opens again";
+    // The name bound while silent plays its file once there is a device.
+    Mix_HaltChannel(-1);
+    GE::play_sound("silent_click");
+    Mix_Chunk* const click = GE::resource_cache().get_chunk("metalClick.ogg")->get();
+    bool playing = false;
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
+        playing = playing || (Mix_Playing(channel) && Mix_GetChunk(channel) == click);
+    EXPECT_TRUE(playing);
+    Mix_HaltChannel(-1);
 }
 
 }  // namespace
