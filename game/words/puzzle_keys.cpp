@@ -29,6 +29,7 @@ bool Words_puzzle::handle_key(const SDL_KeyboardEvent& key)
             toggle_fullscreen();
         return true;
     }
+    const Moment before = moment();
     switch (screen) {
     case Screen::main_menu:
         main_menu->on_key(key, state, screen);
@@ -42,6 +43,8 @@ bool Words_puzzle::handle_key(const SDL_KeyboardEvent& key)
     }
     if (state == Game_state::new_game)
         start_new_game();
+    last_click_changed = moment() != before;
+    update_save_notice();
     compose();
     return state != Game_state::quit;
 }
@@ -104,11 +107,9 @@ void Words_puzzle::toggle_fullscreen()
         return;
     }
     settings.fullscreen = fullscreen;
-    try {
-        settings.save();
-    } catch (const std::exception& error) {
-        std::cerr << "warning: the display settings were not saved: " << error.what() << '\n';
-    }
+    // A failed save is reported by the save itself and shown after the key; the setting stays.
+    settings.save();
+    update_save_notice();
     // The settings screen shows what is in force.
     settings_menu->refresh();
 }
