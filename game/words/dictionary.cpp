@@ -4,6 +4,7 @@
 #include "game/words/random_source.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <tuple>
@@ -44,6 +45,17 @@ const std::string& draw_word(const std::set<std::string>& words)
         throw GE::GE_runtime_error("The word list has no word of the length this level needs");
     const int position = random_below(static_cast<int>(words.size()));
     return *std::next(words.begin(), position);
+}
+
+bool is_listed(const Dictionary& dictionary, const std::string& text)
+{
+    if (text.size() >= dictionary.size())
+        return false;
+    // The word list is lower case; the cells show upper case.
+    std::string lower = text;
+    for (char& letter : lower)
+        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return dictionary[text.size()].contains(lower);
 }
 
 int word_length_for_level(int level)

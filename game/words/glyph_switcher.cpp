@@ -7,17 +7,17 @@
 
 namespace Game {
 
-Glyph_switcher::Glyph_switcher(const GE::Renderer& context, const std::vector<char>& letters, const GE::Font& font,
+Glyph_switcher::Glyph_switcher(const GE::Renderer& context_, const std::vector<char>& letters, const GE::Font& font,
                                const SDL_FRect& box, const std::string& switcher_image, SDL_Color color)
-    : switcher_box(box)
+    : context(&context_), switcher_box(box)
 {
     if (letters.empty())
         throw GE::GE_runtime_error("A letter switcher needs at least one letter");
     candidates.reserve(letters.size());
     for (const char candidate : letters)
-        candidates.push_back(std::make_unique<Regular_glyph>(context, candidate, font, color));
-    background = GE::resource_cache().get_texture(context, switcher_image);
-    take_size_of_shown();
+        candidates.push_back(std::make_unique<Regular_glyph>(context_, candidate, font, color));
+    background = GE::resource_cache().get_texture(context_, switcher_image);
+    show(0);
 }
 
 // Members go in reverse order of declaration: the background first, then the candidates.
@@ -39,15 +39,21 @@ void Glyph_switcher::draw()
     const SDL_FRect destination{switcher_box.x + x, switcher_box.y + y, switcher_box.w, switcher_box.h};
     if (SDL_RenderCopyF(background->get_renderer(), background->get_texture(), nullptr, &destination) != 0)
         GE::throw_sdl_error();
+    GE::draw_highlight(*context, destination, highlight);
     shown().draw();
 }
 
-void Glyph_switcher::next_letter()
+void Glyph_switcher::next_letter() { show((current + 1) % static_cast<int>(candidates.size())); }
+
+void Glyph_switcher::previous_letter()
 {
-    current = (current + 1) % static_cast<int>(candidates.size());
-    // Until the next frame lays the word out again, the new letter must already sit in the cell.
-    shown().set_position(x, y);
-    take_size_of_shown();
+    const int count = static_cast<int>(candidates.size());
+    show((current + count - 1) % count);
+}
+
+void Glyph_switcher::step(Switch_direction direction)
+{
+    direction == Switch_direction::backward ? previous_letter() : next_letter();
 }
 
 bool Glyph_switcher::contains(float px, float py) const
@@ -65,8 +71,11 @@ std::string Glyph_switcher::candidate_letters() const
     return letters;
 }
 
-void Glyph_switcher::take_size_of_shown()
+void Glyph_switcher::show(int index)
 {
+    current = index;
+    // Until the next frame lays the word out again, the new letter must already sit in the cell.
+    shown().set_position(x, y);
     const SDL_FRect size = shown().bounds();
     w = size.w;
     h = size.h;

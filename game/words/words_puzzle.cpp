@@ -3,13 +3,13 @@
 #include "engine/app/errors.hpp"
 #include "engine/media/sound.hpp"
 #include "engine/persistence/progress_file.hpp"
+#include "engine/widgets/highlight.hpp"
 #include "game/screens/menus.hpp"
 #include "game/screens/play_ui.hpp"
 #include "game/screens/settings_menu.hpp"
 #include "game/screens/ui_factory.hpp"
 #include "game/words/random_source.hpp"
 
-#include <algorithm>
 #include <ctime>
 #include <exception>
 #include <iostream>
@@ -30,6 +30,11 @@ int attempts_for(const Word& puzzle)
 }
 
 }  // namespace
+
+bool spells_a_word(const std::string& shown, const std::string& hidden, const Dictionary& dictionary)
+{
+    return shown == hidden || (shown.size() == hidden.size() && is_listed(dictionary, shown));
+}
 
 void require_every_length(const Dictionary& dictionary, const std::string& file_name)
 {
@@ -99,17 +104,39 @@ void Words_puzzle::run()
 
 bool Words_puzzle::handle_event(const SDL_Event& event)
 {
-    if (event.type != SDL_MOUSEBUTTONUP)
+    if (event.type != SDL_MOUSEBUTTONUP && event.type != SDL_MOUSEBUTTONDOWN && event.type != SDL_MOUSEMOTION)
         return true;
     int px = 0;
     int py = 0;
     SDL_GetMouseState(&px, &py);
-    return handle_click("", static_cast<float>(px), static_cast<float>(py));
+    const float pointer_x = static_cast<float>(px);
+    const float pointer_y = static_cast<float>(py);
+    bool running = true;
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+        held_buttons |= SDL_BUTTON(event.button.button);
+    } else if (event.type == SDL_MOUSEBUTTONUP) {
+        held_buttons &= ~SDL_BUTTON(event.button.button);
+        const auto direction =
+            event.button.button == SDL_BUTTON_RIGHT ? Switch_direction::backward : Switch_direction::forward;
+        running = handle_click("", pointer_x, pointer_y, direction);
+    }
+    point_at(pointer_x, pointer_y, held_buttons != 0);
+    return running;
 }
 
-bool Words_puzzle::handle_click(const std::string& name, float px, float py)
+bool Words_puzzle::point_at(float px, float py, bool held)
 {
-    screen_step(name, px, py);
+    bool changed = GE::point_buttons(*this, px, py, held);
+    if (screen == Screen::play && state == Game_state::playing)
+        changed |= puzzle->point(px, py, held);
+    else
+        changed |= puzzle->clear_highlights();
+    return changed;
+}
+
+bool Words_puzzle::handle_click(const std::string& name, float px, float py, Switch_direction direction)
+{
+    screen_step(name, px, py, direction);
     // Read again: the click that has just switched to the play screen takes part too.
     if (screen == Screen::play)
         overlay_step(name, px, py);
@@ -119,7 +146,7 @@ bool Words_puzzle::handle_click(const std::string& name, float px, float py)
     return state != Game_state::quit;
 }
 
-void Words_puzzle::screen_step(const std::string& name, float px, float py)
+void Words_puzzle::screen_step(const std::string& name, float px, float py, Switch_direction direction)
 {
     const bool by_name = !name.empty();
     switch (screen) {
@@ -134,7 +161,7 @@ void Words_puzzle::screen_step(const std::string& name, float px, float py)
             next_word();
         else if (state == Game_state::game_over)
             by_name ? game_over_menu->on_button(name, state) : game_over_menu->on_click(px, py, state);
-        else if (state == Game_state::playing && !by_name && puzzle->click(px, py))
+        else if (state == Game_state::playing && !by_name && puzzle->click(px, py, direction))
             check_word();
         break;
     }
@@ -165,22 +192,30 @@ void Words_puzzle::start_new_game()
 
 void Words_puzzle::check_word()
 {
-    if (puzzle->text() == word)
+    const std::string shown = puzzle->text();
+    if (spells_a_word(shown, word, dictionary))
         state = Game_state::completed;
     --attempts;
     if (state == Game_state::completed) {
         GE::play_completed();
         ++score;
         show_score(score);
+        // The best follows the score live; it is saved by the rules for saving it.
+        if (score > best_score)
+            show_best_score(score);
         show_attempts(attempts);
         if (score % 5 == 0) {
-            level = std::min(level + 1, max_level);
+            if (level < max_level)
+                play_ui->announce_level(++level);
             show_level(level);
         }
-        puzzle = make_plain_word(renderer, window, word, word_style, word_font);
+        // The word the player spelled, which need not be the one drawn.
+        puzzle = make_solved_word(renderer, window, shown, word_style, word_font);
     } else if (attempts == 0) {
         GE::play_game_over();
         state = Game_state::game_over;
+        if (score > best_score)
+            play_ui->announce_new_best(score);
     }
     show_attempts(attempts);
 }
@@ -189,6 +224,7 @@ void Words_puzzle::next_word()
 {
     puzzle = make_puzzle_word(renderer, window, word, words_for_level(), word_style, word_font, level);
     state = Game_state::playing;
+    play_ui->clear_announcements();
     attempts = attempts_for(*puzzle);
     show_attempts(attempts);
 }
