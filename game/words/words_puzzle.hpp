@@ -36,7 +36,7 @@ public:
     void run() override;
     // A mouse-button release, any button, is a click at the pointer's current position; the right
     // button steps a switcher backward. Every pointer event (motion, press, release) then updates
-    // the looks under the pointer.
+    // the looks under the pointer; a pointer leaving the window clears them.
     bool handle_event(const SDL_Event& event) override;
 
     // Routes one click (or, with a name, one button action) and applies the rules; false once quit.

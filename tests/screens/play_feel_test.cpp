@@ -279,6 +279,13 @@ TEST_F(Game_test, the_pointer_lights_buttons_up_and_presses_them_but_not_plain_t
     ASSERT_TRUE(menu);
     send(*game, SDL_MOUSEMOTION, screens_test::centre_of(*menu));
     EXPECT_EQ(menu->highlight, Highlight::hover);
+
+    // A pointer that leaves the window leaves no look behind.
+    SDL_Event leave{};
+    leave.type = SDL_WINDOWEVENT;
+    leave.window.event = SDL_WINDOWEVENT_LEAVE;
+    game->handle_event(leave);
+    EXPECT_EQ(menu->highlight, Highlight::none);
 }
 
 TEST_F(Game_test, only_a_change_of_look_asks_for_a_frame)
