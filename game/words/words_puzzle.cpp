@@ -104,6 +104,11 @@ void Words_puzzle::run()
 
 bool Words_puzzle::handle_event(const SDL_Event& event)
 {
+    // A pointer that left the window is over nothing.
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_LEAVE) {
+        point_at(-1.0f, -1.0f, false);
+        return true;
+    }
     if (event.type != SDL_MOUSEBUTTONUP && event.type != SDL_MOUSEBUTTONDOWN && event.type != SDL_MOUSEMOTION)
         return true;
     int px = 0;
