@@ -48,8 +48,10 @@ void Main_menu::init()
 {
     build_menu(loader, *this, layout_file, {"play", "settings", "exit"});
     const auto panel = require_child<GE::Display_object_container>(*this, "buttons_panel", layout_file);
-    if (const auto play = panel->get_child_as<GE::Button>("play"))
+    if (const auto play = panel->get_child_as<GE::Button>("play")) {
         layout_caption = play->get_label()->get_text();
+        play->get_label()->get_font()->require_glyphs(resume_caption);
+    }
     show_play_caption();
 }
 

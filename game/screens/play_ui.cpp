@@ -28,9 +28,12 @@ void Play_UI::init()
     completed_label = require_child<GE::Display_object>(*this, "completed_label", layout_file);
     game_over_label = require_child<GE::Display_object>(*this, "game_over_label", layout_file);
     require_child<GE::Button>(*this, "menu", layout_file);
+    // The values change during play: their font must draw every digit, not just the layout's.
     for (const auto& [panel, label] : value_panels)
         require_child<GE::Label>(*require_child<GE::Display_object_container>(*this, panel, layout_file), label,
-                                 layout_file);
+                                 layout_file)
+            ->get_font()
+            ->require_glyphs("0123456789");
     hint = require_child<GE::Display_object>(*this, "hint", layout_file);
     level_up = require_announcement("level_up_label");
     new_best = require_announcement("new_best_label");
@@ -39,6 +42,8 @@ void Play_UI::init()
 Play_UI::Announcement Play_UI::require_announcement(const std::string& label_id)
 {
     const auto label = require_child<GE::Label>(*this, label_id, layout_file);
+    // The layout's text is checked by the loader; the numbers written in later are not.
+    label->get_font()->require_glyphs("0123456789");
     const float share = window->height > 0 ? label->get_y() / static_cast<float>(window->height) : 0.0f;
     return Announcement{label, share, false};
 }
