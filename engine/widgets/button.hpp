@@ -31,9 +31,7 @@ public:
     using Display_object_container::draw;
     // Shows another caption, centred like the first; the old label leaves the button.
     void set_label(const std::shared_ptr<Label>& caption);
-
-    const std::shared_ptr<Sprite>& get_background() const;
-    const std::shared_ptr<Label>& get_label() const;
+    const std::shared_ptr<Label>& get_label() const { return label; }
 
     Highlight highlight = Highlight::none;
 

@@ -46,7 +46,7 @@ void draw_highlight(const Renderer& renderer, const SDL_FRect& rect, Highlight l
         return;
     renderer.set_draw_color(look == Highlight::pressed ? pressed_fill : hover_fill);
     if (SDL_RenderFillRectF(renderer.handle, &rect) != 0)
-        throw_sdl_error();
+        throw_sdl_error("SDL_RenderFillRectF");
     const SDL_FRect ring{rect.x - ring_gap, rect.y - ring_gap, rect.w + 2.0f * ring_gap, rect.h + 2.0f * ring_gap};
     renderer.draw_frame(ring, ring_color, ring_thickness);
 }

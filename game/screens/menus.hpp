@@ -25,8 +25,6 @@ public:
     // kept across refresh. Nothing changes when "play" is not a button.
     void show_resume(bool paused);
 
-    const std::string& get_layout_file() const { return layout_file; }
-
 protected:
     std::string layout_file;
 
@@ -47,7 +45,6 @@ public:
     void on_click(float px, float py, Game_state& state);
     void on_button(const std::string& name, Game_state& state);
 
-    const std::string& get_layout_file() const { return layout_file; }
 
 protected:
     std::string layout_file;

@@ -9,6 +9,16 @@
 
 namespace Game {
 
+// One of the overlay's four numbers: its panel and the value label inside it.
+struct Value_panel {
+    const char* panel;
+    const char* label;
+};
+inline constexpr Value_panel attempts_panel{"attempts_panel", "attempts"};
+inline constexpr Value_panel score_panel{"score_panel", "score"};
+inline constexpr Value_panel level_panel{"level_panel", "level"};
+inline constexpr Value_panel best_score_panel{"best_score_panel", "best_score"};
+
 // The overlay shown with the word: the four number panels, the "menu" button, the two messages with
 // their announcements (a level rise, a new best) and the hint shown while a word is played.
 class Play_UI : public GE::UI {
@@ -38,8 +48,6 @@ public:
     // "New best: N" under the game-over message, until the announcements are cleared.
     void announce_new_best(int score);
     void clear_announcements();
-
-    const std::string& get_layout_file() const { return layout_file; }
 
 protected:
     Game_state& state;

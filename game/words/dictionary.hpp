@@ -18,7 +18,7 @@ void load_dictionary(std::string file_name, Dictionary& dictionary, int max_leng
 
 // The word at position (one random value mod size) of the set; throws GE::GE_runtime_error when
 // the set is empty.
-const std::string& draw_word(const std::set<std::string>& words);
+const std::string& pick_word(const std::set<std::string>& words);
 
 // Whether text, in any mix of upper and lower case, is a word of its own length in the
 // dictionary, stored in lower or in upper case: lookups in that length's set, no scan. False for

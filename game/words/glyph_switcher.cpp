@@ -3,6 +3,7 @@
 #include "engine/app/errors.hpp"
 #include "engine/app/window.hpp"
 #include "engine/media/resource_cache.hpp"
+#include "engine/widgets/sprite.hpp"
 #include "game/words/regular_glyph.hpp"
 
 namespace Game {
@@ -20,7 +21,6 @@ Glyph_switcher::Glyph_switcher(const GE::Renderer& context_, const std::vector<c
     show(0);
 }
 
-// Members go in reverse order of declaration: the background first, then the candidates.
 Glyph_switcher::~Glyph_switcher() = default;
 
 char Glyph_switcher::letter() const { return shown().letter(); }
@@ -34,12 +34,16 @@ void Glyph_switcher::set_position(float cell_x, float cell_y)
     shown().set_position(cell_x, cell_y);
 }
 
+SDL_FRect Glyph_switcher::placed_box() const
+{
+    return SDL_FRect{switcher_box.x + x, switcher_box.y + y, switcher_box.w, switcher_box.h};
+}
+
 void Glyph_switcher::draw()
 {
-    const SDL_FRect destination{switcher_box.x + x, switcher_box.y + y, switcher_box.w, switcher_box.h};
-    if (SDL_RenderCopyF(background->get_renderer(), background->get_texture(), nullptr, &destination) != 0)
-        GE::throw_sdl_error();
-    GE::draw_highlight(*context, destination, highlight);
+    const SDL_FRect box = placed_box();
+    GE::draw_texture(*background, box);
+    GE::draw_highlight(*context, box, highlight);
     shown().draw();
 }
 
@@ -56,20 +60,7 @@ void Glyph_switcher::step(Switch_direction direction)
     direction == Switch_direction::backward ? previous_letter() : next_letter();
 }
 
-bool Glyph_switcher::contains(float px, float py) const
-{
-    const float left = switcher_box.x + x;
-    const float top = switcher_box.y + y;
-    return left <= px && px < left + switcher_box.w && top <= py && py < top + switcher_box.h;
-}
-
-std::string Glyph_switcher::candidate_letters() const
-{
-    std::string letters;
-    for (const auto& candidate : candidates)
-        letters += candidate->letter();
-    return letters;
-}
+bool Glyph_switcher::contains(float px, float py) const { return GE::contains(placed_box(), px, py); }
 
 void Glyph_switcher::show(int index)
 {

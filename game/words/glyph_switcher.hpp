@@ -49,9 +49,6 @@ public:
     // The look under the pointer, drawn over the background box.
     GE::Highlight highlight = GE::Highlight::none;
 
-    // The candidate letters in display order.
-    std::string candidate_letters() const;
-
 private:
     const GE::Renderer* context;
     std::vector<std::unique_ptr<Glyph>> candidates;
@@ -64,6 +61,9 @@ private:
     SDL_FRect switcher_box;
 
     Glyph& shown() const { return *candidates[static_cast<std::size_t>(current)]; }
+    // The background box at the cell position: drawn there, clicked there.
+    SDL_FRect placed_box() const;
+    // Shows the candidate at index, placed at once at the cell position, and takes its size.
     void show(int index);
 };
 

@@ -1,9 +1,9 @@
 #include "game/words/word.hpp"
 
 #include "engine/app/window.hpp"
-#include "engine/media/sound.hpp"
 #include "engine/media/surface.hpp"
 #include "engine/media/texture.hpp"
+#include "game/screens/sounds.hpp"
 #include "game/words/candidates.hpp"
 #include "game/words/dictionary.hpp"
 #include "game/words/regular_glyph.hpp"
@@ -18,7 +18,6 @@ Word::Word(const GE::Renderer& context_, const GE::Window& window_, float cell_w
 {
 }
 
-// Members go in reverse order of declaration: the non-owning switcher list first, then the cells.
 Word::~Word() = default;
 
 void Word::add_letter(char letter, const GE::Font& font, SDL_Color color)
@@ -52,7 +51,7 @@ bool Word::click(float px, float py, Switch_direction direction)
 {
     for (Glyph_switcher* const cell : switchers) {
         if (cell->contains(px, py)) {
-            GE::play_switch();
+            play_switch();
             cell->step(direction);
             return true;
         }
@@ -127,7 +126,7 @@ std::unique_ptr<Word> make_puzzle_word(const GE::Renderer& context, const GE::Wi
                                        const GE::Font& font, int level)
 {
     auto puzzle = empty_word(context, window, style);
-    word = draw_word(words);
+    word = pick_word(words);
     const Puzzle_pattern pattern = puzzle_pattern(level);
     for (std::size_t i = 0; i < word.size(); ++i) {
         word[i] = upper_case(word[i]);

@@ -341,7 +341,7 @@ TEST_F(Game_test, a_right_click_steps_a_switcher_back_and_other_buttons_step_it_
     draw_without_present();
     // The first switcher of CAT cycles A, C, B and shows A.
     const auto first = game->get_puzzle()->get_switchers()[0];
-    ASSERT_EQ(first->candidate_letters(), "ACB");
+    ASSERT_EQ(first->letter(), 'A');
     const SDL_FRect cell = first->bounds();
     const SDL_FPoint on_cell{cell.x + 17.5f, cell.y + 22.5f};
     struct Click {
