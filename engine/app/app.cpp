@@ -9,8 +9,6 @@ namespace GE {
 
 namespace {
 
-constexpr int minimum_width = 640;
-constexpr int minimum_height = 480;
 
 SDL_Renderer* create_renderer(SDL_Window* window)
 {
@@ -89,8 +87,6 @@ App::App(const std::string& title, SDL_Color background, const Settings& display
     }
     if (!window.handle)
         throw_sdl_error("SDL_CreateWindow");
-    // Below this the layouts no longer fit.
-    SDL_SetWindowMinimumSize(window.handle, minimum_width, minimum_height);
     try {
         renderer.handle = create_renderer(window.handle);
     } catch (...) {

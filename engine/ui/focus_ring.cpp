@@ -2,19 +2,11 @@
 
 #include "engine/app/window.hpp"
 #include "engine/display/display_object.hpp"
+#include "engine/widgets/highlight.hpp"
 
 #include <cmath>
 
 namespace GE {
-
-namespace {
-
-// A warm white that reads on the dark stripes and on the buttons' image alike.
-constexpr SDL_Color focus_color{236, 226, 214, 255};
-constexpr float focus_gap = 4.0f;
-constexpr float focus_thickness = 2.0f;
-
-}  // namespace
 
 void Focus_ring::set_order(const std::vector<std::shared_ptr<Display_object>>& widgets)
 {
@@ -74,9 +66,7 @@ Menu_key menu_key(const SDL_Keysym& key)
 
 void draw_focus_frame(const Renderer& renderer, const SDL_FRect& around, float scale)
 {
-    const float gap = std::round(focus_gap * scale);
-    const SDL_FRect frame{around.x - gap, around.y - gap, around.w + 2.0f * gap, around.h + 2.0f * gap};
-    renderer.draw_frame(frame, focus_color, static_cast<int>(std::round(focus_thickness * scale)));
+    draw_ring(renderer, around, scale);
 }
 
 }  // namespace GE

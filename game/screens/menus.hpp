@@ -25,9 +25,18 @@ public:
     void on_button(const std::string& name, Game_state& state, Screen& screen);
     // Moves the focus over the buttons or activates the focused one; Escape does nothing here.
     void on_key(const SDL_KeyboardEvent& key, Game_state& state, Screen& screen);
+    // While a game is paused the "play" button says "Continue", otherwise what the layout says;
+    // kept across refresh. Nothing changes when "play" is not a button.
+    void show_resume(bool paused);
 
 protected:
     std::string layout_file;
+
+private:
+    void show_play_caption();
+
+    bool resume = false;
+    std::string layout_caption;
 };
 
 // The menu shown over a lost word: "play_again" and "exit" inside "buttons_panel".

@@ -61,7 +61,7 @@ void Words_puzzle::play_key(const SDL_KeyboardEvent& key)
         return;
     if (code == SDLK_ESCAPE) {
         // Exactly the "Menu" button: a solved word gives way to the next one first.
-        screen_step("menu", 0.0f, 0.0f);
+        screen_step("menu", 0.0f, 0.0f, Switch_direction::forward);
         overlay_step("menu", 0.0f, 0.0f);
         return;
     }
@@ -81,7 +81,7 @@ void Words_puzzle::play_key(const SDL_KeyboardEvent& key)
         cells_by_keyboard = true;
         if (puzzle->focused_switcher() < 0)
             puzzle->move_focus(1);
-        else if (puzzle->step_focused(code == SDLK_DOWN ? -1 : 1))
+        else if (puzzle->step_focused(code == SDLK_DOWN ? Switch_direction::backward : Switch_direction::forward))
             check_word();
     }
 }

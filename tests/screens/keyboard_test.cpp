@@ -189,13 +189,13 @@ TEST_F(Keyboard_test, the_focus_frame_shows_only_after_a_key)
     const auto play = screens_test::find_descendant(*game, "play");
     ASSERT_TRUE(play);
     const SDL_FRect r = play->absolute_rect();
-    // The frame's top line runs 4 pixels above the button.
-    const SDL_Rect frame_line{static_cast<int>(r.x) + 10, static_cast<int>(r.y) - 4, 40, 1};
+    // The frame is the pointer looks' light ring: its top line runs 3 pixels above the button.
+    const SDL_Rect frame_line{static_cast<int>(r.x) + 10, static_cast<int>(r.y) - 3, 40, 1};
     auto frame_pixels = [&] {
         draw_without_present();
         int lit = 0;
         for (const SDL_Color c : screens_test::read_region(game->renderer.handle, frame_line))
-            lit += c.r == 236 && c.g == 226 && c.b == 214;
+            lit += c.r > 200 && c.g > 190 && c.b > 170;
         return lit;
     };
     EXPECT_EQ(frame_pixels(), 0) << "a mouse player sees no frame";
@@ -210,10 +210,10 @@ TEST_F(Keyboard_test, the_focus_frame_shows_only_after_a_key)
     press(right);
     draw_without_present();  // lays the cells out and draws the frame
     const SDL_FRect cell = game->get_puzzle()->get_switchers()[0]->placed_box();
-    const SDL_Rect cell_line{static_cast<int>(cell.x) + 5, static_cast<int>(cell.y) - 4, 20, 1};
+    const SDL_Rect cell_line{static_cast<int>(cell.x) + 5, static_cast<int>(cell.y) - 3, 20, 1};
     int lit = 0;
     for (const SDL_Color c : screens_test::read_region(game->renderer.handle, cell_line))
-        lit += c.r == 236 && c.g == 226 && c.b == 214;
+        lit += c.r > 200 && c.g > 190 && c.b > 170;
     EXPECT_EQ(lit, cell_line.w) << "the focused letter cell is framed";
 }
 
