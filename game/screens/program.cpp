@@ -10,12 +10,13 @@ const GE::Program& program()
         "tarnavel-umbrane",
         title,
         TU_VERSION,
-        "A word puzzle: switch the letters to spell the hidden word before the attempts run out.",
+        "A word puzzle: switch the letters to spell a word before the attempts run out.",
         "Playing:\n"
-        "  Click a switcher (a letter over a small picture) to step it to its next letter;\n"
-        "  each step costs an attempt, ten for every switcher in the word. A solved word\n"
-        "  scores a point; every five points raise the level. Menu (bottom right) leaves a\n"
-        "  word for the main menu; Exit, or closing the window, quits.\n"
+        "  Click a switcher (a letter over a small picture) to step it to its next letter, or\n"
+        "  right-click it to step back; each step costs an attempt, ten for every switcher in\n"
+        "  the word. The hidden word or any other listed word of its length solves it. A solved\n"
+        "  word scores a point; every five points raise the level. Menu (bottom right) leaves\n"
+        "  a word for the main menu; Exit, or closing the window, quits.\n"
         "Keys:\n"
         "  Tab, Shift+Tab, arrows  move the focus over buttons, the list and the check box\n"
         "  Enter, Space            press the focused button; in an open list, pick\n"
