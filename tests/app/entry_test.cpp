@@ -1,5 +1,6 @@
 #include "engine/app/entry.hpp"
 #include "engine/app/errors.hpp"
+#include "tests/support/portable.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,8 @@ namespace {
 // No display server may be reached: a message box on a developer's desktop would wait for a click.
 void without_display()
 {
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
+    test::unset_env("DISPLAY");
+    test::unset_env("WAYLAND_DISPLAY");
 }
 
 std::unique_ptr<GE::App> failing_factory() { throw GE::GE_runtime_error("Can not load a file with UI"); }

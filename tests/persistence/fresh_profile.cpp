@@ -1,8 +1,7 @@
 #include "tests/persistence/fresh_profile.hpp"
 
 #include "engine/persistence/save_folder.hpp"
-
-#include <stdlib.h>
+#include "tests/support/portable.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -21,18 +20,16 @@ Saved_variable::Saved_variable(std::string name_) : name(std::move(name_))
 Saved_variable::~Saved_variable()
 {
     if (value)
-        setenv(name.c_str(), value->c_str(), 1);
+        test::set_env(name, *value);
     else
-        unsetenv(name.c_str());
+        test::unset_env(name);
 }
 
 void Fresh_profile::SetUp()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tu-persistence-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    profile = pattern;
+    profile = test::make_temp_folder("tu-persistence-");
     saved_profile.emplace("USERPROFILE");
-    setenv("USERPROFILE", profile.c_str(), 1);
+    test::set_env("USERPROFILE", profile.string());
 }
 
 void Fresh_profile::TearDown()
@@ -47,7 +44,7 @@ std::filesystem::path Fresh_profile::new_profile(const std::string& name)
 {
     const auto folder = profile / name;
     std::filesystem::create_directory(folder);
-    setenv("USERPROFILE", folder.c_str(), 1);
+    test::set_env("USERPROFILE", folder.string());
     return folder;
 }
 

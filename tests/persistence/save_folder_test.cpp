@@ -1,6 +1,7 @@
 #include "engine/app/errors.hpp"
 #include "engine/persistence/save_folder.hpp"
 #include "tests/persistence/fresh_profile.hpp"
+#include "tests/support/portable.hpp"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +112,7 @@ TEST_F(Save_folder, a_file_in_the_way_fails_the_writing_path_but_not_the_reading
 
 TEST_F(Save_folder, a_missing_profile_folder_is_not_made)
 {
-    setenv("USERPROFILE", (profile / "gone").c_str(), 1);
+    test::set_env("USERPROFILE", (profile / "gone").string());
 
     EXPECT_EQ(write_error(), "Can not make a directory");
     EXPECT_FALSE(fs::exists(profile / "gone"));
@@ -133,23 +134,28 @@ TEST_F(Save_folder, the_profile_falls_back_to_home_then_to_the_current_folder)
     // Only the reading variant runs here, so none of these folders is ever made.
     const std::string mine = (profile / "userprofile").string();
     const std::string home = (profile / "home").string();
+#ifdef _WIN32
+    const std::string without_profile = ".";  // Windows never looks at HOME
+#else
+    const std::string without_profile = home;
+#endif
     const struct {
         const char* userprofile;  // nullptr: unset
         const char* home;
         std::string expected;
     } cases[] = {
         {mine.c_str(), home.c_str(), mine},
-        {"", home.c_str(), home},
-        {nullptr, home.c_str(), home},
+        {"", home.c_str(), without_profile},
+        {nullptr, home.c_str(), without_profile},
         {"", "", "."},
         {nullptr, nullptr, "."},
     };
     for (const auto& c : cases) {
         const auto set = [](const char* name, const char* value) {
             if (value != nullptr)
-                setenv(name, value, 1);
+                test::set_env(name, value);
             else
-                unsetenv(name);
+                test::unset_env(name);
         };
         set("USERPROFILE", c.userprofile);
         set("HOME", c.home);
@@ -170,7 +176,7 @@ TEST(Save_folder_DeathTest, is_default_game_until_a_title_is_set)
             const fs::path path = GE::save_path_for_reading("save.data");
             const bool right = path.parent_path().filename() == "Default Game" &&
                                path.parent_path().parent_path().filename() == "My Games";
-            std::fprintf(stderr, "path: %s\n", path.c_str());
+            std::fprintf(stderr, "path: %s\n", test::narrow(path).c_str());
             // Ending here skips the test environment's tear-down: remove the profile folder it
             // made for this copy of the program.
             std::error_code ignored;

@@ -8,6 +8,7 @@
 #include "game/words/glyph_switcher.hpp"
 #include "game/words/words_puzzle.hpp"
 #include "tests/support/media_environment.hpp"
+#include "tests/support/portable.hpp"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -63,7 +64,7 @@ protected:
         const std::filesystem::path dir = TU_SCREENSHOT_DIR;
         std::filesystem::create_directories(dir);
         const auto file = dir / (name + "-" + size_name(GetParam()) + ".png");
-        EXPECT_EQ(IMG_SavePNG(shot, file.c_str()), 0) << SDL_GetError();
+        EXPECT_EQ(IMG_SavePNG(shot, test::narrow(file).c_str()), 0) << SDL_GetError();
         SDL_FreeSurface(shot);
     }
 

@@ -2,6 +2,7 @@
 
 #include "engine/app/media_libraries.hpp"
 #include "engine/media/resource_cache.hpp"
+#include "tests/support/portable.hpp"
 
 #include <gtest/gtest.h>
 
@@ -31,13 +32,13 @@ class Media_environment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_RENDER_DRIVER", "software", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        set_env("SDL_VIDEODRIVER", "dummy", false);
+        set_env("SDL_RENDER_DRIVER", "software", false);
+        set_env("SDL_AUDIODRIVER", "dummy", false);
         profile = std::filesystem::temp_directory_path() / ("tu-profile-" + std::to_string(getpid()));
         std::filesystem::remove_all(profile);
         std::filesystem::create_directories(profile);
-        setenv("USERPROFILE", profile.c_str(), 1);
+        set_env("USERPROFILE", profile.string());
         GE::init_media_libraries();
     }
     void TearDown() override
