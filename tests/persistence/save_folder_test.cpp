@@ -80,7 +80,7 @@ TEST_F(Save_folder, writing_again_leaves_the_folders_untouched)
         folders.push_back(profile / folder);
     std::vector<fs::file_time_type> stamps;
     for (const auto& folder : folders) {
-        fs::last_write_time(folder, fs::last_write_time(folder) - std::chrono::hours(1000));
+        test::age(folder, std::chrono::hours(1000));
         stamps.push_back(fs::last_write_time(folder));
     }
     const auto before = tree_of(profile);
@@ -184,7 +184,7 @@ TEST(Save_folder_DeathTest, is_default_game_until_a_title_is_set)
                 fs::remove_all(folder, ignored);
             std::_Exit(right ? 0 : 1);
         },
-        ::testing::ExitedWithCode(0), "path: .*/Documents/My Games/Default Game/save.data");
+        ::testing::ExitedWithCode(0), "path: .*.Documents.My Games.Default Game.save.data");
 }
 
 }  // namespace

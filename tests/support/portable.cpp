@@ -5,7 +5,15 @@
 #include <stdexcept>
 #include <system_error>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#else
 #include <stdlib.h>
 #endif
 
@@ -51,6 +59,48 @@ std::string narrow(const std::filesystem::path& path)
 {
     const auto text = path.u8string();
     return std::string(text.begin(), text.end());
+}
+
+std::string with_native_newlines(const std::string& text)
+{
+#ifdef _WIN32
+    std::string native;
+    for (const char c : text) {
+        if (c == '\n')
+            native += '\r';
+        native += c;
+    }
+    return native;
+#else
+    return text;
+#endif
+}
+
+void age(const std::filesystem::path& path, std::chrono::hours by)
+{
+#ifdef _WIN32
+    HANDLE handle = CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES | FILE_READ_ATTRIBUTES,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        throw std::runtime_error("could not open " + narrow(path) + " to age it");
+    FILETIME written;
+    bool done = GetFileTime(handle, nullptr, nullptr, &written) != 0;
+    if (done) {
+        ULARGE_INTEGER ticks;  // 100 ns each
+        ticks.LowPart = written.dwLowDateTime;
+        ticks.HighPart = written.dwHighDateTime;
+        ticks.QuadPart -= static_cast<ULONGLONG>(by.count()) * 36000000000ull;
+        written.dwLowDateTime = ticks.LowPart;
+        written.dwHighDateTime = ticks.HighPart;
+        done = SetFileTime(handle, nullptr, nullptr, &written) != 0;
+    }
+    CloseHandle(handle);
+    if (!done)
+        throw std::runtime_error("could not age " + narrow(path));
+#else
+    std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) - by);
+#endif
 }
 
 }  // namespace test

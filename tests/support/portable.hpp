@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -17,5 +18,12 @@ std::filesystem::path make_temp_folder(const std::string& prefix);
 
 // The path as a narrow string for C interfaces that take char (SDL, printf); UTF-8 on Windows.
 std::string narrow(const std::filesystem::path& path);
+
+// The text with every "\n" as the game's text files write a line break: "\r\n" on Windows.
+std::string with_native_newlines(const std::string& text);
+
+// Moves the last write time of a file or folder back by the given time. (The standard library
+// cannot set a folder's time on Windows: it opens folders without backup semantics.)
+void age(const std::filesystem::path& path, std::chrono::hours by);
 
 }  // namespace test
