@@ -14,3 +14,6 @@ set(TU_RC_FILE "${CMAKE_BINARY_DIR}/windows/tarnavel-umbrane.rc")
 configure_file("${CMAKE_SOURCE_DIR}/packaging/windows/tarnavel-umbrane.rc.in" "${TU_RC_FILE}" @ONLY)
 set_source_files_properties("${TU_RC_FILE}" PROPERTIES OBJECT_DEPENDS "${TU_ICON}")
 target_sources(tarnavel-umbrane PRIVATE "${TU_RC_FILE}")
+
+# The name of the zip (and of its one folder) that CPack makes; the package tests read it too.
+set(TU_WINDOWS_PACKAGE_NAME "tarnavel-umbrane-${PROJECT_VERSION}-win64")

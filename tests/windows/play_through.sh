@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Unpacks the Windows zip into a folder of its own, starts the .exe under Wine in a virtual X
+# server, plays a little with real mouse clicks (play, a switcher, settings, apply), closes the
+# window with Alt+F4 and checks the settings file in the Wine profile's Documents folder; a second
+# run must open at the saved size. Screenshots of every step go to the screenshot folder.
+#   play_through.sh <zip> <wine-run.sh> <wine prefix> <work folder> <screenshot folder>
+set -euo pipefail
+zip=$1 wine_run=$2 prefix=$3 work=$4 shots=$5
+rm -rf "$work"
+mkdir -p "$work" "$shots"
+unzip -q "$zip" -d "$work"
+exe=$(find "$work" -name tarnavel-umbrane.exe)
+[ -n "$exe" ] || { echo "FAIL: no tarnavel-umbrane.exe in $zip"; exit 1; }
+
+# Make the prefix before looking into it, then start from no saved settings.
+"$wine_run" "$prefix" cmd /c exit
+user_folder=$(find "$prefix/drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -name Public | head -1)
+[ -d "$user_folder/Documents" ] && [ ! -L "$user_folder/Documents" ] ||
+  { echo "FAIL: $user_folder/Documents is not a folder of the prefix"; exit 1; }
+game_folder="$user_folder/Documents/My Games/Tarnavel Umbrane"
+saved="$game_folder/settings.data"
+rm -rf "$game_folder"
+# Until the game starts silently without a sound device, Wine's default audio would stop it.
+export SDL_AUDIODRIVER=dummy
+
+cat > "$work/session.sh" <<'SESSION'
+set -euo pipefail
+phase=$1 exe=$2 shots=$3 wine_run=$4 prefix=$5
+cd "$(dirname "$exe")"
+"$wine_run" "$prefix" ./tarnavel-umbrane.exe & pid=$!
+wid=$(timeout 30 xdotool search --sync --onlyvisible --name "^Tarnavel Umbrane$" | head -1)
+sleep 2
+click() { xdotool mousemove --window "$wid" "$1" "$2" click "${3:-1}"; sleep 0.5; }
+shot() { import -window "$wid" "$shots/windows-$1.png"; }
+if [ "$phase" = first ]; then
+  shot main-menu
+  click 400 268           # "play"
+  shot play
+  click 355 300           # the first switcher
+  shot play-switched
+  click 705 558           # "menu"
+  click 400 340           # "settings"
+  click 400 294           # open the resolution list
+  shot settings-open
+  click 400 326           # its first entry
+  click 485 409           # "apply"
+  sleep 1
+  shot settings-applied
+else
+  xdotool getwindowgeometry "$wid" > "$shots/windows-second-run-geometry.txt"
+  shot second-run
+fi
+# As a Windows player closes a window.
+xdotool windowfocus --sync "$wid" key alt+F4
+status=0
+timeout 20 tail --pid="$pid" -f /dev/null || { echo "the game did not close"; kill "$pid"; exit 1; }
+wait "$pid" || status=$?
+echo "game exit status: $status"
+exit "$status"
+SESSION
+
+# Wine's desktop process keeps the display of the program that started it: every run waits until
+# the prefix's wine server (started by the tests without a display) has gone.
+xvfb() {
+  WINEPREFIX=$prefix timeout 60 wineserver --wait
+  timeout 90 xvfb-run -a -s "-screen 0 1920x1080x24" bash "$work/session.sh" "$@"
+}
+
+xvfb first "$exe" "$shots" "$wine_run" "$prefix"
+[ -f "$saved" ] || { echo "FAIL: apply did not write $saved"; exit 1; }
+content=$(cat "$saved")
+echo "settings.data after apply: $(printf %q "$content")"
+[[ "$content" =~ ^[0-9]+x[0-9]+$'\r\n'0$ ]] || { echo "FAIL: settings.data is not <size> CR LF 0"; exit 1; }
+expected=${content%%$'\r'*}
+
+xvfb second "$exe" "$shots" "$wine_run" "$prefix"
+geometry=$(grep -o 'Geometry: [0-9]*x[0-9]*' "$shots/windows-second-run-geometry.txt" | cut -d' ' -f2)
+echo "second run window: $geometry, saved resolution: $expected"
+[ "$geometry" = "$expected" ] || { echo "FAIL: the second run did not open at the saved size"; exit 1; }
