@@ -14,7 +14,7 @@ packages=(g++ cmake make pkg-config ca-certificates
 # Debian's source packages takes.
 if [ "${TU_LINUX_ONLY:-0}" != 1 ]; then
   packages+=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 dpkg-dev patch xz-utils bzip2
-             ninja-build googletest zip unzip)
+             ninja-build googletest zip unzip x11-utils)
 fi
 
 as_root() {

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Unpacks the Windows zip into a folder of its own, starts the .exe under Wine in a virtual X
-# server, plays a little with real mouse clicks (play, a switcher, settings, apply), closes the
-# window with Alt+F4 and checks the settings file in the Wine profile's Documents folder; a second
-# run must open at the saved size. Screenshots of every step go to the screenshot folder.
-#   play_through.sh <zip> <wine-run.sh> <wine prefix> <work folder> <screenshot folder>
+# server, checks that the window shows the game's icon, plays a little with real mouse clicks
+# (play, a switcher, settings, apply), closes the window with Alt+F4 and checks the settings file
+# in the Wine profile's Documents folder; a second run must open at the saved size. Screenshots of
+# every step go to the screenshot folder.
+#   play_through.sh <zip> <wine-run.sh> <wine prefix> <work folder> <screenshot folder> <32x32 icon>
 set -euo pipefail
-zip=$1 wine_run=$2 prefix=$3 work=$4 shots=$5
+zip=$1 wine_run=$2 prefix=$3 work=$4 shots=$5 icon=$6
 rm -rf "$work"
 mkdir -p "$work" "$shots"
 unzip -q "$zip" -d "$work"
@@ -33,6 +34,7 @@ sleep 2
 click() { xdotool mousemove --window "$wid" "$1" "$2" click "${3:-1}"; sleep 0.5; }
 shot() { import -window "$wid" "$shots/windows-$1.png"; }
 if [ "$phase" = first ]; then
+  xprop -id "$wid" -notype 32c _NET_WM_ICON > "$shots/windows-icon.txt"
   shot main-menu
   click 400 268           # "play"
   shot play
@@ -67,6 +69,16 @@ xvfb() {
 }
 
 xvfb first "$exe" "$shots" "$wine_run" "$prefix"
+# Wine hands the window's icon to X as ARGB words: 32, 32, then the 32 x 32 pixels, which must be
+# those of the game's icon.
+argb() {
+  convert "$1" -depth 8 rgba:- | od -An -v -tu1 | tr -s ' ' '\n' | grep -v '^$' |
+    awk 'NR%4==1{r=$1} NR%4==2{g=$1} NR%4==3{b=$1} NR%4==0{printf "%.0f\n", $1*16777216 + r*65536 + g*256 + b}'
+}
+window_icon=$(cut -d= -f2 "$shots/windows-icon.txt" | tr -d ' ' | tr ',' '\n' | sed -n '1,1026p')
+[ "$window_icon" = "$(printf '32\n32\n'; argb "$icon")" ] || { echo "FAIL: the window does not show the game's icon"; exit 1; }
+echo "the window shows the game's 32 x 32 icon"
+
 [ -f "$saved" ] || { echo "FAIL: apply did not write $saved"; exit 1; }
 content=$(cat "$saved")
 echo "settings.data after apply: $(printf %q "$content")"
