@@ -29,8 +29,23 @@ set -euo pipefail
 phase=$1 exe=$2 shots=$3 wine_run=$4 prefix=$5
 cd "$(dirname "$exe")"
 "$wine_run" "$prefix" ./tarnavel-umbrane.exe & pid=$!
-wid=$(timeout 30 xdotool search --sync --onlyvisible --name "^Tarnavel Umbrane$" | head -1)
-sleep 2
+# Wine may replace the X window it shows first (a fresh prefix does): wait until the same window
+# has been there for two seconds.
+find_window() {
+  local last= now
+  for _ in $(seq 60); do
+    now=$(xdotool search --onlyvisible --name "^Tarnavel Umbrane$" 2>/dev/null | tail -1 || true)
+    if [ -n "$now" ] && [ "$now" = "$last" ] && xdotool getwindowname "$now" >/dev/null 2>&1; then
+      echo "$now"
+      return 0
+    fi
+    last=$now
+    sleep 2
+  done
+  echo "the game's window did not appear" >&2
+  return 1
+}
+wid=$(find_window)
 click() { xdotool mousemove --window "$wid" "$1" "$2" click "${3:-1}"; sleep 0.5; }
 shot() { import -window "$wid" "$shots/windows-$1.png"; }
 if [ "$phase" = first ]; then
