@@ -29,6 +29,7 @@ set -euo pipefail
 phase=$1 exe=$2 shots=$3 wine_run=$4 prefix=$5
 cd "$(dirname "$exe")"
 "$wine_run" "$prefix" ./tarnavel-umbrane.exe & pid=$!
+trap 'echo "session failed at line $LINENO; the game is $(kill -0 "$pid" 2>/dev/null && echo running || echo gone)"' ERR
 # Wine may replace the X window it shows first (a fresh prefix does): wait until the same window
 # has been there for two seconds.
 find_window() {
