@@ -100,6 +100,8 @@ TEST(Dictionary, a_length_left_without_words_after_skipping_is_still_refused)
 // Reading a FIFO waited for a writer forever, a link to /dev/zero read until the memory ran out.
 TEST(Dictionary, a_fifo_or_a_device_is_not_read_and_changes_nothing)
 {
+    if (!test::posix_special_files())
+        GTEST_SKIP() << "no FIFOs or device files on this system";
     const test::Scratch_folder folder("words");
     const auto fifo = folder / "fifo.txt";
     const auto zero = folder / "zero.txt";
