@@ -9,12 +9,14 @@ cd "$(dirname "$0")/.."
 packages=(g++ cmake make pkg-config ca-certificates
           libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libpugixml-dev
           libgtest-dev libgmock-dev libbenchmark-dev fonts-roboto-unhinted
-          xvfb xauth xdotool imagemagick desktop-file-utils appstream valgrind)
+          xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream valgrind
+          man-db bsdextrautils
+          build-essential debhelper dpkg-dev fakeroot lintian debootstrap mount)
 # The Windows build: the cross compiler, Wine to run its tests, and what fetching and building
 # Debian's source packages takes.
 if [ "${TU_LINUX_ONLY:-0}" != 1 ]; then
-  packages+=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 dpkg-dev patch xz-utils bzip2
-             ninja-build googletest zip unzip x11-utils)
+  packages+=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 patch xz-utils bzip2
+             ninja-build googletest zip unzip)
 fi
 
 as_root() {

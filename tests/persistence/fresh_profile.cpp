@@ -2,6 +2,7 @@
 
 #include "engine/persistence/save_folder.hpp"
 #include "tests/support/portable.hpp"
+#include "tests/support/profile.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -28,13 +29,14 @@ Saved_variable::~Saved_variable()
 void Fresh_profile::SetUp()
 {
     profile = test::make_temp_folder("tu-persistence-");
-    saved_profile.emplace("USERPROFILE");
-    test::set_env("USERPROFILE", profile.string());
+    for (const char* name : {"USERPROFILE", "HOME", "XDG_DATA_HOME"})
+        saved_variables.emplace_back(std::make_unique<Saved_variable>(name));
+    test::use_profile(profile);
 }
 
 void Fresh_profile::TearDown()
 {
-    saved_profile.reset();
+    saved_variables.clear();
     std::error_code ignored;
     if (!profile.empty())
         std::filesystem::remove_all(profile, ignored);
@@ -44,7 +46,7 @@ std::filesystem::path Fresh_profile::new_profile(const std::string& name)
 {
     const auto folder = profile / name;
     std::filesystem::create_directory(folder);
-    test::set_env("USERPROFILE", folder.string());
+    test::use_profile(folder);
     return folder;
 }
 
@@ -56,12 +58,12 @@ void Save_files::SetUp()
 
 std::filesystem::path Save_files::folder() const
 {
-    return game_folder(std::getenv("USERPROFILE"), "Persistence Test");
+    return game_folder(std::getenv("HOME"), "Persistence Test");
 }
 
 std::filesystem::path game_folder(const std::filesystem::path& profile, const std::string& title)
 {
-    return profile / "Documents" / "My Games" / title;
+    return test::game_folder(profile, title);
 }
 
 void write_file(const std::filesystem::path& path, const std::string& contents)
