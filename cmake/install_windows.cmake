@@ -1,8 +1,12 @@
 # The Windows package: one folder with the game, every file it opens, the licences of the fonts and
 # of every library linked into the .exe, and a short README.txt. CPack zips it as
 # tarnavel-umbrane-<version>-win64.zip.
+# Everything the game opens sits beside the .exe, wherever the folder is unpacked.
+set_property(SOURCE game/screens/program.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+             TU_VERSION="${PROJECT_VERSION}" TU_DATA_FROM_EXECUTABLE="." TU_INSTALLED_DATA_FOLDER=".")
+
 install(TARGETS tarnavel-umbrane RUNTIME DESTINATION .)
-install(FILES ${TU_DATA_FILES} ${TU_FONT_FILES} DESTINATION .)
+install(FILES ${TU_DATA_FILES} ${TU_ICON_FILE} ${TU_FONT_FILES} DESTINATION .)
 
 set(TU_WINDOWS_README "${CMAKE_BINARY_DIR}/windows/README.txt")
 configure_file("${CMAKE_SOURCE_DIR}/packaging/windows/README.txt.in" "${TU_WINDOWS_README}" @ONLY

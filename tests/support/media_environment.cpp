@@ -1,4 +1,5 @@
 #include "tests/support/media_environment.hpp"
+#include "tests/support/portable.hpp"
 #include "tests/support/profile.hpp"
 
 #include "engine/app/media_libraries.hpp"

@@ -17,7 +17,7 @@ expected_top=$(basename "$zip" .zip)
 [ "$tops" = "$expected_top" ] || fail "top folder $tops, expected $expected_top"
 dir=$work/$tops
 
-required=(tarnavel-umbrane.exe README.txt LICENSE.txt
+required=(tarnavel-umbrane.exe tarnavel-umbrane.png README.txt LICENSE.txt
           RobotoMono-Medium.ttf RobotoCondensed-Regular.ttf LICENSE-RobotoMono.txt LICENSE-RobotoCondensed.txt)
 for f in "$data"/*.*; do required+=("$(basename "$f")"); done
 for lib in zlib libpng1.6 freetype libogg libvorbis libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer pugixml \

@@ -85,15 +85,21 @@ xvfb() {
 }
 
 xvfb first "$exe" "$shots" "$wine_run" "$prefix"
-# Wine hands the window's icon to X as ARGB words: 32, 32, then the 32 x 32 pixels, which must be
-# those of the game's icon.
+# Wine hands the window's icon to X as ARGB words: 32, 32, then the 32 x 32 pixels. The game sets
+# it from its 128 x 128 picture, which Wine scales down its own way: near the 32 x 32 icon, not
+# equal to it (Wine's stand-in icon is far from it).
 argb() {
   convert "$1" -depth 8 rgba:- | od -An -v -tu1 | tr -s ' ' '\n' | grep -v '^$' |
     awk 'NR%4==1{r=$1} NR%4==2{g=$1} NR%4==3{b=$1} NR%4==0{printf "%.0f\n", $1*16777216 + r*65536 + g*256 + b}'
 }
-window_icon=$(cut -d= -f2 "$shots/windows-icon.txt" | tr -d ' ' | tr ',' '\n' | sed -n '1,1026p')
-[ "$window_icon" = "$(printf '32\n32\n'; argb "$icon")" ] || { echo "FAIL: the window does not show the game's icon"; exit 1; }
-echo "the window shows the game's 32 x 32 icon"
+window_icon=$(cut -d= -f2 "$shots/windows-icon.txt" | tr -d ' ' | tr ',' '\n')
+[ "$(sed -n '1,2p' <<<"$window_icon" | tr '\n' ' ')" = "32 32 " ] || { echo "FAIL: the window has no 32 x 32 icon"; exit 1; }
+difference=$(paste <(argb "$icon") <(sed -n '3,1026p' <<<"$window_icon") |
+  awk 'function ch(v, s) { return int(v / 2^s) % 256 }
+       { for (s = 0; s < 32; s += 8) { d = ch($1, s) - ch($2, s); t += d < 0 ? -d : d } }
+       END { printf "%d", NR == 1024 ? t / (NR * 4) : 255 }')
+echo "the window's icon differs from the game's 32 x 32 icon by $difference of 255 on average"
+[ "$difference" -lt 40 ] || { echo "FAIL: the window does not show the game's icon"; exit 1; }
 
 [ -f "$saved" ] || { echo "FAIL: apply did not write $saved"; exit 1; }
 content=$(cat "$saved")
