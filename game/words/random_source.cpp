@@ -7,7 +7,7 @@ namespace Game {
 
 namespace {
 
-std::function<int()>& replacement()
+std::function<int()>& installed_source()
 {
     static std::function<int()> source;
     return source;
@@ -23,7 +23,7 @@ std::mt19937& generator()
 
 int next_random()
 {
-    const auto& source = replacement();
+    const auto& source = installed_source();
     // The top 31 of the engine's 32 bits: every value an int can hold without a sign.
     return source ? source() : static_cast<int>(generator()() >> 1);
 }
@@ -34,7 +34,7 @@ int random_below(int bound)
     return value < 0 ? value + bound : value;
 }
 
-void set_random_source(std::function<int()> source) { replacement() = std::move(source); }
+void set_random_source(std::function<int()> source) { installed_source() = std::move(source); }
 
 void seed_random(unsigned seed) { generator().seed(seed); }
 
