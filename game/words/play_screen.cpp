@@ -3,13 +3,18 @@
 #include "game/screens/settings_menu.hpp"
 #include "game/words/words_puzzle.hpp"
 
+#include "engine/widgets/label.hpp"
+
 namespace Game {
 
 namespace {
 
-constexpr int answer_prefix_length = 5;
 // The answer line sits this many puzzle-cell heights below the middle of the window.
 constexpr float answer_offset_in_cells = 1.5f;
+// The save notice sits below the overlay's top row, clear of every screen's content.
+constexpr float notice_top_in_heights = 0.12f;
+constexpr std::int32_t notice_layer = 10;
+constexpr float notice_margin = 8.0f;
 
 }  // namespace
 
@@ -22,18 +27,27 @@ void Words_puzzle::compose()
         add_child(puzzle);
         if (state == Game_state::game_over) {
             add_child(game_over_menu);
-            answer = make_prefixed_word(renderer, window, "WORD:" + word, answer_style, answer_font,
-                                        answer_prefix_length, answer_style.switcher_color);
+            answer = make_answer_line(renderer, window, "WORD:", word, answer_style, answer_font,
+                                      answer_style.switcher_color);
             add_child(answer);
             answer->set_y(puzzle->get_height() * answer_offset_in_cells);
         }
         break;
     case Screen::main_menu:
+        main_menu->show_resume(state == Game_state::paused);
         add_child(main_menu);
         break;
     case Screen::settings:
         add_child(settings_menu);
         break;
+    }
+    if (save_notice) {
+        // Centred; a line wider than the window keeps its end, the file's name, in view.
+        const float room = static_cast<float>(window.width) - save_notice->width;
+        save_notice->x = room >= 0.0f ? room * 0.5f : room - notice_margin;
+        save_notice->y = static_cast<float>(window.height) * notice_top_in_heights;
+        save_notice->layer = notice_layer;
+        add_child(save_notice);
     }
 }
 
