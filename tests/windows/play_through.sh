@@ -21,8 +21,8 @@ user_folder=$(find "$prefix/drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -na
 game_folder="$user_folder/Documents/My Games/Tarnavel Umbrane"
 saved="$game_folder/settings.data"
 rm -rf "$game_folder"
-# Until the game starts silently without a sound device, Wine's default audio would stop it.
-export SDL_AUDIODRIVER=dummy
+# No SDL_AUDIODRIVER: Wine's own audio, which finds no sound device here; the game starts silently.
+unset SDL_AUDIODRIVER
 
 cat > "$work/session.sh" <<'SESSION'
 set -euo pipefail
@@ -60,7 +60,7 @@ if [ "$phase" = first ]; then
   click 400 340           # "settings"
   click 400 294           # open the resolution list
   shot settings-open
-  click 400 326           # its first entry
+  click 400 356           # its second entry: Xvfb's one mode, 1920x1080 (the first is 800x600)
   click 485 409           # "apply"
   sleep 1
   shot settings-applied
@@ -106,6 +106,7 @@ content=$(cat "$saved")
 echo "settings.data after apply: $(printf %q "$content")"
 [[ "$content" =~ ^[0-9]+x[0-9]+$'\r\n'0$ ]] || { echo "FAIL: settings.data is not <size> CR LF 0"; exit 1; }
 expected=${content%%$'\r'*}
+[ "$expected" != 800x600 ] || { echo "FAIL: apply kept the default size, so a second run would prove nothing"; exit 1; }
 
 xvfb second "$exe" "$shots" "$wine_run" "$prefix"
 geometry=$(grep -o 'Geometry: [0-9]*x[0-9]*' "$shots/windows-second-run-geometry.txt" | cut -d' ' -f2)
