@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs every test: once as the
 # release build, once built with AddressSanitizer and UndefinedBehaviorSanitizer. Then builds the
-# Debian package, checks it with lintian and installs it into a fresh root (as root).
+# Debian package, checks it with lintian and installs it into a fresh root (as root). Last, the
+# Windows build: cross-built, its tests under Wine (this also makes the Windows zip).
+# TU_LINUX_ONLY=1 runs the Linux part only.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
@@ -28,4 +30,12 @@ if [ "$status" = 77 ]; then
   echo "the fresh-root install test was skipped (it needs root)"
 elif [ "$status" != 0 ]; then
   exit "$status"
+fi
+
+if [ "${TU_LINUX_ONLY:-0}" != 1 ]; then
+  echo "== windows"
+  cmake --preset windows >/dev/null
+  cmake --build --preset windows -j "$jobs"
+  ctest --preset windows -j "$jobs"
+  ls build/windows/tarnavel-umbrane-*-win64.zip
 fi

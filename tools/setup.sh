@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what the build, the game and the tests need, and fetches the two fonts.
+# Installs what the build, the game and the tests need, fetches the two fonts and, for the Windows
+# build, builds its static libraries into .cache/win64/prefix (a few minutes, once).
 # Idempotent: when everything is present it only checks and returns.
+# TU_LINUX_ONLY=1 leaves out everything the Windows build needs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,6 +12,12 @@ packages=(g++ cmake make pkg-config ca-certificates
           xvfb xauth xdotool openbox wmctrl x11-utils imagemagick desktop-file-utils appstream valgrind
           man-db bsdextrautils
           build-essential debhelper dpkg-dev fakeroot lintian debootstrap mount)
+# The Windows build: the cross compiler, Wine to run its tests, and what fetching and building
+# Debian's source packages takes.
+if [ "${TU_LINUX_ONLY:-0}" != 1 ]; then
+  packages+=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 patch xz-utils bzip2
+             ninja-build googletest zip unzip)
+fi
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -50,3 +58,7 @@ condensed=/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Regular.ttf
 cmp -s "$condensed" "$fonts/RobotoCondensed-Regular.ttf" || cp "$condensed" "$fonts/RobotoCondensed-Regular.ttf"
 cmp -s /usr/share/doc/fonts-roboto-unhinted/copyright "$fonts/LICENSE-RobotoCondensed.txt" ||
   cp /usr/share/doc/fonts-roboto-unhinted/copyright "$fonts/LICENSE-RobotoCondensed.txt"
+
+if [ "${TU_LINUX_ONLY:-0}" != 1 ]; then
+  tools/deps/build_win64.sh
+fi

@@ -1,6 +1,6 @@
 #include "game/words/random_source.hpp"
 
-#include <cstdlib>
+#include <random>
 #include <utility>
 
 namespace Game {
@@ -13,12 +13,19 @@ std::function<int()>& installed_source()
     return source;
 }
 
+std::mt19937& generator()
+{
+    static std::mt19937 engine;
+    return engine;
+}
+
 }  // namespace
 
 int next_random()
 {
     const auto& source = installed_source();
-    return source ? source() : std::rand();
+    // The top 31 of the engine's 32 bits: every value an int can hold without a sign.
+    return source ? source() : static_cast<int>(generator()() >> 1);
 }
 
 int random_below(int bound)
@@ -29,6 +36,6 @@ int random_below(int bound)
 
 void set_random_source(std::function<int()> source) { installed_source() = std::move(source); }
 
-void seed_random(unsigned seed) { std::srand(seed); }
+void seed_random(unsigned seed) { generator().seed(seed); }
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include "engine/app/media_libraries.hpp"
 #include "engine/display/display_object.hpp"
 #include "tests/support/media_environment.hpp"
+#include "tests/support/portable.hpp"
 
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
@@ -210,7 +211,7 @@ TEST(App, window_size_comes_from_the_settings)
 TEST(Media_libraries, a_failing_sdl_init_raises_sdl_text)
 {
     GE::quit_media_libraries();
-    setenv("SDL_VIDEODRIVER", "no_such_driver", 1);
+    test::set_env("SDL_VIDEODRIVER", "no_such_driver");
     try {
         GE::init_media_libraries();
         ADD_FAILURE() << "no error";
@@ -219,7 +220,7 @@ TEST(Media_libraries, a_failing_sdl_init_raises_sdl_text)
         EXPECT_NE(std::string(e.what()).find("no_such_driver"), std::string::npos) << e.what();
     }
     EXPECT_EQ(TTF_WasInit(), 0);
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    test::set_env("SDL_VIDEODRIVER", "dummy");
     GE::init_media_libraries();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/app/media_libraries.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "engine/media/sound.hpp"
+#include "tests/support/portable.hpp"
 #include "tests/support/scratch.hpp"
 
 #include <SDL_mixer.h>
@@ -22,8 +23,8 @@ namespace {
 // No display server may be reached: a message box on a developer's desktop would wait for a click.
 void without_display()
 {
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
+    test::unset_env("DISPLAY");
+    test::unset_env("WAYLAND_DISPLAY");
 }
 
 std::unique_ptr<GE::App> failing_factory() { throw GE::GE_runtime_error("Can not load a file with UI"); }

@@ -49,6 +49,8 @@ TEST(Font, a_font_that_cannot_draw_what_the_game_shows_is_refused_naming_the_fil
 
 TEST(Font, a_font_that_cannot_be_opened_names_the_file)
 {
+    if (!test::posix_special_files())
+        GTEST_SKIP() << "no FIFOs or device files on this system";
     const test::Scratch_folder folder("fonts");
     const std::string text = (folder / "text.ttf").string();
     const std::string empty = (folder / "empty.ttf").string();

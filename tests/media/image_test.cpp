@@ -1,6 +1,7 @@
 #include "engine/app/errors.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "tests/support/media_environment.hpp"
+#include "tests/support/portable.hpp"
 #include "tests/support/scratch.hpp"
 
 #include <SDL_image.h>
@@ -49,10 +50,10 @@ std::string real_png(const std::filesystem::path& scratch, int width, int height
 {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     const auto file = scratch / "real.png";
-    EXPECT_EQ(IMG_SavePNG(surface, file.c_str()), 0) << IMG_GetError();
+    EXPECT_EQ(IMG_SavePNG(surface, test::narrow(file).c_str()), 0) << IMG_GetError();
     SDL_FreeSurface(surface);
     std::string bytes;
-    SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
+    SDL_RWops* in = SDL_RWFromFile(test::narrow(file).c_str(), "rb");
     char buffer[4096];
     for (size_t n; (n = SDL_RWread(in, buffer, 1, sizeof buffer)) > 0;)
         bytes.append(buffer, n);
@@ -73,10 +74,10 @@ std::string bmp_bytes(const std::filesystem::path& scratch)
 {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
     const auto file = scratch / "picture.bmp";
-    SDL_SaveBMP(surface, file.c_str());
+    SDL_SaveBMP(surface, test::narrow(file).c_str());
     SDL_FreeSurface(surface);
     std::string bytes;
-    SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
+    SDL_RWops* in = SDL_RWFromFile(test::narrow(file).c_str(), "rb");
     char buffer[4096];
     for (size_t n; (n = SDL_RWread(in, buffer, 1, sizeof buffer)) > 0;)
         bytes.append(buffer, n);
@@ -155,6 +156,8 @@ TEST_F(Image_loading, only_whole_png_files_load_and_every_refusal_names_the_file
 
 TEST_F(Image_loading, a_fifo_or_a_folder_is_refused_without_waiting)
 {
+    if (!test::posix_special_files())
+        GTEST_SKIP() << "no FIFOs or device files on this system";
     test::make_fifo(scratch / "fifo.png");
     std::filesystem::create_directory(scratch / "folder.png");
     for (const char* name : {"fifo.png", "folder.png"}) {

@@ -1,9 +1,8 @@
 #include "tests/persistence/fresh_profile.hpp"
 
 #include "engine/persistence/save_folder.hpp"
+#include "tests/support/portable.hpp"
 #include "tests/support/profile.hpp"
-
-#include <stdlib.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -22,16 +21,14 @@ Saved_variable::Saved_variable(std::string name_) : name(std::move(name_))
 Saved_variable::~Saved_variable()
 {
     if (value)
-        setenv(name.c_str(), value->c_str(), 1);
+        test::set_env(name, *value);
     else
-        unsetenv(name.c_str());
+        test::unset_env(name);
 }
 
 void Fresh_profile::SetUp()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tu-persistence-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    profile = pattern;
+    profile = test::make_temp_folder("tu-persistence-");
     for (const char* name : {"USERPROFILE", "HOME", "XDG_DATA_HOME"})
         saved_variables.emplace_back(std::make_unique<Saved_variable>(name));
     test::use_profile(profile);

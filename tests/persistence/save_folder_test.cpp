@@ -272,4 +272,57 @@ TEST(Save_folder_DeathTest, is_default_game_until_a_title_is_set)
 
 }  // namespace
 
+#else  // The folder on Windows: Documents\My Games\<title> under USERPROFILE.
+
+#include "tests/support/portable.hpp"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using persistence_test::Fresh_profile;
+using persistence_test::tree_of;
+
+const std::string title = "Tarnavel Umbrane";
+const std::vector<std::string> whole_way = {"Documents", "Documents/My Games", "Documents/My Games/Tarnavel Umbrane"};
+
+class Save_folder : public Fresh_profile {
+protected:
+    void SetUp() override
+    {
+        Fresh_profile::SetUp();
+        GE::set_save_folder(title);
+    }
+};
+
+TEST_F(Save_folder, reading_builds_the_path_under_the_profile_and_makes_nothing)
+{
+    const fs::path expected = profile / "Documents" / "My Games" / title / "settings.data";
+    EXPECT_EQ(GE::save_path_for_reading("settings.data"), expected);
+    // One backslash between the names, as the profile's own paths are written.
+    EXPECT_EQ(GE::save_path_for_reading("settings.data").native(),
+              profile.native() + L"\\Documents\\My Games\\Tarnavel Umbrane\\settings.data");
+    EXPECT_TRUE(fs::is_empty(profile));
+}
+
+TEST_F(Save_folder, writing_makes_each_missing_folder_but_never_the_profile)
+{
+    for (std::size_t existing = 0; existing <= whole_way.size(); ++existing) {
+        SCOPED_TRACE(existing);
+        const fs::path home = new_profile("case" + std::to_string(existing));
+        for (std::size_t i = 0; i < existing; ++i)
+            fs::create_directory(home / whole_way[i]);
+        EXPECT_EQ(GE::save_path_for_writing("save.data"), home / "Documents" / "My Games" / title / "save.data");
+        EXPECT_EQ(tree_of(home), whole_way);
+    }
+    test::set_env("USERPROFILE", (profile / "gone").string());
+    EXPECT_THROW(GE::save_path_for_writing("save.data"), GE::GE_runtime_error);
+    EXPECT_FALSE(fs::exists(profile / "gone"));
+}
+
+}  // namespace
+
 #endif  // _WIN32

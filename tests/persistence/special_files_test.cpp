@@ -46,6 +46,8 @@ const Special specials[] = {
 
 TEST_F(Special_files, a_save_that_is_not_a_regular_file_gives_the_default_and_a_warning)
 {
+    if (!test::posix_special_files())
+        GTEST_SKIP() << "no FIFOs or device files on this system";
     for (const auto& r : readers) {
         for (const auto& s : specials) {
             SCOPED_TRACE(std::string(r.file) + " as " + s.what);

@@ -9,6 +9,7 @@
 #include "game/words/random_source.hpp"
 #include "game/words/words_puzzle.hpp"
 #include "tests/support/media_environment.hpp"
+#include "tests/support/portable.hpp"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -88,7 +89,7 @@ protected:
         const std::filesystem::path dir = TU_SCREENSHOT_DIR;
         std::filesystem::create_directories(dir);
         const auto file = dir / (name + "-" + size_name(GetParam()) + ".png");
-        EXPECT_EQ(IMG_SavePNG(shot, file.c_str()), 0) << SDL_GetError();
+        EXPECT_EQ(IMG_SavePNG(shot, test::narrow(file).c_str()), 0) << SDL_GetError();
         SDL_FreeSurface(shot);
     }
 

@@ -8,7 +8,9 @@
 #include <SDL.h>
 
 #include <cxxabi.h>
+#ifndef _WIN32
 #include <execinfo.h>
+#endif
 #include <malloc.h>
 
 #include <atomic>
@@ -17,7 +19,9 @@
 #include <cstring>
 #include <new>
 
-#if defined(__SANITIZE_ADDRESS__)
+// The C library's malloc can be replaced with glibc only; on Windows operator new and SDL's
+// allocator are counted.
+#if defined(__SANITIZE_ADDRESS__) || defined(_WIN32)
 #define TU_COUNT_MALLOC 0
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -51,7 +55,21 @@ void* raw_malloc(std::size_t size) { return std::malloc(size); }
 void* raw_calloc(std::size_t count, std::size_t size) { return std::calloc(count, size); }
 void* raw_realloc(void* block, std::size_t size) { return std::realloc(block, size); }
 void raw_free(void* block) { std::free(block); }
+#ifdef _WIN32
+void* raw_memalign(std::size_t alignment, std::size_t size) { return _aligned_malloc(size, alignment); }
+#else
 void* raw_memalign(std::size_t alignment, std::size_t size) { return ::memalign(alignment, size); }
+#endif
+#endif
+
+// Windows keeps aligned blocks apart from the others; glibc frees both alike.
+#ifdef _WIN32
+void raw_aligned_free(void* block) { _aligned_free(block); }
+// No unwinder to ask on Windows: the counts are kept, the call stacks are not.
+int backtrace(void**, int) { return 0; }
+char** backtrace_symbols(void* const*, int) { return nullptr; }
+#else
+void raw_aligned_free(void* block) { raw_free(block); }
 #endif
 
 enum Kind { cpp_new, sdl, c_malloc, other_thread, kind_count };
@@ -238,14 +256,14 @@ void operator delete(void* block) noexcept { raw_free(block); }
 void operator delete[](void* block) noexcept { raw_free(block); }
 void operator delete(void* block, std::size_t) noexcept { raw_free(block); }
 void operator delete[](void* block, std::size_t) noexcept { raw_free(block); }
-void operator delete(void* block, std::align_val_t) noexcept { raw_free(block); }
-void operator delete[](void* block, std::align_val_t) noexcept { raw_free(block); }
-void operator delete(void* block, std::size_t, std::align_val_t) noexcept { raw_free(block); }
-void operator delete[](void* block, std::size_t, std::align_val_t) noexcept { raw_free(block); }
+void operator delete(void* block, std::align_val_t) noexcept { raw_aligned_free(block); }
+void operator delete[](void* block, std::align_val_t) noexcept { raw_aligned_free(block); }
+void operator delete(void* block, std::size_t, std::align_val_t) noexcept { raw_aligned_free(block); }
+void operator delete[](void* block, std::size_t, std::align_val_t) noexcept { raw_aligned_free(block); }
 void operator delete(void* block, const std::nothrow_t&) noexcept { raw_free(block); }
 void operator delete[](void* block, const std::nothrow_t&) noexcept { raw_free(block); }
-void operator delete(void* block, std::align_val_t, const std::nothrow_t&) noexcept { raw_free(block); }
-void operator delete[](void* block, std::align_val_t, const std::nothrow_t&) noexcept { raw_free(block); }
+void operator delete(void* block, std::align_val_t, const std::nothrow_t&) noexcept { raw_aligned_free(block); }
+void operator delete[](void* block, std::align_val_t, const std::nothrow_t&) noexcept { raw_aligned_free(block); }
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "tests/support/media_environment.hpp"
+#include "tests/support/portable.hpp"
 #include "tests/support/profile.hpp"
 
 #include "engine/app/media_libraries.hpp"
@@ -32,9 +33,9 @@ class Media_environment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_RENDER_DRIVER", "software", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        set_env("SDL_VIDEODRIVER", "dummy", false);
+        set_env("SDL_RENDER_DRIVER", "software", false);
+        set_env("SDL_AUDIODRIVER", "dummy", false);
         profile = std::filesystem::temp_directory_path() / ("tu-profile-" + std::to_string(getpid()));
         std::filesystem::remove_all(profile);
         std::filesystem::create_directories(profile);

@@ -25,7 +25,11 @@ private:
 // Makes `path` hold exactly `bytes`.
 void write_bytes(const std::filesystem::path& path, const std::string& bytes);
 
-// A FIFO at `path`: opening it for reading waits for a writer forever.
+// Whether the system has FIFOs, device files and symbolic links to them; Windows has none, so the
+// tests of such files skip there.
+bool posix_special_files();
+
+// A FIFO at `path`: opening it for reading waits for a writer forever. Not on Windows.
 void make_fifo(const std::filesystem::path& path);
 
 // Runs `work` on a thread of its own and waits for it at most `seconds`. When it does not finish

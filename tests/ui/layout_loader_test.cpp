@@ -342,6 +342,8 @@ TEST_F(Layout_loader_test, a_font_that_cannot_draw_a_caption_is_refused)
 
 TEST_F(Layout_loader_test, a_fifo_is_not_read)
 {
+    if (!test::posix_special_files())
+        GTEST_SKIP() << "no FIFOs or device files on this system";
     const test::Scratch_folder folder("ui-fifo");
     const auto fifo = folder / "menu.xml";
     test::make_fifo(fifo);

@@ -2,6 +2,7 @@
 
 #include "engine/media/surface.hpp"
 #include "tests/support/media_environment.hpp"
+#include "tests/support/portable.hpp"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -64,7 +65,7 @@ std::string write_solid_png(const std::string& name, int width, int height, SDL_
 {
     const auto path = (scratch_folder() / name).string();
     const GE::Surface surface(two_tone_surface(width, height, color, color), "SDL_CreateRGBSurfaceWithFormat");
-    if (IMG_SavePNG(surface.get(), path.c_str()) != 0)
+    if (IMG_SavePNG(surface.get(), test::narrow(path).c_str()) != 0)
         ADD_FAILURE() << "IMG_SavePNG " << path << ": " << SDL_GetError();
     return path;
 }

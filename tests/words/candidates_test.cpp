@@ -1,5 +1,6 @@
 #include "engine/app/errors.hpp"
 #include "game/words/candidates.hpp"
+#include "game/words/random_source.hpp"
 #include "tests/words/words_support.hpp"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ TEST(Candidates, replayed_values_give_the_listed_letters)
 TEST(Candidates, are_distinct_hold_the_right_letter_and_show_z_only_as_it)
 {
     for (unsigned seed = 1; seed <= 300; ++seed) {
-        std::srand(seed);
+        Game::seed_random(seed);
         for (const int count : {3, 4}) {
             for (char right = 'A'; right <= 'Z'; ++right) {
                 const std::vector<char> letters = Game::make_candidates(right, count);

@@ -1,5 +1,6 @@
 #include "engine/app/errors.hpp"
 #include "game/words/dictionary.hpp"
+#include "game/words/random_source.hpp"
 #include "game/words/words_puzzle.hpp"
 #include "tests/support/media_environment.hpp"
 #include "tests/support/scratch.hpp"
@@ -7,10 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -96,6 +100,8 @@ TEST(Dictionary, a_length_left_without_words_after_skipping_is_still_refused)
 // Reading a FIFO waited for a writer forever, a link to /dev/zero read until the memory ran out.
 TEST(Dictionary, a_fifo_or_a_device_is_not_read_and_changes_nothing)
 {
+    if (!test::posix_special_files())
+        GTEST_SKIP() << "no FIFOs or device files on this system";
     const test::Scratch_folder folder("words");
     const auto fifo = folder / "fifo.txt";
     const auto zero = folder / "zero.txt";
@@ -221,9 +227,45 @@ TEST(Word_draw, the_only_word_of_a_length_is_always_drawn)
 {
     const Dictionary dictionary = loaded("cat.txt");
     for (unsigned seed = 0; seed < 200; ++seed) {
-        std::srand(seed);
+        Game::seed_random(seed);
         ASSERT_EQ(Game::pick_word(dictionary[3]), "cat") << "seed " << seed;
     }
+}
+
+// Windows' rand() stops at 32767: with its values the words after the first 32768 of one length
+// could never come up. The game's own generator reaches the whole list on every platform.
+TEST(Word_draw, words_beyond_the_first_32768_of_a_long_list_come_up)
+{
+    std::set<std::string> words;
+    for (int i = 0; i < 100000; ++i)
+        words.insert(std::to_string(1000000 + i));  // same length, so byte order is number order
+    Game::seed_random(1);
+    int late = 0;
+    int highest = 0;
+    for (int draw = 0; draw < 200; ++draw) {
+        const int position = std::stoi(Game::pick_word(words)) - 1000000;
+        highest = std::max(highest, position);
+        late += position > 32767 ? 1 : 0;
+    }
+    // Uniform draws land beyond 32767 two times in three, and 200 of them reach the last tenth.
+    EXPECT_GT(late, 100);
+    EXPECT_GT(highest, 90000);
+}
+
+TEST(Random_source, the_default_generator_spans_all_31_bits_and_replays_its_seed)
+{
+    Game::seed_random(3);
+    std::vector<int> first;
+    int highest = 0;
+    for (int i = 0; i < 1000; ++i) {
+        first.push_back(Game::next_random());
+        ASSERT_GE(first.back(), 0);
+        highest = std::max(highest, first.back());
+    }
+    EXPECT_GT(highest, 1 << 30);
+    Game::seed_random(3);
+    for (const int value : first)
+        ASSERT_EQ(Game::next_random(), value);
 }
 
 TEST(Word_draw, an_empty_set_throws_instead_of_dividing_by_zero)

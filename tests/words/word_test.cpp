@@ -4,6 +4,7 @@
 #include "game/words/dictionary.hpp"
 #include "game/words/glyph_switcher.hpp"
 #include "game/words/regular_glyph.hpp"
+#include "game/words/random_source.hpp"
 #include "game/words/word.hpp"
 #include "tests/support/allocation_counter.hpp"
 #include "tests/words/words_support.hpp"
@@ -171,7 +172,7 @@ TEST_F(Word_test, every_level_places_its_switchers_by_its_pattern)
     const Case cases[] = {{1, {0, 2}, 3},       {2, {0, 3}, 3},       {3, {0, 3}, 4},
                           {4, {0, 3}, 4},       {5, {0, 3, 6}, 4},    {6, {0, 3, 6}, 4},
                           {7, {0, 3, 6}, 4},    {8, {0, 3, 6, 9}, 4}, {9, {0, 3, 6, 9}, 4}};
-    std::srand(7);
+    Game::seed_random(7);
     for (const Case& c : cases) {
         const int length = Game::word_length_for_level(c.level);
         const auto word = puzzle(dictionary[static_cast<std::size_t>(length)], c.level);

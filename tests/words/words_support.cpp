@@ -3,6 +3,7 @@
 #include "engine/media/resource_cache.hpp"
 #include "game/words/glyph_switcher.hpp"
 #include "game/words/random_source.hpp"
+#include "tests/support/portable.hpp"
 
 #include <SDL_image.h>
 #include <unistd.h>
@@ -35,7 +36,7 @@ std::string write_background(SDL_Color color)
     if (!surface)
         throw std::runtime_error(SDL_GetError());
     SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a));
-    const int saved = IMG_SavePNG(surface, file.c_str());
+    const int saved = IMG_SavePNG(surface, test::narrow(file).c_str());
     SDL_FreeSurface(surface);
     if (saved != 0)
         throw std::runtime_error(SDL_GetError());
