@@ -2,9 +2,15 @@
 # Expects: exe (the game), game_err (where its stderr goes).
 set -m  # a background job keeps SIGINT's default disposition, so SDL can turn it into a quit
 
+# A loaded machine can take a while to bring openbox up, and now and then it gives up at once:
+# start it again until it answers, for up to 30 s.
 start_window_manager() {
-  openbox >/dev/null 2>&1 &
-  for _ in $(seq 100); do
+  local wm=
+  for _ in $(seq 300); do
+    if [ -z "$wm" ] || ! kill -0 "$wm" 2>/dev/null; then
+      openbox >/dev/null 2>&1 &
+      wm=$!
+    fi
     wmctrl -m >/dev/null 2>&1 && return 0
     sleep 0.1
   done
@@ -69,5 +75,9 @@ stop_game() {
 }
 
 # Where the main menu's "exit" sits for a client of w x h: the buttons start at 40 % of the
-# height, 56 pixels tall and 16 apart.
-exit_button() { echo $(($1 / 2)) $(($2 * 40 / 100 + 172)); }
+# height, 56 pixels tall and 16 apart at 800 x 600, all grown by the interface scale.
+exit_button() {
+  awk -v w="$1" -v h="$2" 'BEGIN {
+    s = w / 800 < h / 600 ? w / 800 : h / 600; if (s < 1) s = 1
+    printf "%d %d\n", w / 2, h * 0.40 + (2 * (56 + 16) + 28) * s }'
+}
