@@ -1,5 +1,7 @@
 #include "engine/persistence/replace_file.hpp"
 
+#include "engine/persistence/browser_storage.hpp"
+
 #include <fstream>
 #include <iostream>
 #include <system_error>
@@ -35,8 +37,10 @@ bool replace_file(const std::filesystem::path& target, const std::string& conten
     if (write_new_file(temporary, contents)) {
         std::error_code error;
         std::filesystem::rename(temporary, target, error);
-        if (!error)
+        if (!error) {
+            keep_saved_files();
             return true;
+        }
     }
     std::error_code ignored;
     // Only a file can be our own leftover; a folder standing under that name is not ours to remove.

@@ -32,8 +32,8 @@ public:
 
     void draw() override;
     using GE::App::draw;
-    // Composes the children for the current screen, then runs the main loop.
-    void run() override;
+    // Composes the children for the current screen before the first frame.
+    void start() override;
     // A mouse-button release, any button, is a click at the pointer's current position.
     bool handle_event(const SDL_Event& event) override;
 

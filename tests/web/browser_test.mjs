@@ -1,0 +1,203 @@
+// The page in headless Chromium, as a player uses it: it loads, Play and a switcher change the
+// picture, a still screen draws nothing, the settings are applied (full screen follows on the next
+// click), and after a reload the settings are still there, read back from IndexedDB.
+// Usage: node browser_test.mjs <page-folder> <screenshot-folder> <chromium>
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { startChromium } from './chromium.mjs';
+import { decodePng } from './png.mjs';
+import { serveFolder } from './static_server.mjs';
+
+const [pageFolder, shotFolder, chromium] = process.argv.slice(2);
+const settingsPath = '/home/web_user/Documents/My Games/Tarnavel Umbrane/settings.data';
+let failures = 0;
+let passes = 0;
+function check(condition, what) {
+  console.log(`${condition ? 'ok' : 'FAILED'}: ${what}`);
+  condition ? ++passes : ++failures;
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+mkdirSync(shotFolder, { recursive: true });
+const server = await serveFolder(pageFolder);
+const { page, close } = await startChromium(chromium, { width: 1024, height: 768 });
+const pageErrors = [];
+page.onEvent(({ method, params }) => {
+  if (method === 'Runtime.exceptionThrown') pageErrors.push(params.exceptionDetails.exception?.description);
+  if (method === 'Runtime.consoleAPICalled' && params.type === 'error')
+    pageErrors.push(params.args.map((a) => a.value).join(' '));
+});
+
+// Waits until main has run (the shell marks it), then for two more animation frames.
+async function load(navigate) {
+  const loaded = page.next('Page.loadEventFired');
+  await navigate();
+  await loaded;
+  for (let i = 0; i < 150; ++i) {
+    if (await page.evaluate("performance.getEntriesByName('game-ready').length > 0")) break;
+    await sleep(100);
+  }
+  await frames(2);
+  return page.evaluate("performance.getEntriesByName('game-ready')[0]?.startTime ?? -1");
+}
+const frames = (n) => page.evaluate(`new Promise((done) => { let left = ${n};
+  const tick = () => (--left > 0 ? requestAnimationFrame(tick) : done()); requestAnimationFrame(tick); })`);
+
+// Game coordinates to page coordinates: the canvas may sit anywhere and be scaled (full screen).
+async function click(x, y) {
+  const r = await page.evaluate(`(() => { const r = canvas.getBoundingClientRect();
+    return { x: r.x, y: r.y, sx: r.width / canvas.width, sy: r.height / canvas.height }; })()`);
+  const at = { x: r.x + x * r.sx, y: r.y + y * r.sy, button: 'left', clickCount: 1 };
+  await page.send('Input.dispatchMouseEvent', { type: 'mouseMoved', ...at, button: 'none' });
+  await page.send('Input.dispatchMouseEvent', { type: 'mousePressed', ...at });
+  await page.send('Input.dispatchMouseEvent', { type: 'mouseReleased', ...at });
+  await frames(3);
+}
+
+// A screenshot of the page, saved, with the canvas's own pixels for comparisons.
+async function shot(name) {
+  const { data } = await page.send('Page.captureScreenshot', { format: 'png' });
+  const png = Buffer.from(data, 'base64');
+  writeFileSync(join(shotFolder, `${name}.png`), png);
+  const rect = await page.evaluate('(() => { const r = canvas.getBoundingClientRect(); return [r.x, r.y, r.width, r.height]; })()');
+  const image = decodePng(png);
+  const [left, top] = [Math.ceil(rect[0]), Math.ceil(rect[1])];
+  return { image, left, top, width: Math.floor(rect[2]), height: Math.floor(rect[3]),
+           at: (x, y) => image.pixel(left + x, top + y) };
+}
+function differing(a, b, box = { x: 0, y: 0, w: a.width, h: a.height }) {
+  let count = 0;
+  for (let y = box.y; y < box.y + box.h; ++y)
+    for (let x = box.x; x < box.x + box.w; ++x)
+      if (a.at(x, y).some((v, i) => Math.abs(v - b.at(x, y)[i]) > 8)) ++count;
+  return count;
+}
+
+// Counts the animation frames in which the game drew anything (WebGL draw calls), over `ms`.
+async function framesDrawn(ms, during = async () => {}) {
+  await page.evaluate(`(() => {
+    window.__drawn = { frames: 0, drew: false, ticks: 0 };
+    for (const gl of [WebGLRenderingContext, WebGL2RenderingContext])
+      for (const name of ['drawArrays', 'drawElements']) {
+        const original = gl.prototype['__' + name] || gl.prototype[name];
+        gl.prototype['__' + name] = original;
+        gl.prototype[name] = function (...args) { window.__drawn.drew = true; return original.apply(this, args); };
+      }
+    const tick = () => { if (window.__drawn.drew) ++window.__drawn.frames; window.__drawn.drew = false;
+                         ++window.__drawn.ticks; window.__drawn.handle = requestAnimationFrame(tick); };
+    window.__drawn.handle = requestAnimationFrame(tick);
+  })()`);
+  await during();
+  await sleep(ms);
+  return page.evaluate('(() => { cancelAnimationFrame(window.__drawn.handle); return window.__drawn; })()');
+}
+
+// The switchers: light cells in the band around the middle of the window. A column belongs to a
+// cell when enough of its pixels there are light (the dark letter breaks only some of them).
+function switchers(s) {
+  const centres = [];
+  const middle = Math.round(s.height / 2);
+  let start = -1;
+  for (let x = 0; x <= s.width; ++x) {
+    let light = 0;
+    for (let y = middle - 40; x < s.width && y < middle + 40; ++y) if (s.at(x, y).every((v) => v > 190)) ++light;
+    if (light >= 8 && start < 0) start = x;
+    if (light < 8 && start >= 0) {
+      if (x - start >= 20) centres.push([Math.round((start + x) / 2), middle]);
+      start = -1;
+    }
+  }
+  return centres;
+}
+
+async function settingsFileInIndexedDb() {
+  return page.evaluate(`new Promise((done) => {
+    const request = indexedDB.open('/home/web_user');
+    request.onerror = () => done(null);
+    request.onsuccess = () => {
+      const db = request.result;
+      if (!db.objectStoreNames.contains('FILE_DATA')) return done(null);
+      const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(${JSON.stringify(settingsPath)});
+      get.onsuccess = () => done(get.result ? new TextDecoder().decode(get.result.contents) : null);
+      get.onerror = () => done(null);
+    };
+  })`);
+}
+
+try {
+  await page.send('Page.enable');
+  await page.send('Runtime.enable');
+  const readyMs = await load(() => page.send('Page.navigate', { url: server.url }));
+  check(readyMs > 0, `the game runs, ${Math.round(readyMs)} ms after navigation`);
+  const size = await page.evaluate('[canvas.width, canvas.height, canvas.clientWidth, canvas.clientHeight]');
+  check(size.join() === '800,600,800,600', `the canvas is the game's window, 800 x 600 (${size})`);
+  const menu = await shot('01-main-menu');
+  const accent = (p) => p[0] > 180 && p[1] < 130 && p[2] < 130;
+  let title = 0;
+  for (let x = 150; x < 650; ++x) for (let y = 60; y < 120; ++y) if (accent(menu.at(x, y))) ++title;
+  check(title > 500, `the main menu shows the title in the accent colour (${title} pixels)`);
+  check(await page.evaluate("document.getElementById('status').hidden"), 'the loading line is gone');
+
+  const still = await framesDrawn(1000);
+  check(still.ticks > 10 && still.frames === 0,
+        `a still main menu draws no frame (${still.frames} drawn in ${still.ticks} animation frames)`);
+
+  await click(400, 268); // "Play"
+  const play = await shot('02-play');
+  check(differing(menu, play) > 1000, 'Play changes the picture to the play screen');
+  const cells = switchers(play);
+  check(cells.length > 0, `the word shows switchers (${cells.length} light cells)`);
+  if (cells.length > 0) {
+    const [x, y] = cells[0];
+    await click(x, y);
+    const switched = await shot('03-switcher-clicked');
+    const cell = { x: x - 17, y: y - 22, w: 35, h: 45 };
+    check(differing(play, switched, cell) > 20, 'a click on a switcher shows its next letter');
+  }
+
+  // Frame rate while the picture may change: the pointer moving over the canvas every frame.
+  const moving = await framesDrawn(2000, async () => {
+    page.evaluate(`(() => { const r = canvas.getBoundingClientRect(); let i = 0;
+      window.__mover = setInterval(() => canvas.dispatchEvent(new MouseEvent('mousemove',
+        { clientX: r.x + 100 + (i++ % 50), clientY: r.y + 100, bubbles: true })), 4); })()`);
+  });
+  await page.evaluate('clearInterval(window.__mover)');
+  console.log(`frame rate: ${(moving.frames / 2).toFixed(1)} frames drawn per second while the pointer moves ` +
+              `(${(moving.ticks / 2).toFixed(1)} animation frames per second)`);
+
+  await click(705, 558); // "Menu"
+  await click(400, 340); // "Settings"
+  const settings = await shot('04-settings');
+  const box = { x: 241, y: 336, w: 24, h: 24 }; // inside the full-screen check box
+  await click(253, 348); // tick "Full screen"
+  const ticked = await shot('05-settings-full-screen-ticked');
+  check(differing(settings, ticked, box) > 20, 'the full-screen box gets its tick');
+  await click(485, 409); // "Apply"
+  check(!(await page.evaluate('document.fullscreenElement')), 'full screen waits for a click (a user gesture)');
+  await click(400, 120); // anywhere on the settings screen
+  await sleep(300);
+  check(await page.evaluate("document.fullscreenElement?.id === 'canvas'"), 'the next click makes the canvas full screen');
+  await shot('06-full-screen');
+
+  let kept = null;
+  for (let i = 0; i < 50 && kept === null; ++i, await sleep(100)) kept = await settingsFileInIndexedDb();
+  check(kept === '800x600\n1', `Apply wrote the settings into IndexedDB (${JSON.stringify(kept)})`);
+
+  const reloadMs = await load(() => page.send('Page.reload', { ignoreCache: true }));
+  check(reloadMs > 0, `the game runs again after a reload, ${Math.round(reloadMs)} ms after navigation`);
+  const file = await page.evaluate(`(() => { try { return new TextDecoder().decode(Module.FS.readFile(${JSON.stringify(settingsPath)})); }
+                                   catch (e) { return null; } })()`);
+  check(file === '800x600\n1', `after the reload the game reads the kept settings (${JSON.stringify(file)})`);
+  await click(400, 340); // "Settings"
+  const reopened = await shot('07-settings-after-reload');
+  check(differing(ticked, reopened, box) === 0 && differing(settings, reopened, box) > 20,
+        'after the reload the settings screen shows full screen ticked');
+  check(pageErrors.length === 0, `no error in the page${pageErrors.length ? ': ' + pageErrors.join('; ') : ''}`);
+} catch (error) {
+  check(false, `the run went through: ${error.stack || error}`);
+} finally {
+  await close();
+  server.close();
+}
+console.log(`${passes} passed, ${failures} failed`);
+process.exit(failures === 0 ? 0 : 1);
