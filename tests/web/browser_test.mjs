@@ -9,7 +9,6 @@ import { decodePng } from './png.mjs';
 import { serveFolder } from './static_server.mjs';
 
 const [pageFolder, shotFolder, chromium] = process.argv.slice(2);
-const settingsPath = '/home/web_user/Documents/My Games/Tarnavel Umbrane/settings.data';
 let failures = 0;
 let passes = 0;
 function check(condition, what) {
@@ -54,11 +53,11 @@ async function click(x, y) {
   await frames(3);
 }
 
-// A screenshot of the page, saved, with the canvas's own pixels for comparisons.
+// A screenshot of the page (saved when named), with the canvas's own pixels for comparisons.
 async function shot(name) {
   const { data } = await page.send('Page.captureScreenshot', { format: 'png' });
   const png = Buffer.from(data, 'base64');
-  writeFileSync(join(shotFolder, `${name}.png`), png);
+  if (name) writeFileSync(join(shotFolder, `${name}.png`), png);
   const rect = await page.evaluate('(() => { const r = canvas.getBoundingClientRect(); return [r.x, r.y, r.width, r.height]; })()');
   const image = decodePng(png);
   const [left, top] = [Math.ceil(rect[0]), Math.ceil(rect[1])];
@@ -110,14 +109,27 @@ function switchers(s) {
   return centres;
 }
 
-async function settingsFileInIndexedDb() {
+// Tries every combination of the switchers' letters, as an odometer, until the word is solved (its
+// cells are no longer light); a level-1 word has two switchers of three letters, well within its
+// twenty attempts.
+async function solve(cells, k = 0) {
+  for (let i = 0; i < 4; ++i) {
+    if (k + 1 < cells.length ? await solve(cells, k + 1) : switchers(await shot()).length === 0) return true;
+    if (i < 3) await click(...cells[k]);
+  }
+  return false;
+}
+
+// A file of the save folder as IndexedDB holds it (what survives a reload), or null.
+async function savedInIndexedDb(name) {
+  const path = `/home/web_user/Documents/My Games/Tarnavel Umbrane/${name}`;
   return page.evaluate(`new Promise((done) => {
     const request = indexedDB.open('/home/web_user');
     request.onerror = () => done(null);
     request.onsuccess = () => {
       const db = request.result;
       if (!db.objectStoreNames.contains('FILE_DATA')) return done(null);
-      const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(${JSON.stringify(settingsPath)});
+      const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(${JSON.stringify(path)});
       get.onsuccess = () => done(get.result ? new TextDecoder().decode(get.result.contents) : null);
       get.onerror = () => done(null);
     };
@@ -145,6 +157,8 @@ try {
   await click(400, 268); // "Play"
   const play = await shot('02-play');
   check(differing(menu, play) > 1000, 'Play changes the picture to the play screen');
+  const score = { x: 300, y: 20, w: 40, h: 30 }; // the score's digits
+  const best = { x: 640, y: 20, w: 40, h: 30 }; // the best score's digits
   const cells = switchers(play);
   check(cells.length > 0, `the word shows switchers (${cells.length} light cells)`);
   if (cells.length > 0) {
@@ -153,6 +167,9 @@ try {
     const switched = await shot('03-switcher-clicked');
     const cell = { x: x - 17, y: y - 22, w: 35, h: 45 };
     check(differing(play, switched, cell) > 20, 'a click on a switcher shows its next letter');
+    check(await solve(cells), 'trying the letters solves the word');
+    const solved = await shot('04-word-solved');
+    check(differing(play, solved, score) > 20, 'the score shows the solved word');
   }
 
   // Frame rate while the picture may change: the pointer moving over the canvas every frame.
@@ -167,31 +184,50 @@ try {
 
   await click(705, 558); // "Menu"
   await click(400, 340); // "Settings"
-  const settings = await shot('04-settings');
+  const settings = await shot('05-settings');
   const box = { x: 241, y: 336, w: 24, h: 24 }; // inside the full-screen check box
   await click(253, 348); // tick "Full screen"
-  const ticked = await shot('05-settings-full-screen-ticked');
+  const ticked = await shot('06-settings-full-screen-ticked');
   check(differing(settings, ticked, box) > 20, 'the full-screen box gets its tick');
   await click(485, 409); // "Apply"
   check(!(await page.evaluate('document.fullscreenElement')), 'full screen waits for a click (a user gesture)');
   await click(400, 120); // anywhere on the settings screen
   await sleep(300);
   check(await page.evaluate("document.fullscreenElement?.id === 'canvas'"), 'the next click makes the canvas full screen');
-  await shot('06-full-screen');
+  await shot('07-full-screen');
 
   let kept = null;
-  for (let i = 0; i < 50 && kept === null; ++i, await sleep(100)) kept = await settingsFileInIndexedDb();
+  for (let i = 0; i < 50 && kept === null; ++i, await sleep(100)) kept = await savedInIndexedDb('settings.data');
   check(kept === '800x600\n1', `Apply wrote the settings into IndexedDB (${JSON.stringify(kept)})`);
+
+  // No Exit to a desktop here: the page says goodbye, and the game has saved what it keeps.
+  await click(315, 409); // "Back"
+  await click(400, 412); // "Exit"
+  await sleep(300);
+  const farewell = await page.evaluate(`[getComputedStyle(canvas).display, document.getElementById('status').innerText,
+                                         !!document.fullscreenElement]`);
+  check(farewell[0] === 'none' && /THANKS FOR PLAYING/.test(farewell[1]) && !farewell[2],
+        `Exit shows the thanks-for-playing page (${JSON.stringify(farewell)})`);
+  await shot('08-thanks-for-playing');
+  let bestKept = null;
+  for (let i = 0; i < 50 && bestKept === null; ++i, await sleep(100)) bestKept = await savedInIndexedDb('save.data');
+  check(bestKept !== null && bestKept.trim() === '1', `the best score is in IndexedDB (${JSON.stringify(bestKept)})`);
 
   const reloadMs = await load(() => page.send('Page.reload', { ignoreCache: true }));
   check(reloadMs > 0, `the game runs again after a reload, ${Math.round(reloadMs)} ms after navigation`);
-  const file = await page.evaluate(`(() => { try { return new TextDecoder().decode(Module.FS.readFile(${JSON.stringify(settingsPath)})); }
-                                   catch (e) { return null; } })()`);
+  const read = (name) => page.evaluate(`(() => { try {
+    return new TextDecoder().decode(Module.FS.readFile('/home/web_user/Documents/My Games/Tarnavel Umbrane/${name}'));
+  } catch (e) { return null; } })()`);
+  const file = await read('settings.data');
   check(file === '800x600\n1', `after the reload the game reads the kept settings (${JSON.stringify(file)})`);
   await click(400, 340); // "Settings"
-  const reopened = await shot('07-settings-after-reload');
+  const reopened = await shot('09-settings-after-reload');
   check(differing(ticked, reopened, box) === 0 && differing(settings, reopened, box) > 20,
         'after the reload the settings screen shows full screen ticked');
+  await click(315, 409); // "Back"
+  await click(400, 268); // "Play"
+  const replay = await shot('10-play-after-reload');
+  check(differing(play, replay, best) > 20, 'after the reload the play screen shows the kept best score');
   check(pageErrors.length === 0, `no error in the page${pageErrors.length ? ': ' + pageErrors.join('; ') : ''}`);
 } catch (error) {
   check(false, `the run went through: ${error.stack || error}`);
