@@ -10,8 +10,7 @@ namespace GE {
 
 namespace {
 
-// The page shows what follows: a "thanks for playing" line, or the error.
-EM_JS(void, tell_page_stopped, (int ok), { if (Module.gameStopped) Module.gameStopped(!!ok); });
+EM_JS(void, page_game_stopped, (int ok), { if (Module.gameStopped) Module.gameStopped(!!ok); });
 
 struct Running {
     Browser_run run;
@@ -35,10 +34,12 @@ void animation_frame(void* data)
     emscripten_cancel_main_loop();
     running.run.stopped(running.run.app, ok);
     running.run = Browser_run{};
-    tell_page_stopped(ok ? 1 : 0);
+    tell_page_stopped(ok);
 }
 
 }  // namespace
+
+void tell_page_stopped(bool ok) { page_game_stopped(ok ? 1 : 0); }
 
 void run_in_browser(Browser_run run)
 {

@@ -18,6 +18,9 @@ struct Browser_run {
     std::function<void(std::shared_ptr<App>& app, bool ok)> stopped;
 };
 
+// Tells the page that the game has stopped: it shows "thanks for playing" (ok) or the last error.
+void tell_page_stopped(bool ok);
+
 // Hands the started App to the browser: once per animation frame its pending events are handled,
 // and a frame is drawn only when there were any (or none was drawn yet), so a still page costs
 // nothing. Once it stops, the page is told through Module.gameStopped(ok). Does not return: the

@@ -18,8 +18,11 @@ namespace {
 void report(const char* title, const std::string& message)
 {
     std::cerr << title << ": " << message << '\n';
+#ifndef __EMSCRIPTEN__
+    // In the browser the page itself shows the error, without a blocking alert().
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, message.c_str(), nullptr);
+#endif
 }
 
 // Runs `work` and reports what it throws; false when it threw.
@@ -65,7 +68,9 @@ int run_application(const char* title, App_factory make_app)
         run.stopped = [](std::shared_ptr<App>& finished, bool ok) { shut_down(finished, ok); };
         run_in_browser(std::move(run));
     }
-    return shut_down(app, false);
+    const int status = shut_down(app, false);
+    tell_page_stopped(false);
+    return status;
 #else
     const bool ok = reported(title, [&] {
         init_media_libraries();

@@ -25,6 +25,11 @@ page.onEvent(({ method, params }) => {
   if (method === 'Runtime.exceptionThrown') pageErrors.push(params.exceptionDetails.exception?.description);
   if (method === 'Runtime.consoleAPICalled' && params.type === 'error')
     pageErrors.push(params.args.map((a) => a.value).join(' '));
+  // An alert() would hold the page forever: note it and dismiss it.
+  if (method === 'Page.javascriptDialogOpening') {
+    pageErrors.push(`dialog: ${params.message}`);
+    page.send('Page.handleJavaScriptDialog', { accept: true });
+  }
 });
 
 // Waits until main has run (the shell marks it), then for two more animation frames.
@@ -228,6 +233,18 @@ try {
   await click(400, 268); // "Play"
   const replay = await shot('10-play-after-reload');
   check(differing(play, replay, best) > 20, 'after the reload the play screen shows the kept best score');
+
+  // A settings file that the page's storage holds broken must not keep the game from starting.
+  await page.evaluate(`new Promise((done) => {
+    Module.FS.writeFile('/home/web_user/Documents/My Games/Tarnavel Umbrane/settings.data', 'garbage');
+    Module.FS.syncfs(false, done);
+  })`);
+  const brokenMs = await load(() => page.send('Page.reload', { ignoreCache: true }));
+  const warned = pageErrors.filter((e) => /ignoring the saved display settings/.test(e));
+  pageErrors.splice(0, pageErrors.length, ...pageErrors.filter((e) => !warned.includes(e)));
+  const started = await page.evaluate('[canvas.width, canvas.height, getComputedStyle(canvas).display]');
+  check(brokenMs > 0 && warned.length === 1 && started.join() === '800,600,block',
+        `a broken settings file in the browser's storage is ignored with a warning (${started}; ${warned})`);
   check(pageErrors.length === 0, `no error in the page${pageErrors.length ? ': ' + pageErrors.join('; ') : ''}`);
 } catch (error) {
   check(false, `the run went through: ${error.stack || error}`);
