@@ -19,7 +19,7 @@ function check(condition, what) {
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 mkdirSync(shotFolder, { recursive: true });
 const server = await serveFolder(pageFolder);
-const { page, close } = await startChromium(chromium, { width: 1024, height: 768 });
+const { page, close } = await startChromium(chromium, { width: 1400, height: 900, screen: '1280x720' });
 const pageErrors = [];
 page.onEvent(({ method, params }) => {
   if (method === 'Runtime.exceptionThrown') pageErrors.push(params.exceptionDetails.exception?.description);
@@ -163,7 +163,6 @@ try {
   const play = await shot('02-play');
   check(differing(menu, play) > 1000, 'Play changes the picture to the play screen');
   const score = { x: 300, y: 20, w: 40, h: 30 }; // the score's digits
-  const best = { x: 640, y: 20, w: 40, h: 30 }; // the best score's digits
   const cells = switchers(play);
   check(cells.length > 0, `the word shows switchers (${cells.length} light cells)`);
   if (cells.length > 0) {
@@ -187,27 +186,51 @@ try {
   console.log(`frame rate: ${(moving.frames / 2).toFixed(1)} frames drawn per second while the pointer moves ` +
               `(${(moving.ticks / 2).toFixed(1)} animation frames per second)`);
 
-  await click(705, 558); // "Menu"
-  await click(400, 340); // "Settings"
+  // Where the buttons are, for the window size in force: the layouts centre the settings panel,
+  // put the main menu's buttons at 40 % of the height and the overlay's Menu button in the corner.
+  const canvasSize = () => page.evaluate('[canvas.width, canvas.height]');
+  const centred = async (x, y) => { const [w, h] = await canvasSize(); return [x + (w - 800) / 2, y + (h - 600) / 2]; };
+  const menuButton = async (i) => { const [w, h] = await canvasSize(); return [w / 2, Math.round(0.4 * h) + 28 + 72 * i]; };
+  const overlayMenu = async () => { const [w, h] = await canvasSize(); return [w - 95, h - 42]; };
+  const accentIn = (shotted, [x0, y0]) => {
+    let n = 0;
+    for (let y = y0 - 10; y < y0 + 10; ++y) for (let x = x0 - 10; x < x0 + 10; ++x) if (accent(shotted.at(x, y))) ++n;
+    return n;
+  };
+
+  await click(...await overlayMenu());
+  await click(...await menuButton(1)); // "Settings"
   const settings = await shot('05-settings');
-  const box = { x: 241, y: 336, w: 24, h: 24 }; // inside the full-screen check box
-  await click(253, 348); // tick "Full screen"
+  check(accentIn(settings, await centred(253, 348)) < 40, 'the full-screen box starts empty');
+  await click(...await centred(253, 348)); // tick "Full screen"
   const ticked = await shot('06-settings-full-screen-ticked');
-  check(differing(settings, ticked, box) > 20, 'the full-screen box gets its tick');
-  await click(485, 409); // "Apply"
+  check(accentIn(ticked, await centred(253, 348)) > 300, 'the full-screen box gets its tick');
+  // The browser offers the screen's size (1280 x 720 here); wherever the list puts it, choose it.
+  for (let entry = 1; entry <= 3 && (await canvasSize())[0] !== 1280; ++entry) {
+    await click(...await centred(400, 294)); // open the resolution list
+    await click(...await centred(400, 294 + 32 * entry));
+    await click(...await centred(485, 409)); // "Apply"
+  }
+  const applied = await page.evaluate('[canvas.width, canvas.height, canvas.clientWidth, canvas.clientHeight]');
+  check(applied.join() === '1280,720,1280,720', `after Apply the canvas follows the window: 1280 x 720 (${applied})`);
   check(!(await page.evaluate('document.fullscreenElement')), 'full screen waits for a click (a user gesture)');
-  await click(400, 120); // anywhere on the settings screen
+  await click(...await centred(400, 120)); // anywhere on the settings screen
   await sleep(300);
   check(await page.evaluate("document.fullscreenElement?.id === 'canvas'"), 'the next click makes the canvas full screen');
   await shot('07-full-screen');
 
   let kept = null;
   for (let i = 0; i < 50 && kept === null; ++i, await sleep(100)) kept = await savedInIndexedDb('settings.data');
-  check(kept === '800x600\n1', `Apply wrote the settings into IndexedDB (${JSON.stringify(kept)})`);
+  check(kept === '1280x720\n1', `Apply wrote the settings into IndexedDB (${JSON.stringify(kept)})`);
 
+  await click(...await centred(315, 409)); // "Back"
+  await click(...await menuButton(0)); // "Play": the solved word again, best score not yet beaten on screen
+  const beforeExit = await shot();
+  const [w1, h1] = await canvasSize();
+  const best = { x: Math.round(w1 * 0.75), y: 15, w: Math.round(w1 * 0.25) - 10, h: 40 }; // the best score's corner
+  await click(...await overlayMenu());
   // No Exit to a desktop here: the page says goodbye, and the game has saved what it keeps.
-  await click(315, 409); // "Back"
-  await click(400, 412); // "Exit"
+  await click(...await menuButton(2)); // "Exit"
   await sleep(300);
   const farewell = await page.evaluate(`[getComputedStyle(canvas).display, document.getElementById('status').innerText,
                                          !!document.fullscreenElement]`);
@@ -220,19 +243,20 @@ try {
 
   const reloadMs = await load(() => page.send('Page.reload', { ignoreCache: true }));
   check(reloadMs > 0, `the game runs again after a reload, ${Math.round(reloadMs)} ms after navigation`);
+  const reloaded = await page.evaluate('[canvas.width, canvas.height]');
+  check(reloaded.join() === '1280,720', `after the reload the window has the kept size (${reloaded})`);
   const read = (name) => page.evaluate(`(() => { try {
     return new TextDecoder().decode(Module.FS.readFile('/home/web_user/Documents/My Games/Tarnavel Umbrane/${name}'));
   } catch (e) { return null; } })()`);
   const file = await read('settings.data');
-  check(file === '800x600\n1', `after the reload the game reads the kept settings (${JSON.stringify(file)})`);
-  await click(400, 340); // "Settings"
+  check(file === '1280x720\n1', `after the reload the game reads the kept settings (${JSON.stringify(file)})`);
+  await click(...await menuButton(1)); // "Settings"
   const reopened = await shot('09-settings-after-reload');
-  check(differing(ticked, reopened, box) === 0 && differing(settings, reopened, box) > 20,
-        'after the reload the settings screen shows full screen ticked');
-  await click(315, 409); // "Back"
-  await click(400, 268); // "Play"
+  check(accentIn(reopened, await centred(253, 348)) > 300, 'after the reload the settings screen shows full screen ticked');
+  await click(...await centred(315, 409)); // "Back"
+  await click(...await menuButton(0)); // "Play"
   const replay = await shot('10-play-after-reload');
-  check(differing(play, replay, best) > 20, 'after the reload the play screen shows the kept best score');
+  check(differing(beforeExit, replay, best) > 20, 'after the reload the play screen shows the kept best score');
 
   // A settings file that the page's storage holds broken must not keep the game from starting.
   await page.evaluate(`new Promise((done) => {

@@ -6,11 +6,11 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-export async function startChromium(executable, { width, height }) {
+export async function startChromium(executable, { width, height, screen }) {
   const profile = mkdtempSync(join(tmpdir(), 'tu-chromium-'));
   const flags = [
     '--headless=new', '--remote-debugging-pipe', `--user-data-dir=${profile}`,
-    `--window-size=${width},${height}`,
+    `--window-size=${width},${height}`, `--screen-info={${screen}}`,
     // WebGL through SwiftShader: the software fallback must be asked for now.
     '--enable-unsafe-swiftshader',
     // The machine has no network: nothing may try to reach out.
