@@ -21,9 +21,10 @@ public:
     // Draws one frame; the App itself draws nothing.
     void draw() override;
     using Display_object_container::draw;
-    // Calls start(), then steps until a step asks to stop; paced to the display's refresh rate.
+    // Calls start(), then handles each batch of pending events and draws one frame, until a batch
+    // asks to stop (its frame is still drawn); paced to the display's refresh rate.
     void run();
-    // Called once before the first step: where a concrete App composes its first screen.
+    // Called once before the first frame: where a concrete App composes its first screen.
     virtual void start() {}
     // What one batch of pending events did.
     struct Event_batch {
