@@ -8,7 +8,7 @@ packages=(g++ cmake make pkg-config ca-certificates
           libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libpugixml-dev
           libgtest-dev libgmock-dev libbenchmark-dev fonts-roboto-unhinted
           xvfb xauth xdotool imagemagick desktop-file-utils appstream valgrind
-          emscripten binaryen chromium)
+          emscripten binaryen chromium dpkg-dev)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
