@@ -44,6 +44,12 @@ async function load(navigate) {
   await frames(2);
   return page.evaluate("performance.getEntriesByName('game-ready')[0]?.startTime ?? -1");
 }
+// Polls a page expression until it is true or `ms` have passed; returns its last value.
+async function waitFor(expression, ms = 5000) {
+  let value;
+  for (const end = Date.now() + ms; !(value = await page.evaluate(expression)) && Date.now() < end;) await sleep(50);
+  return value;
+}
 const frames = (n) => page.evaluate(`new Promise((done) => { let left = ${n};
   const tick = () => (--left > 0 ? requestAnimationFrame(tick) : done()); requestAnimationFrame(tick); })`);
 
@@ -155,6 +161,7 @@ try {
   check(title > 500, `the main menu shows the title in the accent colour (${title} pixels)`);
   check(await page.evaluate("document.getElementById('status').hidden"), 'the loading line is gone');
 
+  await frames(10); // the window events of the start have had their frames
   const still = await framesDrawn(1000);
   check(still.ticks > 10 && still.frames === 0,
         `a still main menu draws no frame (${still.frames} drawn in ${still.ticks} animation frames)`);
@@ -215,8 +222,7 @@ try {
   check(applied.join() === '1280,720,1280,720', `after Apply the canvas follows the window: 1280 x 720 (${applied})`);
   check(!(await page.evaluate('document.fullscreenElement')), 'full screen waits for a click (a user gesture)');
   await click(...await centred(400, 120)); // anywhere on the settings screen
-  await sleep(300);
-  check(await page.evaluate("document.fullscreenElement?.id === 'canvas'"), 'the next click makes the canvas full screen');
+  check(await waitFor("document.fullscreenElement?.id === 'canvas'"), 'the next click makes the canvas full screen');
   await shot('07-full-screen');
 
   let kept = null;
@@ -231,7 +237,7 @@ try {
   await click(...await overlayMenu());
   // No Exit to a desktop here: the page says goodbye, and the game has saved what it keeps.
   await click(...await menuButton(2)); // "Exit"
-  await sleep(300);
+  await waitFor("getComputedStyle(canvas).display === 'none' && !document.fullscreenElement");
   const farewell = await page.evaluate(`[getComputedStyle(canvas).display, document.getElementById('status').innerText,
                                          !!document.fullscreenElement]`);
   check(farewell[0] === 'none' && /THANKS FOR PLAYING/.test(farewell[1]) && !farewell[2],
