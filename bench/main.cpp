@@ -1,7 +1,7 @@
 // The game's performance figures, each beside the bare work it cannot avoid, measured in one run:
 // frame cost per screen, heap allocations per frame, a switcher click, start-up, the word list.
 // Run from the run folder (bench/run.sh does), which holds the files the game opens.
-#include "bench/allocation_counter.hpp"
+#include "tests/support/allocation_counter.hpp"
 #include "bench/frame_bench.hpp"
 #include "bench/headless.hpp"
 #include "bench/startup_bench.hpp"
@@ -136,7 +136,7 @@ void print_frames(const bench::Frame_figures& f, const bench::Frame_options& o)
               << " steady-state frames (main thread: operator new / SDL_malloc / malloc; other threads apart)\n";
     std::cout << "  " << padded("screen", 22) << padded("new", 7) << padded("SDL", 7) << padded("malloc", 8)
               << padded("others", 8) << padded("per frame", 11) << "goal 0\n";
-    auto row = [&](const std::string& name, const bench::Allocation_counts& a) {
+    auto row = [&](const std::string& name, const test::Allocation_counts& a) {
         std::cout << "  " << padded(name, 22) << padded(std::to_string(a.cpp_new), 7) << padded(std::to_string(a.sdl), 7)
                   << padded(std::to_string(a.c_malloc), 8) << padded(std::to_string(a.other_threads), 8)
                   << padded(per_frame(a.main_thread(), f.counted_frames), 11);
@@ -188,6 +188,8 @@ int run(const Options& options)
 {
     Temporary_profile profile;
     setenv("USERPROFILE", profile.path.c_str(), 1);
+    setenv("HOME", profile.path.c_str(), 1);
+    unsetenv("XDG_DATA_HOME");
     enter_run_folder();
 
     std::cout << "cores: std::thread::hardware_concurrency " << std::thread::hardware_concurrency() << ", nproc "
@@ -228,7 +230,6 @@ int run(const Options& options)
 
 int main(int argc, char** argv)
 {
-    bench::install_allocation_counting();
     bench::use_headless_drivers();
     try {
         return run(parse_options(argc, argv));

@@ -15,7 +15,7 @@ SDL_Renderer* create_renderer(SDL_Window* window)
     for (const Uint32 flags : attempts)
         if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags))
             return renderer;
-    throw_sdl_error();
+    throw_sdl_error("SDL_CreateRenderer");
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ App::App(const std::string& title, SDL_Color background, const Settings& display
     window.width = w;
     window.height = h;
     if (!window.handle)
-        throw_sdl_error();
+        throw_sdl_error("SDL_CreateWindow");
     try {
         renderer.handle = create_renderer(window.handle);
     } catch (...) {

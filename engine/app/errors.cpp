@@ -4,9 +4,14 @@
 
 namespace GE {
 
-void throw_sdl_error()
+void throw_sdl_error(const char* call)
 {
-    throw SDL_runtime_error(SDL_GetError());
+    throw SDL_runtime_error(std::string(call) + ": " + SDL_GetError());
+}
+
+void throw_file_error(const char* kind, const std::string& file)
+{
+    throw SDL_runtime_error(std::string("Can not load the ") + kind + " \"" + file + "\": " + SDL_GetError());
 }
 
 }  // namespace GE

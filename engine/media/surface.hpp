@@ -11,7 +11,8 @@ class Font;
 // One CPU-side picture, freed by its one owner; never holds null.
 class Surface {
 public:
-    explicit Surface(SDL_Surface* owned);
+    // Takes ownership of what the named library call returned; throws SDL_runtime_error on null.
+    Surface(SDL_Surface* owned, const char* call);
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
     virtual ~Surface();
@@ -22,7 +23,9 @@ protected:
     SDL_Surface* surface;
 };
 
-// A picture decoded from an image file; throws SDL_runtime_error when it cannot be read.
+// A picture decoded from a PNG file of at most 4096 x 4096 pixels. Throws GE_runtime_error naming
+// the file when it is missing, not a regular file, not a PNG or larger, checked before decoding,
+// and SDL_runtime_error naming it when the decoder fails.
 class Image_surface : public Surface {
 public:
     explicit Image_surface(const std::string& file);
@@ -35,7 +38,7 @@ public:
     Text_surface(const Font& font, const std::string& text, SDL_Color color);
 };
 
-// Takes ownership of a surface a library call returned; throws SDL_runtime_error on null.
-SDL_Surface* checked_surface(SDL_Surface* result);
+// The surface the named library call returned, checked: throws SDL_runtime_error when it is null.
+SDL_Surface* checked_surface(SDL_Surface* result, const char* call);
 
 }  // namespace GE

@@ -1,10 +1,10 @@
 #include "game/screens/play_ui.hpp"
 
-#include "engine/media/sound.hpp"
 #include "engine/ui/layout_loader.hpp"
 #include "engine/widgets/button.hpp"
 #include "engine/widgets/label.hpp"
 #include "game/screens/layout_lookup.hpp"
+#include "game/screens/sounds.hpp"
 
 #include <cmath>
 
@@ -12,8 +12,7 @@ namespace Game {
 
 namespace {
 
-const char* const value_panels[][2] = {
-    {"attempts_panel", "attempts"}, {"score_panel", "score"}, {"level_panel", "level"}, {"best_score_panel", "best_score"}};
+constexpr Value_panel value_panels[] = {attempts_panel, score_panel, level_panel, best_score_panel};
 
 }  // namespace
 
@@ -28,9 +27,12 @@ void Play_UI::init()
     completed_label = require_child<GE::Display_object>(*this, "completed_label", layout_file);
     game_over_label = require_child<GE::Display_object>(*this, "game_over_label", layout_file);
     require_child<GE::Button>(*this, "menu", layout_file);
+    // The values change during play: their font must draw every digit, not just the layout's.
     for (const auto& [panel, label] : value_panels)
         require_child<GE::Label>(*require_child<GE::Display_object_container>(*this, panel, layout_file), label,
-                                 layout_file);
+                                 layout_file)
+            ->get_font()
+            ->require_glyphs("0123456789");
 }
 
 void Play_UI::draw(float parent_x, float parent_y)
@@ -54,7 +56,7 @@ void Play_UI::on_click(float px, float py, Game_state& game_state, Screen& scree
     const auto menu = require_child<GE::Button>(*this, "menu", layout_file);
     if (!menu->hit_test(px, py))
         return;
-    GE::play_click();
+    play_click();
     on_button("menu", game_state, screen);
 }
 

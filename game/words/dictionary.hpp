@@ -9,14 +9,16 @@ namespace Game {
 // Word lists by length in bytes: entry n holds the words of n bytes, in byte order.
 using Dictionary = std::array<std::set<std::string>, 11>;
 
-// Adds every line of the file that has no space and at most max_length bytes (never more than
-// the dictionary has entries) to the entry of its length; an empty line goes to entry 0.
-// A CR before the LF is not part of the line. A missing or unreadable file changes nothing.
+// Adds every line of the file that has only the letters a-z and A-Z and at most max_length bytes
+// (never more than the dictionary has entries) to the entry of its length; an empty line goes to
+// entry 0. A CR before the LF is not part of the line. Lines with other bytes and lines longer
+// than a few hundred bytes are skipped, with one warning on stderr giving their number. A
+// missing or unreadable file, or one that is not a regular file (a FIFO, a device), changes nothing.
 void load_dictionary(std::string file_name, Dictionary& dictionary, int max_length);
 
 // The word at position (one random value mod size) of the set; throws GE::GE_runtime_error when
 // the set is empty.
-const std::string& draw_word(const std::set<std::string>& words);
+const std::string& pick_word(const std::set<std::string>& words);
 
 // The dictionary entry a level draws from: level + 2, at most 10 (levels 8 and 9 share it).
 int word_length_for_level(int level);

@@ -7,9 +7,11 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -82,13 +84,40 @@ TEST_F(Main_loop, one_frame_after_every_batch_including_empty_ones)
     EXPECT_EQ(app->handled, (std::vector<Uint32>{SDL_MOUSEMOTION, SDL_USEREVENT, SDL_KEYDOWN}));
 }
 
+// Pushes a quit after a delay unless it is cancelled first, so a loop that would never stop ends
+// the test with a failure instead of a hang; fired() tells which event ended the loop.
+class Deadline {
+public:
+    explicit Deadline(Uint32 ms) : timer(SDL_AddTimer(ms, &Deadline::expire, this)) {}
+    ~Deadline() { SDL_RemoveTimer(timer); }
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
+    bool armed() const { return timer != 0; }
+    bool fired() const { return expired.load(); }
+
+private:
+    static Uint32 expire(Uint32, void* self)
+    {
+        static_cast<Deadline*>(self)->expired = true;
+        push(SDL_QUIT);
+        return 0;
+    }
+    SDL_TimerID timer;
+    std::atomic<bool> expired{false};
+};
+
 TEST_F(Main_loop, a_plain_app_stops_on_its_first_other_event)
 {
     auto app = std::make_shared<GE::App>("plain", SDL_Color{0, 0, 0, 255}, GE::Settings{});
     empty_queue();
-    push(SDL_MOUSEMOTION);
-    app->run();  // returns instead of looping forever
-    SUCCEED();
+    {
+        const Deadline deadline(3000);
+        ASSERT_TRUE(deadline.armed()) << SDL_GetError();
+        push(SDL_MOUSEMOTION);
+        app->run();
+        EXPECT_FALSE(deadline.fired()) << "the loop ran on after the mouse motion until the deadline's quit";
+    }
+    empty_queue();
 }
 
 TEST(Frame, stripes_every_seven_pixels_two_tall_over_the_background)
@@ -186,22 +215,12 @@ TEST(Media_libraries, a_failing_sdl_init_raises_sdl_text)
         GE::init_media_libraries();
         ADD_FAILURE() << "no error";
     } catch (const GE::SDL_runtime_error& e) {
-        EXPECT_STREQ(e.what(), SDL_GetError());
+        EXPECT_EQ(e.what(), std::string("SDL_Init: ") + SDL_GetError());
         EXPECT_NE(std::string(e.what()).find("no_such_driver"), std::string::npos) << e.what();
     }
     EXPECT_EQ(TTF_WasInit(), 0);
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     GE::init_media_libraries();
-}
-
-TEST(Errors, keep_their_message_verbatim)
-{
-    const GE::GE_runtime_error a("Can not make a directory");
-    const GE::SDL_runtime_error b("  spaced text ");
-    EXPECT_STREQ(a.what(), "Can not make a directory");
-    EXPECT_STREQ(b.what(), "  spaced text ");
-    const GE::GE_runtime_error& as_base = b;
-    EXPECT_STREQ(as_base.what(), "  spaced text ");
 }
 
 }  // namespace

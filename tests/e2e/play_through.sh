@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real game from its run folder in a virtual X server, plays a little with real mouse
-# clicks, applies the settings, stops it with SIGINT and checks that a second run finds them.
+# clicks, applies the settings, stops it with SIGINT and checks that a second run finds them; the
+# second run is stopped with SIGHUP (a closed terminal), which must end it as cleanly, status 0.
 #   play_through.sh <path of tarnavel-umbrane> <screenshot folder>
 set -euo pipefail
 exe=$(readlink -f "$1")
@@ -9,8 +10,9 @@ mkdir -p "$shots"
 run_dir=$(dirname "$exe")
 profile=$(mktemp -d)
 trap 'rm -rf "$profile"' EXIT
-export USERPROFILE=$profile SDL_AUDIODRIVER=dummy
-saved="$profile/Documents/My Games/Tarnavel Umbrane/settings.data"
+export USERPROFILE=$profile HOME=$profile SDL_AUDIODRIVER=dummy
+unset XDG_DATA_HOME
+saved="$profile/.local/share/tarnavel-umbrane/settings.data"
 
 cat > "$profile/session.sh" <<'SESSION'
 set -euo pipefail
@@ -41,7 +43,7 @@ else
   xdotool getwindowgeometry "$wid" > "$shots/e2e-second-run-geometry.txt"
   shot second-run
 fi
-kill -INT "$pid"
+if [ "$phase" = first ]; then kill -INT "$pid"; else kill -HUP "$pid"; fi
 status=0
 wait "$pid" || status=$?
 echo "game exit status: $status"
@@ -51,6 +53,20 @@ SESSION
 xvfb() { timeout 60 xvfb-run -a -s "-screen 0 1920x1080x24" bash "$profile/session.sh" "$@"; }
 
 xvfb first "$exe" "$shots"
+
+# How many pixels of a region differ between two screenshots (ImageMagick prints the count).
+differing() {
+  local count
+  count=$(compare -metric AE "$shots/e2e-$1.png[$3]" "$shots/e2e-$2.png[$3]" null: 2>&1) || true
+  [[ "$count" =~ ^[0-9]+$ ]] || { echo "FAIL: cannot compare $1 and $2: $count" >&2; exit 1; }
+  echo "$count"
+}
+# The first switcher's cell (35 x 45 at 337, 273 in the 800 x 600 window) and the attempts number.
+switcher=$(differing play play-switched 37x47+336+272)
+attempts=$(differing play play-switched 170x32+30+18)
+echo "pixels changed by two switcher clicks: cell $switcher, attempts $attempts"
+[ "$switcher" -gt 0 ] || { echo "FAIL: the switcher clicks did not change the letter cell"; exit 1; }
+[ "$attempts" -gt 0 ] || { echo "FAIL: the switcher clicks did not change the attempts shown"; exit 1; }
 [ -f "$saved" ] || { echo "FAIL: apply did not write $saved"; exit 1; }
 content=$(cat "$saved")
 echo "settings.data after apply: $(printf %q "$content")"

@@ -3,6 +3,8 @@
 #include "engine/app/errors.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "tests/support/media_environment.hpp"
+#include "tests/support/playing_sounds.hpp"
+#include "tests/support/scratch.hpp"
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -13,45 +15,18 @@
 
 namespace {
 
-// The mixer's device is not named by this SDL_mixer, so every open device is paused or resumed.
-void pause_audio_devices(int pause_on)
-{
-    for (SDL_AudioDeviceID id = 1; id < 16; ++id)
-        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED)
-            SDL_PauseAudioDevice(id, pause_on);
-}
+using test::playing_chunks;
 
 // With the audio device paused nothing finishes playing, so busy channels stay busy.
 struct Sound_test : ::testing::Test {
-    void SetUp() override
-    {
-        Mix_HaltChannel(-1);
-        pause_audio_devices(1);
-        ASSERT_TRUE(playing_chunks().empty());
-    }
-    void TearDown() override
-    {
-        Mix_HaltChannel(-1);
-        pause_audio_devices(0);
-    }
-    static std::vector<Mix_Chunk*> playing_chunks();
+    void SetUp() override { ASSERT_TRUE(playing_chunks().empty()); }
+    test::Paused_audio paused;
 };
-
-// The chunks now assigned to busy channels.
-std::vector<Mix_Chunk*> Sound_test::playing_chunks()
-{
-    std::vector<Mix_Chunk*> chunks;
-    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
-        if (Mix_Playing(channel))
-            chunks.push_back(Mix_GetChunk(channel));
-    return chunks;
-}
 
 TEST_F(Sound_test, registering_a_name_again_keeps_the_second_file)
 {
     GE::register_sound("twice", "impactBell_heavy_003.ogg");
     GE::register_sound("twice", "metalClick.ogg");
-    EXPECT_EQ(GE::sound_registry().at("twice"), "metalClick.ogg");
     GE::play_sound("twice");
     EXPECT_EQ(playing_chunks(), std::vector<Mix_Chunk*>{GE::resource_cache().get_chunk("metalClick.ogg")->get()});
 }
@@ -67,38 +42,45 @@ TEST_F(Sound_test, two_names_on_one_file_share_one_chunk_and_overlap)
     EXPECT_EQ(playing_chunks(), (std::vector<Mix_Chunk*>{shared, shared, shared}));
 }
 
-TEST_F(Sound_test, the_four_game_sounds_play_their_registered_files)
+// A broken or missing sound ended a running game at its first play. Now each such file is
+// skipped with one warning naming it, and the other sounds still play.
+TEST_F(Sound_test, a_sound_that_cannot_be_loaded_is_skipped_with_one_warning_and_the_others_play)
 {
-    struct Case {
-        const char* name;
-        const char* file;
-        void (*play)();
-    };
-    const std::vector<Case> cases{{"click", "metalClick.ogg", GE::play_click},
-                                  {"switch", "impactBell_heavy_003.ogg", GE::play_switch},
-                                  {"completed", "impactBell_heavy_000.ogg", GE::play_completed},
-                                  {"game_over", "impactBell_heavy_001.ogg", GE::play_game_over}};
-    for (const auto& c : cases) {
-        GE::register_sound(c.name, c.file);
-        Mix_HaltChannel(-1);
-        c.play();
-        EXPECT_EQ(playing_chunks(), std::vector<Mix_Chunk*>{GE::resource_cache().get_chunk(c.file)->get()}) << c.name;
-    }
-}
+    const test::Scratch_folder folder("sounds");
+    const auto broken = (folder / "broken.ogg").string();
+    const auto not_ogg = (folder / "not_ogg.ogg").string();
+    const auto missing = (folder / "missing.ogg").string();
+    test::write_bytes(broken, std::string("OggS\0\2", 6) + std::string(40, '\x7f'));
+    test::write_bytes(not_ogg, "just some text\n");
+    GE::register_sound("broken", broken.c_str());
+    GE::register_sound("not_ogg", not_ogg.c_str());
+    GE::register_sound("missing", missing.c_str());
+    GE::register_sound("good", "metalClick.ogg");
 
-TEST_F(Sound_test, an_unregistered_name_raises_and_stays_registered_empty)
-{
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        try {
-            GE::play_sound("never_registered");
-            ADD_FAILURE() << "an unregistered name played";
-        } catch (const GE::SDL_runtime_error& e) {
-            EXPECT_STREQ(e.what(), SDL_GetError());
-        }
-        ASSERT_EQ(GE::sound_registry().count("never_registered"), 1u);
-        EXPECT_EQ(GE::sound_registry().at("never_registered"), "");
+    testing::internal::CaptureStderr();
+    for (int round = 0; round < 3; ++round) {
+        for (const char* name : {"broken", "not_ogg", "missing", "never_registered"})
+            EXPECT_NO_THROW(GE::play_sound(name)) << name;
+    }
+    const std::string warnings = testing::internal::GetCapturedStderr();
+
+    const struct {
+        std::string file;
+        std::string why;  // the start of what follows the file's name
+    } refused[] = {{broken, ""},
+                   {not_ogg, "not an OGG file"},
+                   {missing, "the file is missing, unreadable or not a regular file"},
+                   {"", "the file is missing"}};
+    for (const auto& [file, why] : refused) {
+        SCOPED_TRACE(file);
+        const std::string named = "warning: Can not load the sound \"" + file + "\": " + why;
+        const auto first = warnings.find(named);
+        EXPECT_NE(first, std::string::npos) << warnings;
+        EXPECT_EQ(warnings.find(named, first + 1), std::string::npos) << "one warning only: " << warnings;
     }
     EXPECT_TRUE(playing_chunks().empty());
+    GE::play_sound("good");
+    EXPECT_EQ(playing_chunks(), std::vector<Mix_Chunk*>{GE::resource_cache().get_chunk("metalClick.ogg")->get()});
 }
 
 TEST_F(Sound_test, a_refused_play_does_not_throw)

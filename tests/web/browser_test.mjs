@@ -9,6 +9,8 @@ import { decodePng } from './png.mjs';
 import { serveFolder } from './static_server.mjs';
 
 const [pageFolder, shotFolder, chromium] = process.argv.slice(2);
+// The game's save folder inside the page, under HOME, which the page keeps in IndexedDB.
+const saveFolder = '/home/web_user/.local/share/tarnavel-umbrane';
 let failures = 0;
 let passes = 0;
 function check(condition, what) {
@@ -133,7 +135,7 @@ async function solve(cells, k = 0) {
 
 // A file of the save folder as IndexedDB holds it (what survives a reload), or null.
 async function savedInIndexedDb(name) {
-  const path = `/home/web_user/Documents/My Games/Tarnavel Umbrane/${name}`;
+  const path = `${saveFolder}/${name}`;
   return page.evaluate(`new Promise((done) => {
     const request = indexedDB.open('/home/web_user');
     request.onerror = () => done(null);
@@ -252,7 +254,7 @@ try {
   const reloaded = await page.evaluate('[canvas.width, canvas.height]');
   check(reloaded.join() === '1280,720', `after the reload the window has the kept size (${reloaded})`);
   const read = (name) => page.evaluate(`(() => { try {
-    return new TextDecoder().decode(Module.FS.readFile('/home/web_user/Documents/My Games/Tarnavel Umbrane/${name}'));
+    return new TextDecoder().decode(Module.FS.readFile('${saveFolder}/${name}'));
   } catch (e) { return null; } })()`);
   const file = await read('settings.data');
   check(file === '1280x720\n1', `after the reload the game reads the kept settings (${JSON.stringify(file)})`);
@@ -266,7 +268,7 @@ try {
 
   // A settings file that the page's storage holds broken must not keep the game from starting.
   await page.evaluate(`new Promise((done) => {
-    Module.FS.writeFile('/home/web_user/Documents/My Games/Tarnavel Umbrane/settings.data', 'garbage');
+    Module.FS.writeFile('${saveFolder}/settings.data', 'garbage');
     Module.FS.syncfs(false, done);
   })`);
   const brokenMs = await load(() => page.send('Page.reload', { ignoreCache: true }));
