@@ -258,6 +258,9 @@ try {
   } catch (e) { return null; } })()`);
   const file = await read('settings.data');
   check(file === '1280x720\n1', `after the reload the game reads the kept settings (${JSON.stringify(file)})`);
+  // The kept full-screen setting waits for a gesture too: the first click, on an empty spot.
+  await click(40, 40);
+  check(await waitFor("document.fullscreenElement?.id === 'canvas'"), 'after the reload the first click goes full screen');
   await click(...await menuButton(1)); // "Settings"
   const reopened = await shot('09-settings-after-reload');
   check(accentIn(reopened, await centred(253, 348)) > 300, 'after the reload the settings screen shows full screen ticked');
