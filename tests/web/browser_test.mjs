@@ -209,11 +209,7 @@ try {
 
   await click(...await overlayMenu());
   await click(...await menuButton(1)); // "Settings"
-  const settings = await shot('05-settings');
-  check(accentIn(settings, await centred(253, 348)) < 40, 'the full-screen box starts empty');
-  await click(...await centred(253, 348)); // tick "Full screen"
-  const ticked = await shot('06-settings-full-screen-ticked');
-  check(accentIn(ticked, await centred(253, 348)) > 300, 'the full-screen box gets its tick');
+  await shot('05-settings');
   // The browser offers the screen's size (1280 x 720 here); wherever the list puts it, choose it.
   for (let entry = 1; entry <= 3 && (await canvasSize())[0] !== 1280; ++entry) {
     await click(...await centred(400, 294)); // open the resolution list
@@ -222,6 +218,15 @@ try {
   }
   const applied = await page.evaluate('[canvas.width, canvas.height, canvas.clientWidth, canvas.clientHeight]');
   check(applied.join() === '1280,720,1280,720', `after Apply the canvas follows the window: 1280 x 720 (${applied})`);
+  // SDL counts a click within half a second of the last as its double click, and the game ignores
+  // that after a click which changed something (Apply did): a player's next click comes later.
+  await sleep(600);
+  const settings = await shot();
+  check(accentIn(settings, await centred(253, 348)) < 40, 'the full-screen box starts empty');
+  await click(...await centred(253, 348)); // tick "Full screen"
+  const ticked = await shot('06-settings-full-screen-ticked');
+  check(accentIn(ticked, await centred(253, 348)) > 300, 'the full-screen box gets its tick');
+  await click(...await centred(485, 409)); // "Apply"
   check(!(await page.evaluate('document.fullscreenElement')), 'full screen waits for a click (a user gesture)');
   await click(...await centred(400, 120)); // anywhere on the settings screen
   check(await waitFor("document.fullscreenElement?.id === 'canvas'"), 'the next click makes the canvas full screen');
