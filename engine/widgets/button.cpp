@@ -1,13 +1,15 @@
 #include "engine/widgets/button.hpp"
 
 #include "engine/media/resource_cache.hpp"
+#include "engine/widgets/highlight.hpp"
 
 namespace GE {
 
-Button::Button(const Renderer& renderer, const std::string& id_, const std::string& image_file,
+Button::Button(const Renderer& renderer_, const std::string& id_, const std::string& image_file,
                const std::shared_ptr<Label>& label_, const SDL_FRect& rect)
     : Display_object_container(id_, rect),
-      background(make_sprite(resource_cache().get_texture(renderer, image_file), rect)),
+      renderer(&renderer_),
+      background(make_sprite(resource_cache().get_texture(renderer_, image_file), rect)),
       label(label_)
 {
 }
@@ -15,6 +17,20 @@ Button::Button(const Renderer& renderer, const std::string& id_, const std::stri
 void Button::init()
 {
     add_child(background);
+    set_label(label);
+}
+
+void Button::draw(float parent_x, float parent_y)
+{
+    Display_object_container::draw(parent_x, parent_y);
+    if (visible)
+        draw_highlight(*renderer, SDL_FRect{absolute_x(parent_x), absolute_y(parent_y), width, height}, highlight);
+}
+
+void Button::set_label(const std::shared_ptr<Label>& caption)
+{
+    remove_child(label);
+    label = caption;
     add_child(label);
     label->horizontal_align = Horizontal_align::center;
     label->vertical_align = Vertical_align::center;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/display_object_container.hpp"
+#include "engine/widgets/highlight.hpp"
 #include "engine/widgets/label.hpp"
 #include "engine/widgets/sprite.hpp"
 
@@ -13,7 +14,8 @@ namespace GE {
 
 struct Renderer;
 
-// A caption centred on a background image; it has no behaviour of its own, screens hit-test it.
+// A caption centred on a background image; screens hit-test it. Its only state is its look under
+// the pointer, which whoever routes the pointer sets (point_buttons).
 class Button : public Display_object_container {
 public:
     // Loads the image through the cache (throws SDL_runtime_error when it cannot); the background
@@ -24,7 +26,17 @@ public:
     // Adds the background, then the label, and centres the label; call once under a shared owner.
     void init() override;
 
+    // The children in layer order, then the highlight over the button's own rectangle.
+    void draw(float parent_x, float parent_y) override;
+    using Display_object_container::draw;
+    // Shows another caption, centred like the first; the old label leaves the button.
+    void set_label(const std::shared_ptr<Label>& caption);
+    const std::shared_ptr<Label>& get_label() const { return label; }
+
+    Highlight highlight = Highlight::none;
+
 private:
+    const Renderer* renderer;
     std::shared_ptr<Sprite> background;
     std::shared_ptr<Label> label;
 };

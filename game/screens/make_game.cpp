@@ -35,7 +35,9 @@ void load_settings(GE::Settings& settings)
 Glyph_style puzzle_style()
 {
     Glyph_style style;
-    style.letter_color = SDL_Color{220, 100, 100, 220};
+    // Fixed letters in the light cells' colour: red is kept for failure, green for success.
+    style.letter_color = SDL_Color{240, 232, 214, 230};
+    style.solved_color = SDL_Color{140, 200, 130, 255};
     style.switcher_color = SDL_Color{0, 0, 0, 0};
     style.switcher_box = SDL_FRect{0.0f, 0.0f, 35.0f, 45.0f};
     style.spacing = 10;
@@ -48,6 +50,8 @@ Glyph_style puzzle_style()
 Glyph_style answer_style()
 {
     Glyph_style style = puzzle_style();
+    // The hidden word of a lost game stays red.
+    style.letter_color = SDL_Color{220, 100, 100, 220};
     style.switcher_color = SDL_Color{200, 200, 200, 200};
     style.font_size = 32;
     return style;

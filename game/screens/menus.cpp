@@ -1,6 +1,7 @@
 #include "game/screens/menus.hpp"
 
 #include "engine/ui/layout_loader.hpp"
+#include "engine/widgets/button.hpp"
 #include "game/screens/button_clicks.hpp"
 #include "game/screens/layout_lookup.hpp"
 
@@ -10,6 +11,8 @@
 namespace Game {
 
 namespace {
+
+const char* const resume_caption = "Continue";
 
 void build_menu(GE::Layout_loader& loader, GE::UI& menu, const std::string& layout_file,
                 std::initializer_list<const char*> buttons)
@@ -38,7 +41,36 @@ Main_menu::Main_menu(GE::Renderer* renderer_, GE::Window* window_, const std::st
 {
 }
 
-void Main_menu::init() { build_menu(loader, *this, layout_file, {"play", "settings", "exit"}); }
+void Main_menu::init()
+{
+    build_menu(loader, *this, layout_file, {"play", "settings", "exit"});
+    const auto panel = require_child<GE::Display_object_container>(*this, "buttons_panel", layout_file);
+    if (const auto play = panel->get_child_as<GE::Button>("play")) {
+        layout_caption = play->get_label()->get_text();
+        play->get_label()->get_font()->require_glyphs(resume_caption);
+    }
+    show_play_caption();
+}
+
+void Main_menu::show_resume(bool paused)
+{
+    if (paused == resume)
+        return;
+    resume = paused;
+    show_play_caption();
+}
+
+void Main_menu::show_play_caption()
+{
+    const auto panel = require_child<GE::Display_object_container>(*this, "buttons_panel", layout_file);
+    const auto play = panel->get_child_as<GE::Button>("play");
+    if (!play)
+        return;
+    const std::string text = resume ? resume_caption : layout_caption;
+    const auto& old = play->get_label();
+    if (old->get_text() != text)
+        play->set_label(std::make_shared<GE::Label>(*renderer, old->id, old->get_font(), old->get_color(), text));
+}
 
 void Main_menu::refresh()
 {

@@ -21,9 +21,18 @@ public:
     void on_click(float px, float py, Game_state& state, Screen& screen);
     // The action of one button, without the sound; unknown names do nothing.
     void on_button(const std::string& name, Game_state& state, Screen& screen);
+    // While a game is paused the "play" button says "Continue", otherwise what the layout says;
+    // kept across refresh. Nothing changes when "play" is not a button.
+    void show_resume(bool paused);
 
 protected:
     std::string layout_file;
+
+private:
+    void show_play_caption();
+
+    bool resume = false;
+    std::string layout_caption;
 };
 
 // The menu shown over a lost word: "play_again" and "exit" inside "buttons_panel".

@@ -33,15 +33,56 @@ void Play_UI::init()
                                  layout_file)
             ->get_font()
             ->require_glyphs("0123456789");
+    hint = require_child<GE::Display_object>(*this, "hint", layout_file);
+    level_up = require_announcement("level_up_label");
+    new_best = require_announcement("new_best_label");
+}
+
+Play_UI::Announcement Play_UI::require_announcement(const std::string& label_id)
+{
+    const auto label = require_child<GE::Label>(*this, label_id, layout_file);
+    // The layout's text is checked by the loader; the numbers written in later are not.
+    label->get_font()->require_glyphs("0123456789");
+    const float share = window->height > 0 ? label->get_y() / static_cast<float>(window->height) : 0.0f;
+    return Announcement{label, share, false};
 }
 
 void Play_UI::draw(float parent_x, float parent_y)
 {
-    if (completed_label && game_over_label) {
+    if (completed_label && game_over_label && hint && level_up.label && new_best.label) {
         completed_label->visible = state == Game_state::completed;
         game_over_label->visible = state == Game_state::game_over;
+        level_up.label->visible = level_up.shown && state == Game_state::completed;
+        new_best.label->visible = new_best.shown && state == Game_state::game_over;
+        hint->visible = state == Game_state::playing;
     }
     GE::UI::draw(parent_x, parent_y);
+}
+
+void Play_UI::announce_level(int level) { announce(level_up, "Level " + std::to_string(level)); }
+
+void Play_UI::announce_new_best(int score) { announce(new_best, "New best: " + std::to_string(score)); }
+
+void Play_UI::clear_announcements()
+{
+    level_up.shown = false;
+    new_best.shown = false;
+}
+
+void Play_UI::announce(Announcement& announcement, const std::string& text)
+{
+    const auto& old = announcement.label;
+    // The new label is rendered before the old one leaves, so a failure leaves the overlay whole.
+    auto label = std::make_shared<GE::Label>(*renderer, old->id, old->get_font(), old->get_color(), text);
+    label->set_x(old->get_x());
+    label->set_y(old->get_y());
+    label->horizontal_align = old->horizontal_align;
+    label->vertical_align = old->vertical_align;
+    label->layer = old->layer;
+    remove_child(old);
+    add_child(label);
+    announcement.label = label;
+    announcement.shown = true;
 }
 
 void Play_UI::refresh()
@@ -49,6 +90,8 @@ void Play_UI::refresh()
     const float message_y = std::trunc(static_cast<float>(window->height) * 0.25f);
     require_child<GE::Display_object>(*this, "completed_label", layout_file)->set_y(message_y);
     require_child<GE::Display_object>(*this, "game_over_label", layout_file)->set_y(message_y);
+    for (const Announcement* announcement : {&level_up, &new_best})
+        announcement->label->set_y(std::trunc(static_cast<float>(window->height) * announcement->height_share));
 }
 
 void Play_UI::on_click(float px, float py, Game_state& game_state, Screen& screen)

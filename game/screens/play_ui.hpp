@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/ui.hpp"
+#include "engine/widgets/label.hpp"
 #include "game/words/game_state.hpp"
 
 #include <memory>
@@ -18,17 +19,21 @@ inline constexpr Value_panel score_panel{"score_panel", "score"};
 inline constexpr Value_panel level_panel{"level_panel", "level"};
 inline constexpr Value_panel best_score_panel{"best_score_panel", "best_score"};
 
-// The overlay shown with the word: the four number panels, the "menu" button and the two messages.
+// The overlay shown with the word: the four number panels, the "menu" button, the two messages with
+// their announcements (a level rise, a new best) and the hint shown while a word is played.
 class Play_UI : public GE::UI {
 public:
     Play_UI(GE::Renderer* renderer, GE::Window* window, Game_state& state, const std::string& layout_file);
 
-    // Shows "completed_label" only while completed and "game_over_label" only while game over.
+    // Shows "completed_label" only while completed, with "level_up_label" when a level was announced;
+    // "game_over_label" only while game over, with "new_best_label" when a new best was announced;
+    // "hint" only while playing.
     void draw(float parent_x, float parent_y) override;
     using GE::UI::draw;
     // Builds the layout; throws when one of the named elements is missing or of another kind.
     void init() override;
-    // Moves both messages to a quarter of the window height; the numbers are kept.
+    // Moves both messages to a quarter of the window height and each announcement to the share of
+    // the height it had in the layout; the numbers are kept.
     void refresh() override;
     // A click on "menu" plays "click" and leaves play for the main menu.
     void on_click(float px, float py, Game_state& state, Screen& screen);
@@ -38,13 +43,32 @@ public:
     // with the old label's id, font and colour; it becomes the panel's last child.
     void set_panel_value(const std::string& panel_name, const std::string& label_name, int value);
 
+    // "Level N" under the solved message, until the announcements are cleared.
+    void announce_level(int level);
+    // "New best: N" under the game-over message, until the announcements are cleared.
+    void announce_new_best(int score);
+    void clear_announcements();
+
 protected:
     Game_state& state;
     std::string layout_file;
 
 private:
+    // A label of the layout whose text the game writes, kept at its share of the window height.
+    struct Announcement {
+        std::shared_ptr<GE::Label> label;
+        float height_share = 0.0f;
+        bool shown = false;
+    };
+
+    Announcement require_announcement(const std::string& label_id);
+    void announce(Announcement& announcement, const std::string& text);
+
     std::shared_ptr<GE::Display_object> completed_label;
     std::shared_ptr<GE::Display_object> game_over_label;
+    std::shared_ptr<GE::Display_object> hint;
+    Announcement level_up;
+    Announcement new_best;
 };
 
 }  // namespace Game

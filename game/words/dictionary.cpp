@@ -5,6 +5,7 @@
 #include "game/words/random_source.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <iostream>
 #include <iterator>
 #include <string_view>
@@ -58,6 +59,22 @@ const std::string& pick_word(const std::set<std::string>& words)
         throw GE::GE_runtime_error("The word list has no word of the length this level needs");
     const int position = random_below(static_cast<int>(words.size()));
     return *std::next(words.begin(), position);
+}
+
+bool is_listed(const Dictionary& dictionary, const std::string& text)
+{
+    if (text.size() >= dictionary.size())
+        return false;
+    // The game's word list is lower case and the cells show upper case; a list written in capitals
+    // works as well. Two lookups, no scan.
+    std::string lower = text;
+    std::string upper = text;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        lower[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
+        upper[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
+    }
+    const auto& words = dictionary[text.size()];
+    return words.contains(lower) || words.contains(upper);
 }
 
 int word_length_for_level(int level)

@@ -20,6 +20,11 @@ void load_dictionary(std::string file_name, Dictionary& dictionary, int max_leng
 // the set is empty.
 const std::string& pick_word(const std::set<std::string>& words);
 
+// Whether text, in any mix of upper and lower case, is a word of its own length in the
+// dictionary, stored in lower or in upper case: lookups in that length's set, no scan. False for
+// lengths the dictionary has no entry for.
+bool is_listed(const Dictionary& dictionary, const std::string& text);
+
 // The dictionary entry a level draws from: level + 2, at most 10 (levels 8 and 9 share it).
 int word_length_for_level(int level);
 

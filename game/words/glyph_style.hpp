@@ -10,6 +10,8 @@ namespace Game {
 struct Glyph_style {
     // Colour of fixed letters.
     SDL_Color letter_color{};
+    // Colour of a solved word's letters.
+    SDL_Color solved_color{};
     // Colour of the letters in switcher cells; in a prefixed word, the colour of the prefix.
     SDL_Color switcher_color{};
     // Background and click area of a switcher relative to its cell; its w is every cell's width.

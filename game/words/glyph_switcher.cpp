@@ -8,17 +8,17 @@
 
 namespace Game {
 
-Glyph_switcher::Glyph_switcher(const GE::Renderer& context, const std::vector<char>& letters, const GE::Font& font,
+Glyph_switcher::Glyph_switcher(const GE::Renderer& context_, const std::vector<char>& letters, const GE::Font& font,
                                const SDL_FRect& box, const std::string& switcher_image, SDL_Color color)
-    : switcher_box(box)
+    : context(&context_), switcher_box(box)
 {
     if (letters.empty())
         throw GE::GE_runtime_error("A letter switcher needs at least one letter");
     candidates.reserve(letters.size());
     for (const char candidate : letters)
-        candidates.push_back(std::make_unique<Regular_glyph>(context, candidate, font, color));
-    background = GE::resource_cache().get_texture(context, switcher_image);
-    size_to_shown();
+        candidates.push_back(std::make_unique<Regular_glyph>(context_, candidate, font, color));
+    background = GE::resource_cache().get_texture(context_, switcher_image);
+    show(0);
 }
 
 Glyph_switcher::~Glyph_switcher() = default;
@@ -41,22 +41,32 @@ SDL_FRect Glyph_switcher::placed_box() const
 
 void Glyph_switcher::draw()
 {
-    GE::draw_texture(*background, placed_box());
+    const SDL_FRect box = placed_box();
+    GE::draw_texture(*background, box);
+    GE::draw_highlight(*context, box, highlight);
     shown().draw();
 }
 
-void Glyph_switcher::next_letter()
+void Glyph_switcher::next_letter() { show((current + 1) % static_cast<int>(candidates.size())); }
+
+void Glyph_switcher::previous_letter()
 {
-    current = (current + 1) % static_cast<int>(candidates.size());
-    // Until the next frame lays the word out again, the new letter must already sit in the cell.
-    shown().set_position(x, y);
-    size_to_shown();
+    const int count = static_cast<int>(candidates.size());
+    show((current + count - 1) % count);
+}
+
+void Glyph_switcher::step(Switch_direction direction)
+{
+    direction == Switch_direction::backward ? previous_letter() : next_letter();
 }
 
 bool Glyph_switcher::contains(float px, float py) const { return GE::contains(placed_box(), px, py); }
 
-void Glyph_switcher::size_to_shown()
+void Glyph_switcher::show(int index)
 {
+    current = index;
+    // Until the next frame lays the word out again, the new letter must already sit in the cell.
+    shown().set_position(x, y);
     const SDL_FRect size = shown().bounds();
     w = size.w;
     h = size.h;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widgets/highlight.hpp"
 #include "game/words/glyph.hpp"
 
 #include <SDL.h>
@@ -16,6 +17,9 @@ struct Renderer;
 
 namespace Game {
 
+// Which way a click steps a switcher through its candidates.
+enum class Switch_direction { forward, backward };
+
 // A cell that shows one of its candidate letters over a background image and advances to the
 // next candidate on every next_letter(). All candidates are rendered at construction.
 class Glyph_switcher : public Glyph {
@@ -31,15 +35,22 @@ public:
     // The last cell position with the current letter's width and height.
     SDL_FRect bounds() const override;
     void set_position(float cell_x, float cell_y) override;
-    // The background at the box (not truncated), then the current letter on top.
+    // The background at the box (not truncated), its highlight, then the current letter on top.
     void draw() override;
 
     // Shows the next candidate, after the last the first again, placed at once at the cell position.
     void next_letter();
+    // Shows the previous candidate, before the first the last, placed at once like next_letter.
+    void previous_letter();
+    void step(Switch_direction direction);
     // Whether the point lies on the background box; left and top edges inside, right and bottom out.
     bool contains(float px, float py) const;
 
+    // The look under the pointer, drawn over the background box.
+    GE::Highlight highlight = GE::Highlight::none;
+
 private:
+    const GE::Renderer* context;
     std::vector<std::unique_ptr<Glyph>> candidates;
     int current = 0;
     float x = 0.0f;
@@ -52,7 +63,8 @@ private:
     Glyph& shown() const { return *candidates[static_cast<std::size_t>(current)]; }
     // The background box at the cell position: drawn there, clicked there.
     SDL_FRect placed_box() const;
-    void size_to_shown();
+    // Shows the candidate at index, placed at once at the cell position, and takes its size.
+    void show(int index);
 };
 
 }  // namespace Game

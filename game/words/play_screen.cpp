@@ -9,7 +9,6 @@ namespace Game {
 
 namespace {
 
-constexpr int answer_prefix_length = 5;
 // The answer line sits this many puzzle-cell heights below the middle of the window.
 constexpr float answer_offset_in_cells = 1.5f;
 // The save notice sits below the overlay's top row, clear of every screen's content.
@@ -28,13 +27,14 @@ void Words_puzzle::compose()
         add_child(puzzle);
         if (state == Game_state::game_over) {
             add_child(game_over_menu);
-            answer = make_prefixed_word(renderer, window, "WORD:" + word, answer_style, answer_font,
-                                        answer_prefix_length, answer_style.switcher_color);
+            answer = make_answer_line(renderer, window, "WORD:", word, answer_style, answer_font,
+                                      answer_style.switcher_color);
             add_child(answer);
             answer->set_y(puzzle->get_height() * answer_offset_in_cells);
         }
         break;
     case Screen::main_menu:
+        main_menu->show_resume(state == Game_state::paused);
         add_child(main_menu);
         break;
     case Screen::settings:

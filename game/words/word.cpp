@@ -1,6 +1,8 @@
 #include "game/words/word.hpp"
 
 #include "engine/app/window.hpp"
+#include "engine/media/surface.hpp"
+#include "engine/media/texture.hpp"
 #include "game/screens/sounds.hpp"
 #include "game/words/candidates.hpp"
 #include "game/words/dictionary.hpp"
@@ -45,17 +47,44 @@ std::string Word::text() const
     return letters;
 }
 
-bool Word::click(float px, float py)
+bool Word::click(float px, float py, Switch_direction direction)
 {
     for (Glyph_switcher* const cell : switchers) {
         if (cell->contains(px, py)) {
             play_switch();
-            cell->next_letter();
+            cell->step(direction);
             return true;
         }
     }
     return false;
 }
+
+bool Word::point(float px, float py, bool held)
+{
+    const Glyph_switcher* target = nullptr;
+    for (const Glyph_switcher* const cell : switchers) {
+        if (cell->contains(px, py)) {
+            target = cell;
+            break;
+        }
+    }
+    return set_highlights(target, held);
+}
+
+bool Word::clear_highlights() { return set_highlights(nullptr, false); }
+
+bool Word::set_highlights(const Glyph_switcher* target, bool held)
+{
+    bool changed = false;
+    for (Glyph_switcher* const cell : switchers) {
+        const GE::Highlight look = GE::highlight_for(cell == target, held);
+        changed |= look != cell->highlight;
+        cell->highlight = look;
+    }
+    return changed;
+}
+
+void Word::set_prefix(const std::shared_ptr<GE::Sprite>& picture) { prefix = picture; }
 
 float Word::get_height() const { return glyphs.empty() ? 0.0f : glyphs.front()->bounds().h; }
 
@@ -72,6 +101,12 @@ void Word::draw(float, float)
         const float cell_height = cell.bounds().h;
         cell.set_position(step * static_cast<float>(i) + left + x, (window_height - cell_height) * 0.5f + y);
         cell.draw();
+    }
+    if (prefix) {
+        // Where a letter of the same height would sit: a letter's picture is 5 pixels above its cell.
+        prefix->set_x(left + x - static_cast<float>(spacing) - prefix->width);
+        prefix->set_y((window_height - prefix->height) * 0.5f + y - 5.0f);
+        prefix->draw(0.0f, 0.0f);
     }
 }
 
@@ -108,6 +143,24 @@ std::unique_ptr<Word> make_plain_word(const GE::Renderer& context, const GE::Win
                                       const Glyph_style& style, const GE::Font& font)
 {
     return make_prefixed_word(context, window, text, style, font, 0, style.letter_color);
+}
+
+std::unique_ptr<Word> make_solved_word(const GE::Renderer& context, const GE::Window& window, const std::string& text,
+                                       const Glyph_style& style, const GE::Font& font)
+{
+    return make_prefixed_word(context, window, text, style, font, static_cast<int>(text.size()), style.solved_color);
+}
+
+std::unique_ptr<Word> make_answer_line(const GE::Renderer& context, const GE::Window& window,
+                                       const std::string& prefix, const std::string& text, const Glyph_style& style,
+                                       const GE::Font& font, SDL_Color prefix_color)
+{
+    auto line = make_plain_word(context, window, text, style, font);
+    const GE::Text_surface picture(font, prefix, prefix_color);
+    const auto texture = std::make_shared<GE::Texture>(context, picture);
+    line->set_prefix(GE::make_sprite(texture, SDL_FRect{0.0f, 0.0f, static_cast<float>(texture->get_width()),
+                                                        static_cast<float>(texture->get_height())}));
+    return line;
 }
 
 std::unique_ptr<Word> make_prefixed_word(const GE::Renderer& context, const GE::Window& window,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/display_object_container.hpp"
+#include "engine/widgets/sprite.hpp"
 #include "game/words/glyph.hpp"
 #include "game/words/glyph_style.hpp"
 #include "game/words/glyph_switcher.hpp"
@@ -38,8 +39,17 @@ public:
 
     // The letters the cells show now, left to right, one byte per cell.
     std::string text() const;
-    // Plays "switch" and advances the first switcher under the point; false, silently, when none is.
-    bool click(float px, float py);
+    // Plays "switch" and steps the first switcher under the point (forward unless told otherwise);
+    // false, silently, when none is.
+    bool click(float px, float py, Switch_direction direction = Switch_direction::forward);
+    // Gives the first switcher under the point the look for the pointer and the others none; true
+    // when a look changed.
+    bool point(float px, float py, bool held);
+    // No switcher shows a pointer look; true when one did.
+    bool clear_highlights();
+    // A picture drawn to the left of the first cell, one spacing away, level with the letters.
+    void set_prefix(const std::shared_ptr<GE::Sprite>& picture);
+    const std::shared_ptr<GE::Sprite>& get_prefix() const { return prefix; }
 
     // The height of the first cell; 0 without cells.
     float get_height() const override;
@@ -60,6 +70,9 @@ private:
     std::vector<Glyph_switcher*> switchers;
     float cell_width;
     int spacing;
+    std::shared_ptr<GE::Sprite> prefix;
+
+    bool set_highlights(const Glyph_switcher* target, bool held);
 };
 
 // Draws a word from words (one random value), stores it upper-cased in word and builds the puzzle:
@@ -73,6 +86,17 @@ std::unique_ptr<Word> make_puzzle_word(const GE::Renderer& context, const GE::Wi
 // Fixed letters in the style's letter colour, the text used as it is (no case change).
 std::unique_ptr<Word> make_plain_word(const GE::Renderer& context, const GE::Window& window, const std::string& text,
                                       const Glyph_style& style, const GE::Font& font);
+
+// Fixed letters in the style's solved colour, the text used as it is.
+std::unique_ptr<Word> make_solved_word(const GE::Renderer& context, const GE::Window& window, const std::string& text,
+                                       const Glyph_style& style, const GE::Font& font);
+
+// The hidden word after a loss: one fixed letter per cell in the style's letter colour, so with
+// the puzzle's cell width and spacing the letters stand in the puzzle's columns; the prefix text
+// is drawn in prefix_color to the left of the first column. text() gives the letters only.
+std::unique_ptr<Word> make_answer_line(const GE::Renderer& context, const GE::Window& window,
+                                       const std::string& prefix, const std::string& text, const Glyph_style& style,
+                                       const GE::Font& font, SDL_Color prefix_color);
 
 // As make_plain_word, but the first prefix_length letters are in prefix_color.
 std::unique_ptr<Word> make_prefixed_word(const GE::Renderer& context, const GE::Window& window,

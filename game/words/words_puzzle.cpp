@@ -4,6 +4,7 @@
 #include "engine/media/resource_cache.hpp"
 #include "engine/persistence/progress_file.hpp"
 #include "engine/persistence/save_file.hpp"
+#include "engine/widgets/highlight.hpp"
 #include "engine/widgets/label.hpp"
 #include "game/screens/menus.hpp"
 #include "game/screens/play_ui.hpp"
@@ -12,7 +13,6 @@
 #include "game/screens/ui_factory.hpp"
 #include "game/words/random_source.hpp"
 
-#include <algorithm>
 #include <ctime>
 
 namespace Game {
@@ -35,6 +35,11 @@ int attempts_for(const Word& puzzle)
 }
 
 }  // namespace
+
+bool spells_a_word(const std::string& shown, const std::string& hidden, const Dictionary& dictionary)
+{
+    return shown == hidden || (shown.size() == hidden.size() && is_listed(dictionary, shown));
+}
 
 void require_every_length(const Dictionary& dictionary, const std::string& file_name)
 {
@@ -69,6 +74,7 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
     // all would leave the puzzle unplayable.
     word_font.require_glyphs(letters);
     answer_font.require_glyphs(letters);
+    answer_font.require_glyphs(":");  // the answer line's "WORD:"
     load_dictionary(dictionary_file, dictionary, longest_word);
     require_every_length(dictionary, dictionary_file);
     best_score = GE::load_best_score();
@@ -109,22 +115,49 @@ void Words_puzzle::start() { compose(); }
 
 bool Words_puzzle::handle_event(const SDL_Event& event)
 {
-    if (event.type != SDL_MOUSEBUTTONUP)
+    // A pointer that left the window is over nothing.
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_LEAVE) {
+        point_at(-1.0f, -1.0f, false);
+        return true;
+    }
+    if (event.type != SDL_MOUSEBUTTONUP && event.type != SDL_MOUSEBUTTONDOWN && event.type != SDL_MOUSEMOTION)
         return true;
     // The rest of a double click lands where its first click did: when that click changed the
     // screen or the game, the others would hit what the player never aimed at.
-    if (event.button.clicks >= 2 && last_click_changed)
+    if (event.type != SDL_MOUSEMOTION && event.button.clicks >= 2 && last_click_changed)
         return true;
     int px = 0;
     int py = 0;
     SDL_GetMouseState(&px, &py);
-    return handle_click("", static_cast<float>(px), static_cast<float>(py));
+    const float pointer_x = static_cast<float>(px);
+    const float pointer_y = static_cast<float>(py);
+    bool running = true;
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+        held_buttons |= SDL_BUTTON(event.button.button);
+    } else if (event.type == SDL_MOUSEBUTTONUP) {
+        held_buttons &= ~SDL_BUTTON(event.button.button);
+        const auto direction =
+            event.button.button == SDL_BUTTON_RIGHT ? Switch_direction::backward : Switch_direction::forward;
+        running = handle_click("", pointer_x, pointer_y, direction);
+    }
+    point_at(pointer_x, pointer_y, held_buttons != 0);
+    return running;
 }
 
-bool Words_puzzle::handle_click(const std::string& name, float px, float py)
+bool Words_puzzle::point_at(float px, float py, bool held)
+{
+    bool changed = GE::point_buttons(*this, px, py, held);
+    if (screen == Screen::play && state == Game_state::playing)
+        changed |= puzzle->point(px, py, held);
+    else
+        changed |= puzzle->clear_highlights();
+    return changed;
+}
+
+bool Words_puzzle::handle_click(const std::string& name, float px, float py, Switch_direction direction)
 {
     const Moment before = moment();
-    screen_step(name, px, py);
+    screen_step(name, px, py, direction);
     // Read again: the click that has just switched to the play screen takes part too.
     if (screen == Screen::play)
         overlay_step(name, px, py);
@@ -150,8 +183,7 @@ void Words_puzzle::update_save_notice()
     save_notice = std::make_shared<GE::Label>(renderer, "save_notice", font, notice_color, problem);
 }
 
-
-void Words_puzzle::screen_step(const std::string& name, float px, float py)
+void Words_puzzle::screen_step(const std::string& name, float px, float py, Switch_direction direction)
 {
     const bool by_name = !name.empty();
     switch (screen) {
@@ -166,7 +198,7 @@ void Words_puzzle::screen_step(const std::string& name, float px, float py)
             next_word();
         else if (state == Game_state::game_over)
             by_name ? game_over_menu->on_button(name, state) : game_over_menu->on_click(px, py, state);
-        else if (state == Game_state::playing && !by_name && puzzle->click(px, py))
+        else if (state == Game_state::playing && !by_name && puzzle->click(px, py, direction))
             check_word();
         break;
     }
@@ -194,19 +226,25 @@ void Words_puzzle::start_new_game()
 
 void Words_puzzle::check_word()
 {
-    if (puzzle->text() == word)
+    const std::string shown = puzzle->text();
+    if (spells_a_word(shown, word, dictionary))
         state = Game_state::completed;
     --attempts;
     if (state == Game_state::completed) {
         play_completed();
         ++score;
         show_score(score);
+        // The best follows the score live; it is saved by the rules for saving it.
+        if (score > best_score)
+            show_best_score(score);
         show_attempts(attempts);
         if (score % 5 == 0) {
-            level = std::min(level + 1, max_level);
+            if (level < max_level)
+                play_ui->announce_level(++level);
             show_level(level);
         }
-        puzzle = make_plain_word(renderer, window, word, word_style, word_font);
+        // The word the player spelled, which need not be the one drawn.
+        puzzle = make_solved_word(renderer, window, shown, word_style, word_font);
         // Saved at once, so a crash or a lost connection later cannot take the new best away. A
         // failed save never ends the game: it is shown after the click.
         if (score > best_score)
@@ -214,8 +252,10 @@ void Words_puzzle::check_word()
     } else if (attempts == 0) {
         play_game_over();
         state = Game_state::game_over;
-        if (score > best_score)
+        if (score > best_score) {
+            play_ui->announce_new_best(score);
             GE::save_best_score(score);
+        }
     }
     show_attempts(attempts);
 }
@@ -224,6 +264,7 @@ void Words_puzzle::next_word()
 {
     puzzle = make_puzzle_word(renderer, window, word, words_for_level(), word_style, word_font, level);
     state = Game_state::playing;
+    play_ui->clear_announcements();
     attempts = attempts_for(*puzzle);
     show_attempts(attempts);
 }

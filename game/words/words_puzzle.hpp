@@ -37,13 +37,19 @@ public:
     using GE::App::draw;
     // Composes the children for the current screen before the first frame.
     void start() override;
-    // A mouse-button release, any button, is a click at the pointer's current position.
+    // A mouse-button release, any button, is a click at the pointer's current position; the right
+    // button steps a switcher backward. Every pointer event (motion, press, release) then updates
+    // the looks under the pointer; a pointer leaving the window clears them.
     bool handle_event(const SDL_Event& event) override;
 
     // Routes one click (or, with a name, one button action) and applies the rules; false once quit.
     // A save that failed during the click is shown as a line on the screen until a click changes
     // the screen or the game.
-    bool handle_click(const std::string& name, float px, float py);
+    bool handle_click(const std::string& name, float px, float py,
+                      Switch_direction direction = Switch_direction::forward);
+    // Gives the shown buttons and, while a word is played, its switchers their look for the pointer
+    // at (px, py) with a mouse button held or not; true when a look changed, so a frame is due.
+    bool point_at(float px, float py, bool held);
     // After a switch: solved, or one attempt fewer, or lost when none is left.
     void check_word();
     // A fresh puzzle for the current level, with its full attempts.
@@ -86,7 +92,7 @@ private:
     };
     Moment moment() const;
     void update_save_notice();
-    void screen_step(const std::string& name, float px, float py);
+    void screen_step(const std::string& name, float px, float py, Switch_direction direction);
     void overlay_step(const std::string& name, float px, float py);
     void start_new_game();
     // A score above the best becomes the best and is saved; true when it did.
@@ -108,7 +114,13 @@ private:
     std::shared_ptr<Word> answer;
     std::shared_ptr<GE::Label> save_notice;
     bool last_click_changed = false;
+    // The mouse buttons held now, as SDL's button mask.
+    Uint32 held_buttons = 0;
 };
+
+// The solving rule: the cells spell the hidden word, or any word of the same length in the word
+// list, in any mix of case.
+bool spells_a_word(const std::string& shown, const std::string& hidden, const Dictionary& dictionary);
 
 // Throws GE::GE_runtime_error naming the file and the lengths from 3 to 10 that have no word.
 void require_every_length(const Dictionary& dictionary, const std::string& file_name);

@@ -109,7 +109,7 @@ TEST_F(Game_test, every_click_on_a_lost_word_builds_the_answer_line_anew)
     ASSERT_TRUE(first);
     click_at(1.0f, 1.0f);
     EXPECT_NE(game->get_answer(), first);
-    EXPECT_EQ(game->get_answer()->text(), "WORD:CAT");
+    EXPECT_EQ(game->get_answer()->text(), "CAT");
 }
 
 struct Answer_case {
@@ -119,7 +119,7 @@ struct Answer_case {
     float answer_y;
 };
 
-TEST_F(Game_test, the_lost_word_is_answered_below_the_puzzle_in_two_colours)
+TEST_F(Game_test, the_lost_word_is_answered_in_the_puzzles_columns_below_it_with_the_prefix_to_the_left)
 {
     // RobotoMono-Medium is 53 pixels high at 40 points (the game's puzzle) and 48 at 36.
     const Answer_case cases[] = {{"the game's puzzle style", 40, 53.0f, 79.5f},
@@ -136,28 +136,45 @@ TEST_F(Game_test, the_lost_word_is_answered_below_the_puzzle_in_two_colours)
 
         const auto answer = game->get_answer();
         ASSERT_TRUE(answer);
-        EXPECT_EQ(answer->text(), "WORD:CAT");
+        EXPECT_EQ(answer->text(), "CAT");
         ASSERT_FLOAT_EQ(game->get_puzzle()->get_height(), c.cell_height);
         EXPECT_FLOAT_EQ(answer->get_y(), c.answer_y);
 
         draw_without_present();
+        // In an 800 pixel wide window three 35 pixel cells 10 apart start at 337.5: the puzzle's
+        // columns are 337.5, 382.5 and 427.5, and a letter's picture sits 5 pixels into its column.
+        const float columns[] = {337.5f, 382.5f, 427.5f};
+        const auto& switchers = game->get_puzzle()->get_switchers();
+        ASSERT_EQ(switchers.size(), 2u);
+        EXPECT_FLOAT_EQ(switchers[0]->bounds().x, columns[0]);
+        EXPECT_FLOAT_EQ(switchers[1]->bounds().x, columns[2]);
         // On black, a fully covered pixel of colour (r, g, b, a) reads (r, g, b) * a / 255:
         // the prefix (200, 200, 200, 200) gives 157 grey, the letters (220, 100, 100, 220) 190, 86, 86.
-        const auto& cells = answer->cells();
-        ASSERT_EQ(cells.size(), 8u);
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            SCOPED_TRACE("cell " + std::to_string(i));
-            const SDL_FRect b = cells[i]->bounds();
-            // The answer's font is the 32-point one.
-            EXPECT_FLOAT_EQ(b.h, static_cast<float>(TTF_FontHeight(answer_font.get())));
+        const auto expect_brightest = [&](const SDL_FRect& b, SDL_Color expected) {
             const SDL_Color p = screens_test::brightest_pixel(
-                game->renderer.handle, SDL_Rect{static_cast<int>(b.x), static_cast<int>(b.y), static_cast<int>(b.w),
-                                                static_cast<int>(b.h)});
-            const SDL_Color expected = i < 5 ? SDL_Color{157, 157, 157, 255} : SDL_Color{190, 86, 86, 255};
+                game->renderer.handle,
+                SDL_Rect{static_cast<int>(b.x), static_cast<int>(b.y), static_cast<int>(b.w), static_cast<int>(b.h)});
             EXPECT_NEAR(p.r, expected.r, 3) << test::to_string(p);
             EXPECT_NEAR(p.g, expected.g, 3) << test::to_string(p);
             EXPECT_NEAR(p.b, expected.b, 3) << test::to_string(p);
+        };
+        const auto& cells = answer->cells();
+        ASSERT_EQ(cells.size(), 3u);
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            SCOPED_TRACE("cell " + std::to_string(i));
+            const SDL_FRect b = cells[i]->bounds();
+            EXPECT_FLOAT_EQ(b.x, columns[i] + 5.0f);
+            // The answer's font is the 32-point one.
+            EXPECT_FLOAT_EQ(b.h, static_cast<float>(TTF_FontHeight(answer_font.get())));
+            expect_brightest(b, SDL_Color{190, 86, 86, 255});
         }
+        // "WORD:" ends one spacing left of the first column, level with the letters.
+        const auto prefix = answer->get_prefix();
+        ASSERT_TRUE(prefix);
+        const SDL_FRect p = prefix->absolute_rect();
+        EXPECT_FLOAT_EQ(p.x + p.w, columns[0] - 10.0f);
+        EXPECT_FLOAT_EQ(p.y, cells[0]->bounds().y);
+        expect_brightest(p, SDL_Color{157, 157, 157, 255});
         end_game();
     }
 }

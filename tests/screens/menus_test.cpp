@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -74,28 +75,73 @@ TEST_F(Screen_test, the_overlay_shows_the_message_of_the_state_only)
     const auto overlay = build<Game::Play_UI_umbrane>(state);
     const auto completed = overlay->get_child("completed_label");
     const auto lost = overlay->get_child("game_over_label");
-    ASSERT_TRUE(completed && lost);
+    const auto hint = overlay->get_child("hint");
+    ASSERT_TRUE(completed && lost && hint);
     struct Case {
         Game_state state;
         bool completed_shown;
         bool lost_shown;
+        bool hint_shown;
     };
     const Case cases[] = {
-        {Game_state::not_started, false, false}, {Game_state::playing, false, false},
-        {Game_state::new_game, false, false},    {Game_state::paused, false, false},
-        {Game_state::game_over, false, true},    {Game_state::completed, true, false},
-        {Game_state::quit, false, false},
+        {Game_state::not_started, false, false, false}, {Game_state::playing, false, false, true},
+        {Game_state::new_game, false, false, false},    {Game_state::paused, false, false, false},
+        {Game_state::game_over, false, true, false},    {Game_state::completed, true, false, false},
+        {Game_state::quit, false, false, false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::PrintToString(c.state));
-        state = c.state;
-        // Whatever was set before, the draw decides.
-        completed->visible = !c.completed_shown;
-        lost->visible = !c.lost_shown;
-        overlay->draw(0.0f, 0.0f);
-        EXPECT_EQ(completed->visible, c.completed_shown);
-        EXPECT_EQ(lost->visible, c.lost_shown);
+    // Without announcements, then with both: each shows only beside its own message.
+    for (const bool announced : {false, true}) {
+        if (announced) {
+            overlay->announce_level(3);
+            overlay->announce_new_best(21);
+        }
+        const auto level_up = overlay->get_child_as<GE::Label>("level_up_label");
+        const auto new_best = overlay->get_child_as<GE::Label>("new_best_label");
+        ASSERT_TRUE(level_up && new_best);
+        if (announced) {
+            EXPECT_EQ(level_up->get_text(), "Level 3");
+            EXPECT_EQ(new_best->get_text(), "New best: 21");
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::PrintToString(c.state) + (announced ? ", announced" : ""));
+            state = c.state;
+            // Whatever was set before, the draw decides.
+            for (const auto& object : {completed, lost, hint, std::shared_ptr<GE::Display_object>(level_up),
+                                       std::shared_ptr<GE::Display_object>(new_best)})
+                object->visible = !object->visible;
+            overlay->draw(0.0f, 0.0f);
+            EXPECT_EQ(completed->visible, c.completed_shown);
+            EXPECT_EQ(lost->visible, c.lost_shown);
+            EXPECT_EQ(hint->visible, c.hint_shown);
+            EXPECT_EQ(level_up->visible, announced && c.completed_shown);
+            EXPECT_EQ(new_best->visible, announced && c.lost_shown);
+        }
     }
+    overlay->clear_announcements();
+    state = Game_state::completed;
+    overlay->draw(0.0f, 0.0f);
+    EXPECT_FALSE(overlay->get_child("level_up_label")->visible);
+    state = Game_state::game_over;
+    overlay->draw(0.0f, 0.0f);
+    EXPECT_FALSE(overlay->get_child("new_best_label")->visible);
+}
+
+TEST_F(Screen_test, an_announcement_keeps_the_place_of_the_layouts_label)
+{
+    Game_state state = Game_state::completed;
+    const auto overlay = build<Game::Play_UI_umbrane>(state);
+    const auto before = overlay->get_child_as<GE::Label>("level_up_label");
+    ASSERT_TRUE(before);
+    const SDL_FPoint centre_before{before->absolute_rect().x + before->width / 2.0f, before->absolute_rect().y};
+    overlay->announce_level(2);
+    const auto after = overlay->get_child_as<GE::Label>("level_up_label");
+    ASSERT_NE(after, before);
+    EXPECT_EQ(after->get_text(), "Level 2");
+    EXPECT_EQ(after->get_font(), before->get_font());
+    EXPECT_TRUE(test::same_color(after->get_color(), before->get_color()));
+    // Centred on the same line as the layout's placeholder.
+    EXPECT_NEAR(after->absolute_rect().x + after->width / 2.0f, centre_before.x, 0.5f);
+    EXPECT_FLOAT_EQ(after->absolute_rect().y, centre_before.y);
 }
 
 TEST_F(Screen_test, a_panel_value_replaces_the_label_and_goes_last)
@@ -145,6 +191,9 @@ TEST_F(Screen_test, refresh_puts_the_messages_at_a_quarter_of_the_height_and_kee
         overlay->refresh();
         EXPECT_FLOAT_EQ(overlay->get_child("completed_label")->get_y(), c.y);
         EXPECT_FLOAT_EQ(overlay->get_child("game_over_label")->get_y(), c.y);
+        // The announcements keep the layout's share of the height, 0.32.
+        EXPECT_FLOAT_EQ(overlay->get_child("level_up_label")->get_y(), std::trunc(static_cast<float>(c.height) * 0.32f));
+        EXPECT_FLOAT_EQ(overlay->get_child("new_best_label")->get_y(), std::trunc(static_cast<float>(c.height) * 0.32f));
         const auto score =
             overlay->get_child_as<GE::Display_object_container>("score_panel")->get_child_as<GE::Label>("score");
         ASSERT_TRUE(score);

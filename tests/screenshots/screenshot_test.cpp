@@ -6,6 +6,7 @@
 #include "game/screens/make_game.hpp"
 #include "game/screens/settings_menu.hpp"
 #include "game/words/glyph_switcher.hpp"
+#include "game/words/random_source.hpp"
 #include "game/words/words_puzzle.hpp"
 #include "tests/support/media_environment.hpp"
 
@@ -14,6 +15,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 
 namespace {
@@ -35,12 +37,15 @@ protected:
     {
         GE::settings = GE::Settings{};
         GE::settings.resolution = std::make_unique<GE::Resolution>(size_name(GetParam()));
+        // The same words and letters on every run, so the pictures can be compared.
+        Game::set_random_source([random = std::minstd_rand(2026)]() mutable { return static_cast<int>(random()); });
         game = Game::make_game();
         game->compose();
     }
     void TearDown() override
     {
         game.reset();
+        Game::set_random_source({});
         GE::settings = GE::Settings{};
     }
 
@@ -106,6 +111,8 @@ protected:
                 click_centre_of(*s);
     }
 
+    // The random source is fixed, so this walk is the same on every run and never spells a
+    // listed word on the way.
     void lose()
     {
         render();
@@ -113,9 +120,38 @@ protected:
         ASSERT_GE(switchers.size(), 2u);
         const auto* keeper = switchers[1];
         if (keeper->letter() == game->get_word()[cell_of(keeper)])
-            click_centre_of(*keeper);  // a wrong letter here means the word is never solved
+            click_centre_of(*keeper);  // a wrong letter here keeps the hidden word from being spelled
         while (game->state == Game_state::playing)
             click_centre_of(*switchers[0]);
+    }
+
+    // Moves the pointer to the centre of an object, with a mouse button held or not.
+    void point_at(const GE::Display_object& object, bool held)
+    {
+        render();
+        const SDL_FRect r = object.absolute_rect();
+        game->point_at(r.x + r.w / 2.0f, r.y + r.h / 2.0f, held);
+    }
+
+    void point_at_switcher(const Game::Glyph_switcher& s, bool held)
+    {
+        render();
+        const SDL_FRect b = s.bounds();
+        game->point_at(b.x + 17.0f, b.y + 22.0f, held);
+    }
+
+    std::shared_ptr<GE::Display_object> find(const std::string& id) const { return find_in(*game, id); }
+
+    static std::shared_ptr<GE::Display_object> find_in(const GE::Display_object_container& root, const std::string& id)
+    {
+        for (const auto& child : root.get_children()) {
+            if (child->id == id)
+                return child;
+            if (const auto container = std::dynamic_pointer_cast<GE::Display_object_container>(child))
+                if (auto found = find_in(*container, id))
+                    return found;
+        }
+        return nullptr;
     }
 
     std::shared_ptr<Words_puzzle> game;
@@ -127,27 +163,44 @@ TEST_P(Screenshots, every_screen_shows_its_content)
     const int h = game->window.height;
     const SDL_Rect word_row{w / 2 - 60, h / 2 - 30, 120, 60};
     const SDL_Rect top_bar{0, 0, w, 60};
+    // A best to beat, so the live best and the game-over announcement show.
+    game->best_score = 3;
+    game->show_best_score(game->best_score);
 
+    point_at(*find("play"), false);
     save("main-menu");
     EXPECT_TRUE(shows_something(SDL_Rect{w / 2 - 120, static_cast<int>(h * 0.40), 240, 56})) << "the play button";
     ASSERT_EQ(game->get_children().size(), 1u) << "the prepared word is not drawn in the menu";
 
     game->handle_click("play", 0.0f, 0.0f);
     ASSERT_EQ(game->screen, Screen::play);
+    point_at_switcher(*game->get_puzzle()->get_switchers()[0], false);
     save("play");
     EXPECT_TRUE(shows_something(word_row));
     EXPECT_TRUE(shows_something(top_bar)) << "the four numbers";
 
+    game->handle_click("menu", 0.0f, 0.0f);
+    ASSERT_EQ(game->state, Game_state::paused);
+    point_at(*find("play"), true);
+    save("main-menu-paused");
+    game->handle_click("play", 0.0f, 0.0f);
+    ASSERT_EQ(game->state, Game_state::playing);
+
+    // The fifth point of the game raises the level from 5 to 6 and beats the best of 3.
     game->level = 5;
+    game->score = 4;
     game->show_level(game->level);
+    game->show_score(game->score);
     game->next_word();
     game->compose();
+    point_at_switcher(*game->get_puzzle()->get_switchers()[1], true);
     save("play-level5");
     EXPECT_EQ(game->get_puzzle()->cells().size(), 7u);
     EXPECT_EQ(game->get_puzzle()->get_switchers().size(), 3u);
 
     solve();
     ASSERT_EQ(game->state, Game_state::completed);
+    ASSERT_EQ(game->level, 6);
     save("solved");
     EXPECT_TRUE(shows_something(SDL_Rect{w / 2 - 100, h / 4, 200, 30})) << "the solved message";
 
@@ -155,9 +208,10 @@ TEST_P(Screenshots, every_screen_shows_its_content)
     ASSERT_EQ(game->state, Game_state::playing);
     lose();
     ASSERT_EQ(game->state, Game_state::game_over);
+    point_at(*find("play_again"), false);
     save("lost");
     ASSERT_TRUE(game->get_answer());
-    EXPECT_EQ(game->get_answer()->text(), "WORD:" + game->get_word());
+    EXPECT_EQ(game->get_answer()->text(), game->get_word());
     EXPECT_TRUE(shows_something(SDL_Rect{w / 2 - 150, static_cast<int>(h * 0.72), 300, 44})) << "the game-over buttons";
 
     game->handle_click("menu", 0.0f, 0.0f);
@@ -167,6 +221,7 @@ TEST_P(Screenshots, every_screen_shows_its_content)
     render();
     const SDL_FRect box = list->absolute_rect();
     game->handle_click("", box.x + box.w / 2.0f, box.y + box.h / 2.0f);
+    point_at(*find("back"), false);
     save("settings-open");
     EXPECT_TRUE(shows_something(SDL_Rect{static_cast<int>(box.x), static_cast<int>(box.y + box.h), 40, 20}))
         << "the open list";

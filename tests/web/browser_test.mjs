@@ -157,10 +157,10 @@ try {
   const size = await page.evaluate('[canvas.width, canvas.height, canvas.clientWidth, canvas.clientHeight]');
   check(size.join() === '800,600,800,600', `the canvas is the game's window, 800 x 600 (${size})`);
   const menu = await shot('01-main-menu');
-  const accent = (p) => p[0] > 180 && p[1] < 130 && p[2] < 130;
+  const light = (p) => p[0] > 200 && p[1] > 190 && p[2] > 170; // the titles' and controls' colour
   let title = 0;
-  for (let x = 150; x < 650; ++x) for (let y = 60; y < 120; ++y) if (accent(menu.at(x, y))) ++title;
-  check(title > 500, `the main menu shows the title in the accent colour (${title} pixels)`);
+  for (let x = 150; x < 650; ++x) for (let y = 60; y < 120; ++y) if (light(menu.at(x, y))) ++title;
+  check(title > 500, `the main menu shows the title in its light colour (${title} pixels)`);
   check(await page.evaluate("document.getElementById('status').hidden"), 'the loading line is gone');
 
   await frames(10); // the window events of the start have had their frames
@@ -201,9 +201,9 @@ try {
   const centred = async (x, y) => { const [w, h] = await canvasSize(); return [x + (w - 800) / 2, y + (h - 600) / 2]; };
   const menuButton = async (i) => { const [w, h] = await canvasSize(); return [w / 2, Math.round(0.4 * h) + 28 + 72 * i]; };
   const overlayMenu = async () => { const [w, h] = await canvasSize(); return [w - 95, h - 42]; };
-  const accentIn = (shotted, [x0, y0]) => {
+  const lightIn = (shotted, [x0, y0]) => {
     let n = 0;
-    for (let y = y0 - 10; y < y0 + 10; ++y) for (let x = x0 - 10; x < x0 + 10; ++x) if (accent(shotted.at(x, y))) ++n;
+    for (let y = y0 - 10; y < y0 + 10; ++y) for (let x = x0 - 10; x < x0 + 10; ++x) if (light(shotted.at(x, y))) ++n;
     return n;
   };
 
@@ -222,10 +222,10 @@ try {
   // that after a click which changed something (Apply did): a player's next click comes later.
   await sleep(600);
   const settings = await shot();
-  check(accentIn(settings, await centred(253, 348)) < 40, 'the full-screen box starts empty');
+  check(lightIn(settings, await centred(253, 348)) < 40, 'the full-screen box starts empty');
   await click(...await centred(253, 348)); // tick "Full screen"
   const ticked = await shot('06-settings-full-screen-ticked');
-  check(accentIn(ticked, await centred(253, 348)) > 300, 'the full-screen box gets its tick');
+  check(lightIn(ticked, await centred(253, 348)) > 300, 'the full-screen box gets its tick');
   await click(...await centred(485, 409)); // "Apply"
   check(!(await page.evaluate('document.fullscreenElement')), 'full screen waits for a click (a user gesture)');
   await click(...await centred(400, 120)); // anywhere on the settings screen
@@ -268,7 +268,7 @@ try {
   check(await waitFor("document.fullscreenElement?.id === 'canvas'"), 'after the reload the first click goes full screen');
   await click(...await menuButton(1)); // "Settings"
   const reopened = await shot('09-settings-after-reload');
-  check(accentIn(reopened, await centred(253, 348)) > 300, 'after the reload the settings screen shows full screen ticked');
+  check(lightIn(reopened, await centred(253, 348)) > 300, 'after the reload the settings screen shows full screen ticked');
   await click(...await centred(315, 409)); // "Back"
   await click(...await menuButton(0)); // "Play"
   const replay = await shot('10-play-after-reload');

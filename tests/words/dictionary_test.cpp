@@ -161,6 +161,47 @@ TEST(Dictionary, loading_adds_to_what_the_sets_hold)
     EXPECT_EQ(dictionary[3], (std::set<std::string>{"cat", "owl"}));
 }
 
+TEST(Solving_rule, the_hidden_word_or_any_listed_word_of_its_length_in_any_case)
+{
+    Dictionary dictionary;
+    dictionary[3] = {"cab", "cat", "oak", "sad"};
+    dictionary[4] = {"note"};
+    struct Case {
+        const char* shown;
+        const char* hidden;
+        bool solved;
+    };
+    const Case cases[] = {
+        {"OAK", "OAK", true},    // the hidden word
+        {"SAD", "OAK", true},    // another listed word of the length
+        {"CAT", "OAK", true},
+        {"SAK", "OAK", false},   // an unlisted letter string
+        {"sAd", "OAK", true},    // a listed word in a mix of cases
+        {"cab", "CAB", true},
+        {"NOTE", "OAK", false},  // listed, but not of the hidden word's length
+        {"XYZ", "XYZ", true},    // the hidden word counts even when the list lacks it
+        {"ABCDEFGHIJK", "ABCDEFGHIJL", false},  // longer than any list entry
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Game::spells_a_word(c.shown, c.hidden, dictionary), c.solved) << c.shown << " for " << c.hidden;
+}
+
+TEST(Dictionary, a_lookup_is_by_length_and_ignores_case)
+{
+    Dictionary dictionary;
+    dictionary[3] = {"cat"};
+    dictionary[4] = {"NOTE"};
+    struct Case {
+        const char* text;
+        bool listed;
+    };
+    const Case cases[] = {{"cat", true},  {"CAT", true},  {"cAt", true},  {"cats", false},
+                          {"NOTE", true}, {"note", true}, {"NoTe", true}, {"ca", false},
+                          {"", false},    {"catcatcatcat", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Game::is_listed(dictionary, c.text), c.listed) << '"' << c.text << '"';
+}
+
 TEST(Word_draw, steps_through_the_set_in_byte_order)
 {
     const Dictionary dictionary = loaded("cat_ant_bee.txt");

@@ -84,6 +84,62 @@ TEST_F(Glyph_test, a_switcher_cycles_through_its_letters)
     EXPECT_EQ(shown, "AKRA");
 }
 
+TEST_F(Glyph_test, a_switcher_steps_backward_through_its_letters_and_forward_again)
+{
+    auto cell = switcher({'A', 'K', 'R'});
+    cell.set_position(100.0f, 200.0f);
+    struct Step {
+        Game::Switch_direction direction;
+        char shown;
+    };
+    using Game::Switch_direction;
+    const Step steps[] = {{Switch_direction::backward, 'R'}, {Switch_direction::backward, 'K'},
+                          {Switch_direction::backward, 'A'}, {Switch_direction::forward, 'K'},
+                          {Switch_direction::backward, 'A'}};
+    for (const Step& s : steps) {
+        cell.step(s.direction);
+        EXPECT_EQ(cell.letter(), s.shown);
+    }
+    // The letter stepped back to is placed at once, like a forward step.
+    cell.previous_letter();
+    clear_screen();
+    cell.draw();
+    const auto drawn = read_region(around_cell);
+    auto showing_r = switcher({'R', 'A', 'K'});
+    showing_r.set_position(100.0f, 200.0f);
+    clear_screen();
+    showing_r.draw();
+    EXPECT_EQ(differing(drawn, read_region(around_cell)), 0u);
+}
+
+TEST_F(Glyph_test, a_switcher_under_the_pointer_is_ringed_and_pressed_darker)
+{
+    auto cell = switcher({'A'});
+    cell.set_position(100.0f, 200.0f);
+    // The box's left column is background (the letter starts 5 pixels in); the ring is 3 pixels
+    // outside the box.
+    struct Case {
+        GE::Highlight look;
+        const char* name;
+    };
+    const Case cases[] = {{GE::Highlight::none, "none"}, {GE::Highlight::hover, "hover"}, {GE::Highlight::pressed, "pressed"}};
+    SDL_Color inside[3]{};
+    SDL_Color ring[3]{};
+    for (int i = 0; i < 3; ++i) {
+        cell.highlight = cases[i].look;
+        clear_screen();
+        cell.draw();
+        inside[i] = test::read_pixel(app->renderer.handle, 101, 220);
+        ring[i] = test::read_pixel(app->renderer.handle, 97, 220);
+    }
+    EXPECT_TRUE(test::same_color(inside[0], background_color)) << test::to_string(inside[0]);
+    EXPECT_TRUE(test::same_color(ring[0], SDL_Color{0, 0, 0, 255})) << test::to_string(ring[0]);
+    EXPECT_GE(inside[1].b, inside[0].b) << "hover never darkens the light cell";
+    EXPECT_LT(inside[2].r + 30, inside[0].r) << "pressed: " << test::to_string(inside[2]);
+    for (int i = 1; i < 3; ++i)
+        EXPECT_GT(ring[i].r, 150) << cases[i].name << " ring: " << test::to_string(ring[i]);
+}
+
 TEST_F(Glyph_test, the_next_letter_is_placed_at_once_and_bounds_report_its_size)
 {
     // A proportional font, so the two letters differ in width.

@@ -223,6 +223,70 @@ TEST_F(Word_test, only_a_click_on_a_switcher_changes_the_text)
     }
 }
 
+TEST_F(Word_test, a_backward_click_steps_the_switcher_under_it_back)
+{
+    Game::Dictionary dictionary;
+    Game::load_dictionary(test::fixture("words/cat.txt"), dictionary, 10);
+    // The first cell holds D, F, C and the third F, G, T (as in the table above).
+    Replayed_random random({0, 7, 3, 30, 1, 5, 6});
+    const auto word = puzzle(dictionary[3], 1);
+    draw(*word);
+    const float top = word->cells()[0]->bounds().y;
+    using Game::Switch_direction;
+    struct Case {
+        const char* what;
+        float x;
+        Switch_direction direction;
+        bool hit;
+        const char* text;
+    };
+    const Case clicks[] = {
+        {"first cell back", 350.0f, Switch_direction::backward, true, "CAF"},
+        {"first cell back again", 350.0f, Switch_direction::backward, true, "FAF"},
+        {"first cell forward", 350.0f, Switch_direction::forward, true, "CAF"},
+        {"third cell back", 440.0f, Switch_direction::backward, true, "CAT"},
+        {"the fixed letter", 392.5f, Switch_direction::backward, false, "CAT"},
+    };
+    for (const Case& c : clicks) {
+        EXPECT_EQ(word->click(c.x, top + 20.0f, c.direction), c.hit) << c.what;
+        EXPECT_EQ(word->text(), c.text) << c.what;
+    }
+}
+
+TEST_F(Word_test, only_the_switcher_under_the_pointer_gets_a_look_and_changes_are_reported)
+{
+    Game::Dictionary dictionary;
+    Game::load_dictionary(test::fixture("words/cat.txt"), dictionary, 10);
+    Replayed_random random({0, 7, 3, 30, 1, 5, 6});
+    const auto word = puzzle(dictionary[3], 1);
+    draw(*word);
+    const float top = word->cells()[0]->bounds().y;
+    const auto& switchers = word->get_switchers();
+    using GE::Highlight;
+    struct Step {
+        const char* what;
+        float x;
+        bool held;
+        bool changed;
+        Highlight first, third;
+    };
+    const Step steps[] = {
+        {"the fixed letter", 392.5f, false, false, Highlight::none, Highlight::none},
+        {"onto the first cell", 350.0f, false, true, Highlight::hover, Highlight::none},
+        {"within the first cell", 355.0f, false, false, Highlight::hover, Highlight::none},
+        {"pressed there", 355.0f, true, true, Highlight::pressed, Highlight::none},
+        {"onto the third cell", 440.0f, false, true, Highlight::none, Highlight::hover},
+    };
+    for (const Step& s : steps) {
+        EXPECT_EQ(word->point(s.x, top + 20.0f, s.held), s.changed) << s.what;
+        EXPECT_EQ(switchers[0]->highlight, s.first) << s.what;
+        EXPECT_EQ(switchers[1]->highlight, s.third) << s.what;
+    }
+    EXPECT_TRUE(word->clear_highlights());
+    EXPECT_EQ(switchers[1]->highlight, Highlight::none);
+    EXPECT_FALSE(word->clear_highlights());
+}
+
 TEST_F(Word_test, plain_and_prefixed_words_show_their_text_unchanged)
 {
     const auto plain = Game::make_plain_word(app->renderer, app->window, "Cat", style, font);

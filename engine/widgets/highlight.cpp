@@ -1,0 +1,59 @@
+#include "engine/widgets/highlight.hpp"
+
+#include "engine/app/errors.hpp"
+#include "engine/app/window.hpp"
+#include "engine/widgets/button.hpp"
+
+namespace GE {
+
+namespace {
+
+constexpr SDL_Color ring_color{240, 232, 214, 230};
+constexpr SDL_Color hover_fill{255, 255, 255, 40};
+constexpr SDL_Color pressed_fill{0, 0, 0, 90};
+// The ring sits this far outside the widget, so it reads on dark and on light widgets alike.
+constexpr float ring_gap = 3.0f;
+constexpr int ring_thickness = 2;
+
+bool point_buttons_under(const Display_object_container& root, float px, float py, bool held, bool shown)
+{
+    bool changed = false;
+    for (const auto& child : root.get_children()) {
+        const bool child_shown = shown && child->visible;
+        if (const auto button = std::dynamic_pointer_cast<Button>(child)) {
+            const Highlight look = highlight_for(child_shown && button->hit_test(px, py), held);
+            changed |= look != button->highlight;
+            button->highlight = look;
+        }
+        if (const auto container = std::dynamic_pointer_cast<Display_object_container>(child))
+            changed |= point_buttons_under(*container, px, py, held, child_shown);
+    }
+    return changed;
+}
+
+}  // namespace
+
+Highlight highlight_for(bool under_pointer, bool held)
+{
+    if (!under_pointer)
+        return Highlight::none;
+    return held ? Highlight::pressed : Highlight::hover;
+}
+
+void draw_highlight(const Renderer& renderer, const SDL_FRect& rect, Highlight look)
+{
+    if (look == Highlight::none)
+        return;
+    renderer.set_draw_color(look == Highlight::pressed ? pressed_fill : hover_fill);
+    if (SDL_RenderFillRectF(renderer.handle, &rect) != 0)
+        throw_sdl_error("SDL_RenderFillRectF");
+    const SDL_FRect ring{rect.x - ring_gap, rect.y - ring_gap, rect.w + 2.0f * ring_gap, rect.h + 2.0f * ring_gap};
+    renderer.draw_frame(ring, ring_color, ring_thickness);
+}
+
+bool point_buttons(const Display_object_container& root, float px, float py, bool held)
+{
+    return point_buttons_under(root, px, py, held, root.visible);
+}
+
+}  // namespace GE

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <SDL.h>
+
+namespace GE {
+
+class Display_object_container;
+struct Renderer;
+
+// How a clickable widget answers the pointer. Plain text and pictures have no such look.
+enum class Highlight { none, hover, pressed };
+
+// The look for a widget: pressed while a mouse button is held over it, hover when the pointer is
+// merely over it, none otherwise.
+Highlight highlight_for(bool under_pointer, bool held);
+
+// Draws the look over rect: hover lightens it and rings it with a light frame just outside;
+// pressed darkens it inside the same ring; none draws nothing. Throws SDL_runtime_error when SDL refuses.
+void draw_highlight(const Renderer& renderer, const SDL_FRect& rect, Highlight look);
+
+// Gives every button in the tree the look for the pointer at (px, py), hidden ones none; true when
+// any button's look changed, which is when a frame is due.
+bool point_buttons(const Display_object_container& root, float px, float py, bool held);
+
+}  // namespace GE

@@ -1,0 +1,371 @@
+// What the player meets in play: any listed word counts, the overlay says what happened, the
+// main menu says when a game waits, and buttons and light cells answer the pointer.
+#include "engine/widgets/button.hpp"
+#include "engine/widgets/highlight.hpp"
+#include "engine/widgets/label.hpp"
+#include "tests/screens/screens_support.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using GE::Highlight;
+using Game::Game_state;
+using Game::Screen;
+using screens_test::Game_test;
+using screens_test::Step;
+
+const char* const word_list = "screens/one_per_length.txt";
+
+TEST_F(Game_test, another_listed_word_of_the_length_solves_the_puzzle)
+{
+    // The list holds BAA (drawn: the random source gives 0) and CAB. Both switchers cycle A, B, C
+    // and the puzzle starts as AAA.
+    use_word_list("screens/two_of_three.txt");
+    start_game();
+    click_on("play");
+    ASSERT_EQ(game->get_word(), "BAA");
+    ASSERT_EQ(game->get_puzzle()->text(), "AAA");
+    struct Switch {
+        const char* action;
+        const char* text;
+        Game_state state;
+    };
+    const Switch switches[] = {{"switch last", "AAB", Game_state::playing},
+                               {"switch", "BAB", Game_state::playing},
+                               {"switch", "CAB", Game_state::completed}};
+    for (const Switch& s : switches) {
+        SCOPED_TRACE(s.action);
+        perform(Step{s.action});
+        EXPECT_EQ(game->state, s.state);
+        if (s.state == Game_state::playing) {
+            EXPECT_EQ(game->get_puzzle()->text(), s.text);
+        }
+    }
+    // Everything that follows a solved word: the point, the solved word shown plainly.
+    EXPECT_EQ(game->score, 1);
+    EXPECT_EQ(shown_value("score_panel", "score"), "1");
+    EXPECT_EQ(game->attempts, 17);
+    EXPECT_TRUE(game->get_puzzle()->get_switchers().empty());
+    EXPECT_EQ(game->get_puzzle()->text(), "CAB") << "the word the player spelled";
+    EXPECT_EQ(game->get_word(), "BAA");
+}
+
+TEST_F(Game_test, a_lost_word_is_answered_with_the_hidden_word)
+{
+    use_word_list("screens/two_of_three.txt");
+    start_game();
+    click_on("play");
+    // With the last switcher on C, the first one's cycle spells AAC, BAC and CAC: none is listed.
+    perform({{"switch last"}, {"switch last"}});
+    ASSERT_EQ(game->get_puzzle()->text(), "AAC");
+    lose();
+    ASSERT_TRUE(game->get_answer());
+    EXPECT_EQ(game->get_answer()->text(), "BAA");
+}
+
+TEST_F(Game_test, the_best_follows_the_score_live_and_a_beaten_best_is_announced_at_game_over)
+{
+    struct Case {
+        const char* name;
+        const char* saved;
+        std::vector<std::string> best_writes;  // the best score display during the two points
+        bool new_best;
+    };
+    const Case cases[] = {
+        {"beaten", "1", {"best_score=2"}, true},
+        {"equalled", "2", {}, false},
+        {"no best yet", nullptr, {"best_score=1", "best_score=2"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        screens_test::forget_saves();
+        if (c.saved)
+            screens_test::write_save_file("save.data", c.saved);
+        use_word_list(word_list);
+        start_game();
+        const int saved_best = game->best_score;
+        log.clear();
+        perform({{"play"}, {"solve"}, {"elsewhere"}, {"solve"}, {"elsewhere"}});
+        std::vector<std::string> best_writes;
+        std::copy_if(log.begin(), log.end(), std::back_inserter(best_writes),
+                     [](const std::string& e) { return e.starts_with("best_score="); });
+        EXPECT_EQ(best_writes, c.best_writes);
+        EXPECT_EQ(shown_value("best_score_panel", "best_score"), std::to_string(std::max(saved_best, 2)));
+        // What is saved, and when, is not the display's business.
+        EXPECT_EQ(game->best_score, saved_best);
+
+        lose();
+        draw_without_present();
+        const auto announcement = game->get_play_ui()->get_child_as<GE::Label>("new_best_label");
+        ASSERT_TRUE(announcement);
+        EXPECT_EQ(announcement->visible, c.new_best);
+        if (c.new_best) {
+            EXPECT_EQ(announcement->get_text(), "New best: 2");
+        }
+
+        // The next game's loss, without a point, announces nothing.
+        click_on("play_again");
+        lose();
+        draw_without_present();
+        EXPECT_FALSE(game->get_play_ui()->get_child("new_best_label")->visible);
+        end_game();
+    }
+}
+
+TEST_F(Game_test, a_level_rise_is_announced_with_the_solved_word_only)
+{
+    use_word_list(word_list);
+    start_game();
+    click_on("play");
+    const auto level_up_shown = [this] {
+        draw_without_present();
+        const auto label = game->get_play_ui()->get_child_as<GE::Label>("level_up_label");
+        return label && label->visible ? label->get_text() : std::string("<none>");
+    };
+    for (int solved = 1; solved <= 4; ++solved) {
+        solve();
+        EXPECT_EQ(level_up_shown(), "<none>") << "score " << solved;
+        click_at(1.0f, 1.0f);
+    }
+    solve();
+    EXPECT_EQ(level_up_shown(), "Level 2");
+    click_at(1.0f, 1.0f);
+    EXPECT_EQ(level_up_shown(), "<none>") << "the next word is being played";
+    solve();
+    EXPECT_EQ(level_up_shown(), "<none>") << "the sixth point raises nothing";
+}
+
+std::string play_caption(const Game::Words_puzzle& game)
+{
+    const auto panel = game.get_main_menu()->get_child_as<GE::Display_object_container>("buttons_panel");
+    const auto play = panel ? panel->get_child_as<GE::Button>("play") : nullptr;
+    return play ? play->get_label()->get_text() : "<no play button>";
+}
+
+TEST_F(Game_test, the_play_button_says_continue_while_a_game_is_paused)
+{
+    use_word_list(word_list);
+    start_game();
+    struct Row {
+        std::vector<Step> steps;
+        Game_state state;
+        const char* caption;
+    };
+    // One game walks through the rows: each starts where the one before left it.
+    const Row rows[] = {
+        {{}, Game_state::not_started, "Play"},
+        {{{"play"}, {"switch"}, {"menu"}}, Game_state::paused, "Continue"},
+        {{{"settings"}, {"back"}}, Game_state::paused, "Continue"},
+        {{{"play"}, {"solve"}, {"menu"}}, Game_state::paused, "Continue"},
+        {{{"play"}, {"lose"}, {"menu"}}, Game_state::game_over, "Play"},
+        {{{"play"}, {"menu"}}, Game_state::paused, "Continue"},
+    };
+    for (const Row& row : rows) {
+        perform(row.steps);
+        ASSERT_EQ(game->screen, Screen::main_menu);
+        ASSERT_EQ(game->state, row.state);
+        EXPECT_EQ(play_caption(*game), row.caption) << ::testing::PrintToString(row.state);
+        // The same button: its click still plays or resumes.
+        EXPECT_TRUE(find_shown("play"));
+    }
+    // A resolution change rebuilds the menu; the caption survives it.
+    game->refresh_screens();
+    EXPECT_EQ(play_caption(*game), "Continue");
+}
+
+TEST_F(Game_test, letters_are_light_while_played_green_when_solved_and_the_answer_red)
+{
+    use_word_list(word_list);
+    start_game();
+    click_on("play");
+    const auto brightest_of_cell = [this](const Game::Word& word, std::size_t i) {
+        const SDL_FRect b = word.cells()[i]->bounds();
+        return screens_test::brightest_pixel(game->renderer.handle,
+                                             SDL_Rect{static_cast<int>(b.x), static_cast<int>(b.y),
+                                                      static_cast<int>(b.w), static_cast<int>(b.h)});
+    };
+    struct Look {
+        const char* what;
+        SDL_Color expected;  // a full pixel of the colour over black: (r, g, b) * a / 255
+    };
+    const auto expect_near = [](SDL_Color p, SDL_Color e) {
+        EXPECT_NEAR(p.r, e.r, 4) << test::to_string(p);
+        EXPECT_NEAR(p.g, e.g, 4) << test::to_string(p);
+        EXPECT_NEAR(p.b, e.b, 4) << test::to_string(p);
+    };
+    draw_without_present();
+    {
+        SCOPED_TRACE("the fixed A of CAT while played");
+        expect_near(brightest_of_cell(*game->get_puzzle(), 1), SDL_Color{212, 204, 188, 255});
+    }
+    solve();
+    draw_without_present();
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE("solved cell " + std::to_string(i));
+        expect_near(brightest_of_cell(*game->get_puzzle(), i), SDL_Color{140, 200, 130, 255});
+    }
+    click_at(1.0f, 1.0f);
+    lose();
+    draw_without_present();
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE("answer cell " + std::to_string(i));
+        expect_near(brightest_of_cell(*game->get_answer(), i), SDL_Color{190, 86, 86, 255});
+    }
+}
+
+// Moves the pointer as SDL would and hands the game one event of the type.
+void send(Game::Words_puzzle& game, Uint32 type, SDL_FPoint at, Uint8 button = SDL_BUTTON_LEFT)
+{
+    SDL_WarpMouseInWindow(game.window.handle, static_cast<int>(at.x), static_cast<int>(at.y));
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.x = static_cast<Sint32>(at.x);
+        event.motion.y = static_cast<Sint32>(at.y);
+    } else {
+        event.button.button = button;
+        event.button.x = static_cast<Sint32>(at.x);
+        event.button.y = static_cast<Sint32>(at.y);
+    }
+    game.handle_event(event);
+}
+
+int differing_pixels(const std::vector<SDL_Color>& a, const std::vector<SDL_Color>& b)
+{
+    int count = 0;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        count += !test::same_color(a[i], b[i]);
+    return count;
+}
+
+TEST_F(Game_test, the_pointer_lights_buttons_up_and_presses_them_but_not_plain_text)
+{
+    use_word_list(word_list);
+    start_game();
+    const auto play = std::dynamic_pointer_cast<GE::Button>(find_shown("play"));
+    const auto tagline = find_shown("tagline");
+    ASSERT_TRUE(play && tagline);
+    const SDL_Rect window{0, 0, 800, 600};
+    draw_without_present();
+    const auto still = screens_test::read_region(game->renderer.handle, window);
+
+    send(*game, SDL_MOUSEMOTION, screens_test::centre_of(*tagline));
+    EXPECT_EQ(play->highlight, Highlight::none);
+    draw_without_present();
+    EXPECT_EQ(differing_pixels(still, screens_test::read_region(game->renderer.handle, window)), 0)
+        << "plain text has no hover look";
+
+    send(*game, SDL_MOUSEMOTION, screens_test::centre_of(*play));
+    EXPECT_EQ(play->highlight, Highlight::hover);
+    draw_without_present();
+    const auto hovered = screens_test::read_region(game->renderer.handle, window);
+    EXPECT_GT(differing_pixels(still, hovered), 500);
+
+    send(*game, SDL_MOUSEBUTTONDOWN, screens_test::centre_of(*play));
+    EXPECT_EQ(play->highlight, Highlight::pressed);
+    EXPECT_EQ(game->screen, Screen::main_menu) << "a press is not a click";
+    draw_without_present();
+    EXPECT_GT(differing_pixels(hovered, screens_test::read_region(game->renderer.handle, window)), 500);
+
+    // The release clicks; the play screen then answers the pointer where it is.
+    send(*game, SDL_MOUSEBUTTONUP, screens_test::centre_of(*play));
+    EXPECT_EQ(game->screen, Screen::play);
+    const auto menu = std::dynamic_pointer_cast<GE::Button>(find_shown("menu"));
+    ASSERT_TRUE(menu);
+    send(*game, SDL_MOUSEMOTION, screens_test::centre_of(*menu));
+    EXPECT_EQ(menu->highlight, Highlight::hover);
+
+    // A pointer that leaves the window leaves no look behind.
+    SDL_Event leave{};
+    leave.type = SDL_WINDOWEVENT;
+    leave.window.event = SDL_WINDOWEVENT_LEAVE;
+    game->handle_event(leave);
+    EXPECT_EQ(menu->highlight, Highlight::none);
+}
+
+TEST_F(Game_test, only_a_change_of_look_asks_for_a_frame)
+{
+    use_word_list(word_list);
+    start_game();
+    click_on("play");
+    draw_without_present();  // lays the cells out
+    const auto& switchers = game->get_puzzle()->get_switchers();
+    const SDL_FRect cell = switchers[0]->bounds();
+    const SDL_FPoint on_cell{cell.x + 10.0f, cell.y + 20.0f};
+    const auto menu = find_shown("menu");
+    ASSERT_TRUE(menu);
+    const SDL_FPoint on_menu = screens_test::centre_of(*menu);
+    struct Move {
+        const char* name;
+        SDL_FPoint at;
+        bool held;
+        bool frame;
+        Highlight cell_look;
+    };
+    const Move moves[] = {
+        {"nowhere in particular", {5.0f, 300.0f}, false, false, Highlight::none},
+        {"elsewhere again", {6.0f, 301.0f}, false, false, Highlight::none},
+        {"onto the first cell", on_cell, false, true, Highlight::hover},
+        {"within it", {on_cell.x + 5.0f, on_cell.y}, false, false, Highlight::hover},
+        {"pressed on it", on_cell, true, true, Highlight::pressed},
+        {"released", on_cell, false, true, Highlight::hover},
+        {"onto the menu button", on_menu, false, true, Highlight::none},
+        {"within it", {on_menu.x + 3.0f, on_menu.y}, false, false, Highlight::none},
+    };
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.name);
+        EXPECT_EQ(game->point_at(m.at.x, m.at.y, m.held), m.frame);
+        EXPECT_EQ(switchers[0]->highlight, m.cell_look);
+        EXPECT_EQ(switchers[1]->highlight, Highlight::none);
+    }
+    // Once the word is not being played its cells show no look.
+    ASSERT_TRUE(game->point_at(on_cell.x, on_cell.y, false));
+    click_on("menu");
+    click_on("play");
+    EXPECT_EQ(game->state, Game_state::playing);
+    game->state = Game_state::paused;  // as if the menu had been opened
+    EXPECT_TRUE(game->point_at(on_cell.x, on_cell.y, false));
+    EXPECT_EQ(switchers[0]->highlight, Highlight::none);
+}
+
+TEST_F(Game_test, a_right_click_steps_a_switcher_back_and_other_buttons_step_it_forward)
+{
+    use_word_list(word_list);
+    start_game();
+    click_on("play");
+    draw_without_present();
+    // The first switcher of CAT cycles A, C, B and shows A.
+    const auto first = game->get_puzzle()->get_switchers()[0];
+    ASSERT_EQ(first->letter(), 'A');
+    const SDL_FRect cell = first->bounds();
+    const SDL_FPoint on_cell{cell.x + 17.5f, cell.y + 22.5f};
+    struct Click {
+        const char* name;
+        Uint8 button;
+        char shown;
+    };
+    const Click clicks[] = {{"right", SDL_BUTTON_RIGHT, 'B'},  {"right again", SDL_BUTTON_RIGHT, 'C'},
+                            {"left", SDL_BUTTON_LEFT, 'B'},    {"middle", SDL_BUTTON_MIDDLE, 'A'},
+                            {"first extra", SDL_BUTTON_X1, 'C'}, {"second extra", SDL_BUTTON_X2, 'B'}};
+    int attempts = game->attempts;
+    for (const Click& c : clicks) {
+        SCOPED_TRACE(c.name);
+        send(*game, SDL_MOUSEBUTTONDOWN, on_cell, c.button);
+        send(*game, SDL_MOUSEBUTTONUP, on_cell, c.button);
+        EXPECT_EQ(first->letter(), c.shown);
+        EXPECT_EQ(game->attempts, --attempts) << "every step costs one attempt";
+        EXPECT_EQ(game->state, Game_state::playing);
+    }
+    // A right click on a menu button is a click like any other.
+    const auto menu = find_shown("menu");
+    ASSERT_TRUE(menu);
+    send(*game, SDL_MOUSEBUTTONUP, screens_test::centre_of(*menu), SDL_BUTTON_RIGHT);
+    EXPECT_EQ(game->screen, Screen::main_menu);
+}
+
+}  // namespace
