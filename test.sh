@@ -2,18 +2,20 @@
 # Installs what is missing, builds with warnings as errors and runs every test: once as the
 # release build, once built with AddressSanitizer and UndefinedBehaviorSanitizer. Then builds the
 # Debian package, checks it with lintian and installs it into a fresh root (as root). Last, the
-# Windows build: cross-built, its tests under Wine (this also makes the Windows zip).
-# TU_LINUX_ONLY=1 runs the Linux part only.
+# browser build in headless Chromium and the Windows build: cross-built, its tests under Wine
+# (this also makes the Windows zip). TU_LINUX_ONLY=1 runs the Linux part only.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
 jobs=$(nproc)
-for preset in ci ci-sanitize; do
-  echo "== $preset"
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j "$jobs"
-  ctest --preset "$preset" -j "$jobs"
-done
+run_preset() {
+  echo "== $1"
+  cmake --preset "$1" >/dev/null
+  cmake --build --preset "$1" -j "$jobs"
+  ctest --preset "$1" -j "$jobs"
+}
+run_preset ci
+run_preset ci-sanitize
 
 echo "== Debian package"
 deb=$(packaging/build-deb.sh)
@@ -33,9 +35,7 @@ elif [ "$status" != 0 ]; then
 fi
 
 if [ "${TU_LINUX_ONLY:-0}" != 1 ]; then
-  echo "== windows"
-  cmake --preset windows >/dev/null
-  cmake --build --preset windows -j "$jobs"
-  ctest --preset windows -j "$jobs"
+  run_preset web
+  run_preset windows
   ls build/windows/tarnavel-umbrane-*-win64.zip
 fi

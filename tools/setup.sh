@@ -13,10 +13,11 @@ packages=(g++ cmake make pkg-config ca-certificates
           man-db bsdextrautils
           build-essential debhelper dpkg-dev fakeroot lintian debootstrap mount)
 # The Windows build: the cross compiler, Wine to run its tests, and what fetching and building
-# Debian's source packages takes.
+# Debian's source packages takes; the browser build: emscripten and Chromium for its test.
 if [ "${TU_LINUX_ONLY:-0}" != 1 ]; then
   packages+=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 patch xz-utils bzip2
-             ninja-build googletest zip unzip)
+             ninja-build googletest zip unzip
+             emscripten binaryen chromium)
 fi
 
 as_root() {

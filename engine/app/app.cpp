@@ -119,21 +119,27 @@ bool App::handle_event(const SDL_Event&) { return false; }
 
 void App::run()
 {
-    bool stop = false;
+    start();
     while (true) {
         const Uint64 frame_start = SDL_GetPerformanceCounter();
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            if (event.type == SDL_QUIT)
-                stop = true;
-            else if (!handle_event(event))
-                stop = true;
-        }
+        const Event_batch batch = handle_pending_events();
         draw();
-        if (stop)
+        if (batch.stop)
             return;
         pace_frame(frame_start);
     }
+}
+
+App::Event_batch App::handle_pending_events()
+{
+    Event_batch batch;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        batch.any = true;
+        if (event.type == SDL_QUIT || !handle_event(event))
+            batch.stop = true;
+    }
+    return batch;
 }
 
 void App::pace_frame(Uint64 frame_start)

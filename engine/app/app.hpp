@@ -22,8 +22,18 @@ public:
     // Draws one frame; the App itself draws nothing.
     void draw() override;
     using Display_object_container::draw;
-    // Polls every pending event, then draws one frame; stops after the batch that asks to.
-    virtual void run();
+    // Calls start(), then handles each batch of pending events and draws one frame, until a batch
+    // asks to stop (its frame is still drawn); paced to the display's refresh rate.
+    void run();
+    // Called once before the first frame: where a concrete App composes its first screen.
+    virtual void start() {}
+    // What one batch of pending events did.
+    struct Event_batch {
+        bool any = false;   // at least one event arrived: the picture may have changed
+        bool stop = false;  // a quit, or an event handle_event() declined
+    };
+    // Hands every pending event to handle_event() (a quit stops without being passed on).
+    Event_batch handle_pending_events();
     // Returns whether to keep running; the App itself stops on any event.
     virtual bool handle_event(const SDL_Event& event);
 

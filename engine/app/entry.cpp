@@ -1,5 +1,6 @@
 #include "engine/app/entry.hpp"
 
+#include "engine/app/browser_loop.hpp"
 #include "engine/app/data_folder.hpp"
 #include "engine/app/media_libraries.hpp"
 #include "engine/media/resource_cache.hpp"
@@ -9,6 +10,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <system_error>
@@ -20,8 +22,35 @@ namespace {
 void report(const char* title, const std::string& message)
 {
     std::cerr << title << ": " << message << '\n';
+#ifndef __EMSCRIPTEN__
+    // In the browser the page itself shows the error, without a blocking alert().
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, message.c_str(), nullptr);
+#endif
+}
+
+// Runs `work` and reports what it throws; false when it threw.
+bool reported(const char* title, const std::function<void()>& work)
+{
+    try {
+        work();
+        return true;
+    } catch (const std::exception& error) {
+        report(title, error.what());
+    } catch (...) {
+        report(title, "unknown error");
+    }
+    return false;
+}
+
+// Textures first, while the renderer still exists; then the App, which releases its tree before its
+// renderer; then the libraries.
+int shut_down(std::shared_ptr<App>& app, bool ok)
+{
+    resource_cache().clear_textures();
+    app.reset();
+    quit_media_libraries();
+    return ok ? 0 : 1;
 }
 
 // Makes the data folder the current one, so every file is opened by its bare name from there.
@@ -68,25 +97,32 @@ int run_program(const Program& program, int argc, const char* const* argv, App_f
 
 int run_application(const char* title, App_factory make_app)
 {
-    int status = 0;
     std::shared_ptr<App> app;
-    try {
+#ifdef __EMSCRIPTEN__
+    // The browser cannot be blocked in a loop: the App starts here and then runs one animation
+    // frame at a time; the shutdown follows when it stops.
+    if (reported(title, [&] {
+            init_media_libraries();
+            app = make_app();
+            app->start();
+        })) {
+        Browser_run run;
+        run.app = std::move(app);
+        run.guarded = [title](const std::function<void()>& work) { return reported(title, work); };
+        run.stopped = [](std::shared_ptr<App>& finished, bool ok) { shut_down(finished, ok); };
+        run_in_browser(std::move(run));
+    }
+    const int status = shut_down(app, false);
+    tell_page_stopped(false);
+    return status;
+#else
+    const bool ok = reported(title, [&] {
         init_media_libraries();
         app = make_app();
         app->run();
-    } catch (const std::exception& error) {
-        report(title, error.what());
-        status = 1;
-    } catch (...) {
-        report(title, "unknown error");
-        status = 1;
-    }
-    // Textures first, while the renderer still exists; then the App, which releases its tree
-    // before its renderer; then the libraries.
-    resource_cache().clear_textures();
-    app.reset();
-    quit_media_libraries();
-    return status;
+    });
+    return shut_down(app, ok);
+#endif
 }
 
 }  // namespace GE

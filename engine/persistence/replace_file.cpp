@@ -1,5 +1,7 @@
 #include "engine/persistence/replace_file.hpp"
 
+#include "engine/persistence/browser_storage.hpp"
+
 #include <iostream>
 #include <system_error>
 
@@ -128,8 +130,10 @@ void remove_file(const std::filesystem::path& path) { ::unlink(path.c_str()); }
 bool replace_file(const std::filesystem::path& target, const std::string& contents)
 {
     std::filesystem::path temporary;
-    if (write_new_file(target, contents, temporary) && move_over(temporary, target))
+    if (write_new_file(target, contents, temporary) && move_over(temporary, target)) {
+        keep_saved_files();
         return true;
+    }
     // Only the file made here is removed: the unique name cannot belong to anyone else.
     if (!temporary.empty())
         remove_file(temporary);

@@ -88,8 +88,8 @@ std::filesystem::path home_folder()
 std::filesystem::path xdg_folder_name()
 {
     std::string name;
-    for (const unsigned char c : save_folder().string())
-        name += c == ' ' ? '-' : static_cast<char>(std::tolower(c));
+    for (const char c : save_folder().string())
+        name += c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return name;
 }
 

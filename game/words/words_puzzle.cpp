@@ -117,11 +117,7 @@ const std::set<std::string>& Words_puzzle::words_for_level() const
 
 void Words_puzzle::draw() { render_frame(); }
 
-void Words_puzzle::run()
-{
-    compose();
-    GE::App::run();
-}
+void Words_puzzle::start() { compose(); }
 
 bool Words_puzzle::handle_event(const SDL_Event& event)
 {

@@ -35,8 +35,8 @@ public:
 
     void draw() override;
     using GE::App::draw;
-    // Composes the children for the current screen, then runs the main loop.
-    void run() override;
+    // Composes the children for the current screen before the first frame.
+    void start() override;
     // A mouse-button release, any button, is a click at the pointer's current position; the right
     // button steps a switcher backward. Every pointer event (motion, press, release) then updates
     // the looks under the pointer; a pointer leaving the window clears them. Keys and window size

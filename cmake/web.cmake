@@ -1,0 +1,70 @@
+# The browser build (emscripten): the same engine and game, linked into a page that is served as
+# static files. The libraries come from a prefix of wasm builds of Debian's own sources, made once by
+# tools/deps/web_deps.sh (quick when the prefix is already there).
+set(TU_WEB_PREFIX "${CMAKE_SOURCE_DIR}/.cache/web-deps/prefix")
+execute_process(COMMAND "${CMAKE_SOURCE_DIR}/tools/deps/web_deps.sh" RESULT_VARIABLE tu_web_deps_result)
+if(tu_web_deps_result)
+  message(FATAL_ERROR "tools/deps/web_deps.sh failed: the wasm libraries are missing")
+endif()
+list(APPEND CMAKE_FIND_ROOT_PATH "${TU_WEB_PREFIX}")
+list(APPEND CMAKE_PREFIX_PATH "${TU_WEB_PREFIX}")
+# Emscripten's sysroot has an SDL2 config of its own that downloads SDL at build time (-sUSE_SDL=2),
+# and it would be found first: name ours.
+foreach(package SDL2 SDL2_image SDL2_ttf SDL2_mixer freetype pugixml)
+  set(${package}_DIR "${TU_WEB_PREFIX}/lib/cmake/${package}" CACHE PATH "" FORCE)
+endforeach()
+
+# Exceptions are how the game reports errors; emscripten turns them off unless asked.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+find_package(SDL2 CONFIG REQUIRED)
+# SDL2_image decodes PNG with its bundled stb_image here, yet its installed config still looks for
+# libpng unless a PNG::PNG target already exists: an empty one satisfies it.
+add_library(PNG::PNG INTERFACE IMPORTED)
+find_package(SDL2_image CONFIG REQUIRED)
+find_package(SDL2_ttf CONFIG REQUIRED)
+find_package(SDL2_mixer CONFIG REQUIRED)
+find_package(pugixml CONFIG REQUIRED)
+
+# The same name the desktop build gets from pkg-config, so the engine links one target either way.
+add_library(tu_web_sdl INTERFACE)
+target_link_libraries(tu_web_sdl INTERFACE SDL2_image::SDL2_image-static SDL2_ttf::SDL2_ttf-static
+                      SDL2_mixer::SDL2_mixer-static SDL2::SDL2-static)
+add_library(PkgConfig::SDL2 ALIAS tu_web_sdl)
+
+# The page: index.html (our shell), index.js, index.wasm and index.data (every file the game
+# opens, at the root of the virtual file system, which is also the current directory).
+function(tu_web_page target page_dir)
+  set(preload)
+  set(depends "${CMAKE_SOURCE_DIR}/web/shell.html" "${CMAKE_SOURCE_DIR}/web/saves.js")
+  foreach(file IN LISTS TU_RUN_FILES)
+    get_filename_component(name "${file}" NAME)
+    if(name MATCHES "^LICENSE")
+      continue()
+    endif()
+    list(APPEND preload "SHELL:--preload-file \"${file}@/${name}\"")
+    list(APPEND depends "${file}")
+  endforeach()
+  # `$` does not survive make and the shell: names of library functions go through a response file.
+  # SDL's audio needs these two, or the page stops with a ReferenceError.
+  set(functions_file "${CMAKE_BINARY_DIR}/web_library_functions.rsp")
+  file(WRITE "${functions_file}" "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[\"$autoResumeAudioContext\",\"$dynCall\"]\n")
+  target_link_options(${target} PRIVATE
+      -sALLOW_MEMORY_GROWTH=1 -sEXPORTED_RUNTIME_METHODS=[FS] -lidbfs.js "@${functions_file}"
+      # Debian's emcc 3.1.6 fails calling its HTML minifier; our shell is small as written.
+      -sMINIFY_HTML=0
+      "SHELL:--shell-file \"${CMAKE_SOURCE_DIR}/web/shell.html\""
+      "SHELL:--pre-js \"${CMAKE_SOURCE_DIR}/web/saves.js\""
+      ${preload})
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME index SUFFIX ".html"
+      RUNTIME_OUTPUT_DIRECTORY "${page_dir}" LINK_DEPENDS "${depends}")
+  # The fonts' licences travel beside the page, as beside the desktop game.
+  foreach(file IN LISTS TU_FONT_FILES)
+    get_filename_component(name "${file}" NAME)
+    if(name MATCHES "^LICENSE")
+      add_custom_command(TARGET ${target} POST_BUILD
+          COMMAND ${CMAKE_COMMAND} -E copy_if_different "${file}" "${page_dir}/${name}" VERBATIM)
+    endif()
+  endforeach()
+endfunction()

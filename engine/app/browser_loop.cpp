@@ -1,0 +1,56 @@
+#ifdef __EMSCRIPTEN__
+
+#include "engine/app/browser_loop.hpp"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+namespace GE {
+
+namespace {
+
+EM_JS(void, page_game_stopped, (int ok), { if (Module.gameStopped) Module.gameStopped(!!ok); });
+
+struct Running {
+    Browser_run run;
+    bool drawn = false;
+};
+
+void animation_frame(void* data)
+{
+    Running& running = *static_cast<Running*>(data);
+    App::Event_batch batch;
+    const bool ok = running.run.guarded([&] {
+        batch = running.run.app->handle_pending_events();
+        // The canvas keeps showing the last frame, so an unchanged picture need not be drawn again.
+        if (batch.any || !running.drawn) {
+            running.run.app->draw();
+            running.drawn = true;
+        }
+    });
+    if (ok && !batch.stop)
+        return;
+    emscripten_cancel_main_loop();
+    running.run.stopped(running.run.app, ok);
+    running.run = Browser_run{};
+    tell_page_stopped(ok);
+}
+
+}  // namespace
+
+void tell_page_stopped(bool ok) { page_game_stopped(ok ? 1 : 0); }
+
+void run_in_browser(Browser_run run)
+{
+    // Outlives this call: the browser calls back into it on every animation frame.
+    static Running running;
+    running.run = std::move(run);
+    // 0 frames per second: the browser's own animation frames; true: this call never returns.
+    emscripten_set_main_loop_arg(animation_frame, &running, 0, true);
+    std::abort();  // not reached: the line above unwinds to the browser
+}
+
+}  // namespace GE
+
+#endif
