@@ -54,28 +54,54 @@ bool App::handle_event(const SDL_Event&) { return false; }
 
 void App::run()
 {
-    bool stop = false;
+    request_frame();
     while (true) {
         const Uint64 frame_start = SDL_GetPerformanceCounter();
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            if (event.type == SDL_QUIT)
-                stop = true;
-            else if (!handle_event(event))
-                stop = true;
-        }
-        draw();
-        if (stop)
+        if (!step(true))
             return;
         pace_frame(frame_start);
     }
 }
 
+bool App::step(bool may_wait)
+{
+    const bool keep_running = take_events(may_wait && !frame_due);
+    if (frame_due || !keep_running) {
+        // Cleared before drawing, so that the frame itself can ask for the next one.
+        frame_due = false;
+        draw();
+    }
+    return keep_running;
+}
+
+bool App::take_events(bool wait)
+{
+    bool keep_running = true;
+    SDL_Event event;
+    if (wait) {
+        if (SDL_WaitEvent(&event) == 0)
+            throw_sdl_error();
+        keep_running = take_event(event);
+    }
+    while (SDL_PollEvent(&event))
+        keep_running = take_event(event) && keep_running;
+    return keep_running;
+}
+
+bool App::take_event(const SDL_Event& event)
+{
+    // Any event may change what the screen shows (a click, a window shown again or resized).
+    frame_due = true;
+    if (event.type == SDL_QUIT)
+        return false;
+    return handle_event(event);
+}
+
 void App::pace_frame(Uint64 frame_start)
 {
-    // Vsync normally paces the loop. Where presenting does not wait (software rendering, many
-    // virtual machines, Xvfb) the loop would spin a core at 100 % on a still menu, so the rest of
-    // the display's refresh period is slept away instead.
+    // Vsync normally paces the frames. Where presenting does not wait (software rendering, many
+    // virtual machines, Xvfb) a stream of events or requested frames would draw as fast as the core
+    // allows, so the rest of the display's refresh period is slept away instead.
     SDL_DisplayMode mode{};
     const int refresh_hz = SDL_GetWindowDisplayMode(window.handle, &mode) == 0 && mode.refresh_rate > 0
                                ? mode.refresh_rate

@@ -21,10 +21,21 @@ public:
     // Draws one frame; the App itself draws nothing.
     void draw() override;
     using Display_object_container::draw;
-    // Polls every pending event, then draws one frame; stops after the batch that asks to.
+    // Draws the first frame, then waits while the last presented frame is current; each batch of
+    // events gets one frame. Returns after the batch that asks to stop and one more frame.
     virtual void run();
     // Returns whether to keep running; the App itself stops on any event.
     virtual bool handle_event(const SDL_Event& event);
+
+    // One pass of the loop: the pending events (waiting for the first when may_wait is set and the
+    // frame is current), then one frame when it is due or the loop stops. Returns whether to go on.
+    // A host that cannot block (a browser's frame callback) calls it with may_wait false.
+    bool step(bool may_wait);
+    // Asks for one more frame although no event came: anything that moves calls it once per frame
+    // while it moves (from draw() too), a change the player should see calls it once.
+    void request_frame() { frame_due = true; }
+    // Whether what was last presented is out of date: an event was handled or a frame was requested.
+    bool frame_requested() const { return frame_due; }
 
     Window window;
     Renderer renderer;
@@ -34,7 +45,13 @@ protected:
     void render_frame();
 
 private:
+    // Hands every pending event on; waits for the first one when wait is set. Returns false once a
+    // quit came or an event asked to stop; the rest of the batch is still handled.
+    bool take_events(bool wait);
+    bool take_event(const SDL_Event& event);
     void pace_frame(Uint64 frame_start);
+
+    bool frame_due = true;
 };
 
 }  // namespace GE

@@ -7,8 +7,13 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <functional>
+#include <mutex>
+#include <thread>
 #include <memory>
 #include <vector>
 
@@ -34,12 +39,12 @@ public:
     }
     void draw() override
     {
-        ++frames;
+        const int frame = ++frames;
         if (on_frame)
-            on_frame(frames);
+            on_frame(frame);
     }
     std::vector<Uint32> handled;
-    int frames = 0;
+    std::atomic<int> frames = 0;
     Uint32 stop_on = 0;
     std::function<void(int)> on_frame;
 };
@@ -65,21 +70,115 @@ TEST_F(Main_loop, quit_ends_after_its_batch_and_one_more_frame)
     EXPECT_EQ(app->handled, (std::vector<Uint32>{SDL_MOUSEMOTION}));
 }
 
-TEST_F(Main_loop, one_frame_after_every_batch_including_empty_ones)
+// Pushes an SDL_QUIT from its own thread once the time is up, unless cancelled first: a loop that
+// waits when it should not ends with a failing count instead of hanging the test.
+class Deadline {
+public:
+    explicit Deadline(std::chrono::milliseconds limit)
+        : thread([this, limit] {
+              std::unique_lock lock(mutex);
+              if (!cancelled.wait_for(lock, limit, [this] { return done; })) {
+                  expired = true;
+                  push(SDL_QUIT);
+              }
+          })
+    {
+    }
+    ~Deadline() { cancel(); }
+    void cancel()
+    {
+        {
+            std::lock_guard lock(mutex);
+            done = true;
+        }
+        cancelled.notify_all();
+        if (thread.joinable())
+            thread.join();
+    }
+    std::atomic<bool> expired = false;
+
+private:
+    std::mutex mutex;
+    std::condition_variable cancelled;
+    bool done = false;
+    std::thread thread;
+};
+
+TEST_F(Main_loop, one_frame_after_every_batch_and_every_requested_frame)
 {
     auto app = std::make_shared<Recording_app>();
     empty_queue();
     app->stop_on = SDL_USEREVENT;
-    app->on_frame = [](int frame) {
+    app->on_frame = [&app](int frame) {
+        // Frames 1 and 2 ask for the next one, as something moving would; no event comes meanwhile.
+        if (frame < 3)
+            app->request_frame();
         if (frame == 3) {
             push(SDL_MOUSEMOTION);
             push(SDL_USEREVENT);
             push(SDL_KEYDOWN);
         }
     };
+    Deadline deadline(std::chrono::seconds(5));
     app->run();
+    deadline.cancel();
+    EXPECT_FALSE(deadline.expired);
     EXPECT_EQ(app->frames, 4);
     EXPECT_EQ(app->handled, (std::vector<Uint32>{SDL_MOUSEMOTION, SDL_USEREVENT, SDL_KEYDOWN}));
+}
+
+TEST_F(Main_loop, a_still_screen_draws_no_frame_until_an_event_arrives)
+{
+    auto app = std::make_shared<Recording_app>();
+    empty_queue();
+    app->stop_on = SDL_USEREVENT;
+    std::atomic<int> frames_before_event = -1;
+    Deadline deadline(std::chrono::seconds(5));
+    std::thread later([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        frames_before_event = app->frames.load();
+        push(SDL_USEREVENT);
+    });
+    app->run();
+    later.join();
+    deadline.cancel();
+    EXPECT_FALSE(deadline.expired);
+    // The first frame at start, then nothing for 300 ms, then one frame for the event's batch.
+    EXPECT_EQ(frames_before_event, 1);
+    EXPECT_EQ(app->frames, 2);
+    EXPECT_EQ(app->handled, (std::vector<Uint32>{SDL_USEREVENT}));
+}
+
+TEST_F(Main_loop, every_kind_of_event_gets_its_frame)
+{
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_Event resized = exposed;
+    resized.window.event = SDL_WINDOWEVENT_RESIZED;
+    SDL_Event focus = exposed;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    SDL_Event release{};
+    release.type = SDL_MOUSEBUTTONUP;
+    for (const SDL_Event& event : {exposed, resized, focus, motion, release}) {
+        auto app = std::make_shared<Recording_app>();
+        empty_queue();
+        app->stop_on = SDL_USEREVENT;
+        app->on_frame = [&event](int frame) {
+            SDL_Event copy = event;
+            if (frame == 1)
+                SDL_PushEvent(&copy);
+            if (frame == 2)
+                push(SDL_USEREVENT);
+        };
+        Deadline deadline(std::chrono::seconds(5));
+        app->run();
+        deadline.cancel();
+        EXPECT_FALSE(deadline.expired) << "event type " << event.type << ", window event " << int(event.window.event);
+        EXPECT_EQ(app->frames, 3) << "event type " << event.type;
+    }
 }
 
 TEST_F(Main_loop, a_plain_app_stops_on_its_first_other_event)
