@@ -1,19 +1,27 @@
 // Plays the assembled game to each of its screens at two window sizes and saves what the player
 // would see as PNG files (in build/<preset>/screenshots/), checking on the way that each screen
-// shows what it must.
+// shows what it must. The words come from a fixed random sequence, so two builds give the same
+// pictures: with TU_SCREENSHOT_REFERENCE naming a folder of an earlier build's screenshots, each one
+// must match its reference within 2/255 per channel (what a pixel-format conversion may round).
 #include "engine/app/settings.hpp"
+#include "engine/media/resource_cache.hpp"
 #include "engine/widgets/drop_down_list.hpp"
 #include "game/screens/make_game.hpp"
 #include "game/screens/settings_menu.hpp"
 #include "game/words/glyph_switcher.hpp"
+#include "game/words/random_source.hpp"
 #include "game/words/words_puzzle.hpp"
 #include "tests/support/media_environment.hpp"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iostream>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 
 namespace {
@@ -29,18 +37,55 @@ struct Size {
 
 std::string size_name(Size s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
 
+constexpr int tolerance = 2;
+
+// Compares a screenshot with the same-named one in the reference folder, when one is given.
+void compare_with_reference(const SDL_Surface* shot, const std::filesystem::path& file)
+{
+    const char* folder = std::getenv("TU_SCREENSHOT_REFERENCE");
+    if (!folder || !*folder)
+        return;
+    const auto reference_file = std::filesystem::path(folder) / file.filename();
+    SDL_Surface* loaded = IMG_Load(reference_file.c_str());
+    ASSERT_NE(loaded, nullptr) << SDL_GetError();
+    SDL_Surface* reference = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(reference, nullptr) << SDL_GetError();
+    ASSERT_EQ(reference->w, shot->w);
+    ASSERT_EQ(reference->h, shot->h);
+    int largest = 0;
+    long differing = 0;
+    for (int y = 0; y < shot->h; ++y) {
+        const auto* a = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch;
+        const auto* b = static_cast<const Uint8*>(reference->pixels) + y * reference->pitch;
+        for (int i = 0; i < shot->w * 4; ++i) {
+            const int d = std::abs(int(a[i]) - int(b[i]));
+            largest = std::max(largest, d);
+            differing += d > 0 ? 1 : 0;
+        }
+    }
+    SDL_FreeSurface(reference);
+    std::cout << file.filename().string() << ": largest difference " << largest << "/255, " << differing
+              << " channel values differ\n";
+    EXPECT_LE(largest, tolerance) << file.filename().string() << " against " << reference_file.string();
+}
+
 class Screenshots : public ::testing::TestWithParam<Size> {
 protected:
     void SetUp() override
     {
         GE::settings = GE::Settings{};
         GE::settings.resolution = std::make_unique<GE::Resolution>(size_name(GetParam()));
+        Game::set_random_source([random = std::mt19937(20240601)]() mutable { return int(random() >> 1); });
         game = Game::make_game();
         game->compose();
     }
     void TearDown() override
     {
+        // As the entry does: cached textures go while their renderer still exists.
+        GE::resource_cache().clear_textures();
         game.reset();
+        Game::set_random_source({});
         GE::settings = GE::Settings{};
     }
 
@@ -64,6 +109,7 @@ protected:
         std::filesystem::create_directories(dir);
         const auto file = dir / (name + "-" + size_name(GetParam()) + ".png");
         EXPECT_EQ(IMG_SavePNG(shot, file.c_str()), 0) << SDL_GetError();
+        compare_with_reference(shot, file);
         SDL_FreeSurface(shot);
     }
 
