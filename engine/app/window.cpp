@@ -45,6 +45,18 @@ void Renderer::clear() const
     check(SDL_SetRenderDrawBlendMode(handle, SDL_BLENDMODE_BLEND));
 }
 
+void Renderer::fill_rect(const SDL_FRect& rect, SDL_Color color) const
+{
+    set_draw_color(color);
+    if (color.a != SDL_ALPHA_OPAQUE) {
+        check(SDL_RenderFillRectF(handle, &rect));
+        return;
+    }
+    check(SDL_SetRenderDrawBlendMode(handle, SDL_BLENDMODE_NONE));
+    check(SDL_RenderFillRectF(handle, &rect));
+    check(SDL_SetRenderDrawBlendMode(handle, SDL_BLENDMODE_BLEND));
+}
+
 void Renderer::draw_frame(const SDL_FRect& rect, SDL_Color color, int thickness) const
 {
     set_draw_color(color);

@@ -1,6 +1,5 @@
 #include "engine/widgets/drop_down_list.hpp"
 
-#include "engine/app/errors.hpp"
 #include "engine/app/window.hpp"
 #include "engine/media/resource_cache.hpp"
 
@@ -83,9 +82,7 @@ void Drop_down_list::draw_open_column(const SDL_FRect& box, float parent_x, floa
     for (std::size_t i = 0; i < items.size(); ++i) {
         const float t = open_box_offset(i);
         const SDL_FRect open_box{box.x, box.y + t, width, height};
-        renderer->set_draw_color(fill_color);
-        if (SDL_RenderFillRectF(renderer->handle, &open_box) != 0)
-            throw_sdl_error();
+        renderer->fill_rect(open_box, fill_color);
         renderer->draw_frame(open_box, color, frame_thickness);
         draw_item(*items[i], t, parent_x, parent_y);
     }
