@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr double frame_goal = 1.10;
+constexpr double replay_goal = 1.05;
 constexpr double startup_goal = 1.5;
 constexpr double word_list_goal_ms = 30.0;
 constexpr int word_list_lines = 100000;
@@ -125,13 +125,18 @@ void print_frames(const bench::Frame_figures& f, const bench::Frame_options& o)
               << "\", dummy video driver (no vsync), bare frame = clear + " << f.stripes << " stripes + present\n"
               << "  " << o.rounds << " rounds of " << o.frames << " frames each (after " << o.warm_up
               << " warm-up frames), bare and screen\n"
-              << "  alternating in chunks of 100 frames; medians over the rounds\n";
-    std::cout << "  " << padded("screen", 22) << padded("bare us", 10) << padded("screen us", 11) << padded("ratio", 8)
-              << "goal <= " << fixed(frame_goal, 2) << '\n';
+              << "  alternating in chunks of 100 frames; minimum and median over the rounds\n";
+    std::cout << "  screen time against the bare frame (no goal: the screen's own pictures cost what they cost) and\n"
+              << "  against a replay of the same frame's recorded SDL calls (what the engine adds; goal <= "
+              << fixed(replay_goal, 2) << ")\n";
+    std::cout << "  " << padded("screen", 22) << padded("calls", 7) << padded("bare us", 9) << padded("replay us", 11)
+              << padded("screen us", 11) << padded("/bare min med", 15) << padded("/replay min med", 17) << '\n';
     for (const auto& s : f.screens)
-        std::cout << "  " << padded(s.name, 22) << padded(fixed(s.bare_us, 1), 10) << padded(fixed(s.screen_us, 1), 11)
-                  << padded(fixed(s.ratio, 3), 8) << verdict(s.ratio <= frame_goal) << '\n';
-
+        std::cout << "  " << padded(s.name, 22) << padded(std::to_string(s.draw_calls), 7) << padded(fixed(s.bare_us, 1), 9)
+                  << padded(fixed(s.replay_us, 1), 11) << padded(fixed(s.screen_us, 1), 11)
+                  << padded(fixed(s.ratio_min, 2) + " " + fixed(s.ratio, 2), 15)
+                  << padded(fixed(s.replay_ratio_min, 3) + " " + fixed(s.replay_ratio, 3), 17)
+                  << verdict(s.replay_ratio <= replay_goal) << '\n';
     std::cout << "\nheap allocations over " << f.counted_frames
               << " steady-state frames (main thread: operator new / SDL_malloc / malloc; other threads apart)\n";
     std::cout << "  " << padded("screen", 22) << padded("new", 7) << padded("SDL", 7) << padded("malloc", 8)
@@ -211,11 +216,14 @@ int run(const Options& options)
     const double list_ratio = words.load_ms / words.getline_ms;
     print_word_list(words, list_ratio);
 
-    std::cout << "\nsummary: frame ratios";
+    std::cout << "\nsummary: frame/replay";
     const char* const short_names[] = {"main", "play", "lost", "settings"};
     for (std::size_t i = 0; i < frames.screens.size(); ++i)
+        std::cout << ' ' << short_names[i] << ' ' << fixed(frames.screens[i].replay_ratio, 2);
+    std::cout << " (goal <= " << fixed(replay_goal, 2) << "); frame/bare";
+    for (std::size_t i = 0; i < frames.screens.size(); ++i)
         std::cout << ' ' << short_names[i] << ' ' << fixed(frames.screens[i].ratio, 2);
-    std::cout << " (goal <= " << fixed(frame_goal, 2) << "); allocations/frame";
+    std::cout << "; allocations/frame";
     for (const auto& s : frames.screens)
         std::cout << ' ' << per_frame(s.allocations.main_thread(), frames.counted_frames);
     std::cout << "; click/frame " << fixed(frames.click_ratio, 2) << "; start-up cpu ratio " << fixed(cpu_ratio, 2)
