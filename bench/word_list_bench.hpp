@@ -6,8 +6,9 @@
 namespace bench {
 
 struct Word_list_figures {
-    int lines = 0;
-    double load_ms = 0.0;     // Game::load_dictionary, median
+    std::size_t lines = 0;
+    double load_min = 0.0, load_ms = 0.0;        // Game::load_dictionary: minimum, median
+    double destroy_min = 0.0, destroy_ms = 0.0;  // the loaded dictionary's destruction
     double getline_ms = 0.0;  // std::getline into a std::vector<std::string>, median
     std::size_t stored = 0;   // words the dictionary kept (no space, at most 10 letters, no repeat)
 };
@@ -17,6 +18,6 @@ struct Word_list_figures {
 void write_word_list(const std::filesystem::path& file, int lines, unsigned seed);
 
 // Times both readers on the file, runs times each, alternately, after one untimed read.
-Word_list_figures measure_word_list(const std::filesystem::path& file, int lines, int runs);
+Word_list_figures measure_word_list(const std::filesystem::path& file, int runs);
 
 }  // namespace bench

@@ -2,6 +2,8 @@
 
 #include "engine/app/errors.hpp"
 
+#include <cstring>
+
 namespace GE {
 
 namespace {
@@ -16,6 +18,17 @@ SDL_Renderer* create_renderer(SDL_Window* window)
         if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags))
             return renderer;
     throw_sdl_error();
+}
+
+// SDL_WaitEvent sleeps on the window system's connection. The headless drivers have none, so SDL
+// polls them every millisecond, which alone costs 1.5 to 2.5 % of a core; every 10 ms is plenty
+// for tests and benchmarks, the only users of those drivers.
+constexpr Uint32 headless_poll_ms = 10;
+
+bool has_nothing_to_wait_on()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
 }
 
 }  // namespace
@@ -39,6 +52,7 @@ App::App(const std::string& title, SDL_Color background, const Settings& display
     renderer.window = &window;
     renderer.background = background;
     renderer.stripes = false;
+    headless = has_nothing_to_wait_on();
 }
 
 App::~App()
@@ -79,13 +93,23 @@ bool App::take_events(bool wait)
     bool keep_running = true;
     SDL_Event event;
     if (wait) {
-        if (SDL_WaitEvent(&event) == 0)
-            throw_sdl_error();
+        wait_for_event(event);
         keep_running = take_event(event);
     }
     while (SDL_PollEvent(&event))
         keep_running = take_event(event) && keep_running;
     return keep_running;
+}
+
+void App::wait_for_event(SDL_Event& event) const
+{
+    if (!headless) {
+        if (SDL_WaitEvent(&event) == 0)
+            throw_sdl_error();
+        return;
+    }
+    while (!SDL_PollEvent(&event))
+        SDL_Delay(headless_poll_ms);
 }
 
 bool App::take_event(const SDL_Event& event)

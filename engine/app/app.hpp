@@ -49,9 +49,12 @@ private:
     // quit came or an event asked to stop; the rest of the batch is still handled.
     bool take_events(bool wait);
     bool take_event(const SDL_Event& event);
+    void wait_for_event(SDL_Event& event) const;
     void pace_frame(Uint64 frame_start);
 
     bool frame_due = true;
+    // The video driver has nothing to block on (dummy, offscreen): waiting is polling there.
+    bool headless = false;
 };
 
 }  // namespace GE
