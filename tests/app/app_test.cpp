@@ -224,6 +224,31 @@ TEST(Frame, stripes_follow_a_resized_window_and_stay_off_by_default)
     EXPECT_TRUE(same_color(read_pixel(app->renderer.handle, 1023, 765), SDL_Color{0, 0, 0, 255}));
 }
 
+// Opaque fills skip blending (the same pixels, cheaper); translucent ones still blend; either way
+// blending is on again afterwards for what the frame draws next.
+TEST(Frame, fill_rect_writes_opaque_colours_and_blends_translucent_ones)
+{
+    struct Case {
+        SDL_Color fill;
+        SDL_Color expected;
+    };
+    for (const Case c : {Case{SDL_Color{200, 100, 50, 255}, SDL_Color{200, 100, 50, 255}},
+                         Case{SDL_Color{255, 255, 255, 128}, SDL_Color{128, 128, 255, 255}}}) {
+        auto app = test::make_test_app(40, 40);
+        app->renderer.background = SDL_Color{0, 0, 255, 255};
+        app->renderer.clear();
+        app->renderer.fill_rect(SDL_FRect{10.0f, 10.0f, 20.0f, 20.0f}, c.fill);
+        SDL_Renderer* r = app->renderer.handle;
+        const SDL_Color inside = read_pixel(r, 15, 15);
+        EXPECT_LE(std::abs(inside.r - c.expected.r) + std::abs(inside.g - c.expected.g) + std::abs(inside.b - c.expected.b), 3)
+            << test::to_string(inside);
+        EXPECT_TRUE(same_color(read_pixel(r, 9, 15), SDL_Color{0, 0, 255, 255}));
+        SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+        SDL_GetRenderDrawBlendMode(r, &mode);
+        EXPECT_EQ(mode, SDL_BLENDMODE_BLEND) << "alpha " << int(c.fill.a);
+    }
+}
+
 TEST(Frame, draw_frame_nests_outlines_one_pixel_in)
 {
     auto app = test::make_test_app(800, 600);
