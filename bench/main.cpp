@@ -3,11 +3,13 @@
 // start-up and shutdown, the word lists.
 // Run from the run folder (bench/run.sh does), which holds the files the game opens.
 #include "bench/allocation_counter.hpp"
+#include "bench/format_bench.hpp"
 #include "bench/frame_bench.hpp"
 #include "bench/headless.hpp"
 #include "bench/idle_bench.hpp"
 #include "bench/startup_bench.hpp"
 #include "bench/word_list_bench.hpp"
+#include "engine/app/media_libraries.hpp"
 
 #include <unistd.h>
 
@@ -196,6 +198,32 @@ void print_idle(const bench::Idle_figures& f, const bench::Idle_options& o, doub
     }
 }
 
+std::vector<bench::Format_figures> measure_formats(const Options& options)
+{
+    GE::init_media_libraries();
+    try {
+        auto figures = bench::measure_formats({"image.png", "triangle.png", "button.png", "button_small.png", "panel.png"},
+                                              options.frames.rounds, options.frames.frames);
+        GE::quit_media_libraries();
+        return figures;
+    } catch (...) {
+        GE::quit_media_libraries();
+        throw;
+    }
+}
+
+void print_formats(const std::vector<bench::Format_figures>& figures)
+{
+    std::cout << "\npicture formats: one blended copy of each picture at its size, from a texture made straight from the\n"
+              << "  decoded PNG (what the game does) and from one converted first to the renderer's first format;\n"
+              << "  software renderer, alternating chunks; min median in us\n"
+              << "  " << padded("picture", 20) << padded("size", 10) << padded("as loaded", 28) << "converted\n";
+    for (const auto& f : figures)
+        std::cout << "  " << padded(f.file, 20) << padded(std::to_string(f.width) + "x" + std::to_string(f.height), 10)
+                  << padded(f.loaded_format + " " + fixed(f.loaded_min, 1) + " " + fixed(f.loaded_us, 1), 28)
+                  << f.renderer_format << " " << fixed(f.converted_min, 1) << " " << fixed(f.converted_us, 1) << '\n';
+}
+
 bool idle_goal_met(const bench::Idle_figures& f, double goal)
 {
     for (const auto& r : f.rows)
@@ -262,6 +290,10 @@ int run(const Options& options)
     print_frames(frames, options.frames);
     std::cout << std::flush;
 
+    const auto formats = measure_formats(options);
+    print_formats(formats);
+    std::cout << std::flush;
+
     const auto startup = bench::measure_startup(TU_BENCH_FIRST_FRAME, TU_BENCH_BARE_START, folder, options.startup_runs);
     const double cpu_ratio = startup.game.first_median.cpu_ms / startup.bare.first_median.cpu_ms;
     print_startup(startup, cpu_ratio);
@@ -303,6 +335,9 @@ int run(const Options& options)
     std::cout << "; allocations/frame";
     for (const auto& s : frames.screens)
         std::cout << ' ' << per_frame(s.allocations.main_thread(), frames.counted_frames);
+    std::cout << "; converted/loaded picture";
+    for (const auto& f : formats)
+        std::cout << ' ' << f.file.substr(0, f.file.find('.')) << ' ' << fixed(f.converted_us / f.loaded_us, 2);
     std::cout << "; click/frame " << fixed(frames.click_ratio, 2) << "; first frame cpu "
               << fixed(startup.game.first_median.cpu_ms, 1) << " ms wall " << fixed(startup.game.first_median.wall_ms, 1)
               << " ms (cpu ratio " << fixed(cpu_ratio, 2) << "), shutdown wall " << fixed(startup.game.shutdown_median.wall_ms, 1)
