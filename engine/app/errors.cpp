@@ -9,4 +9,9 @@ void throw_sdl_error()
     throw SDL_runtime_error(SDL_GetError());
 }
 
+void throw_file_error(const char* kind, const std::string& file)
+{
+    throw SDL_runtime_error(std::string("Can not load the ") + kind + " \"" + file + "\": " + SDL_GetError());
+}
+
 }  // namespace GE

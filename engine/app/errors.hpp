@@ -20,4 +20,8 @@ public:
 // Raises SDL_runtime_error with the current SDL_GetError() text.
 [[noreturn]] void throw_sdl_error();
 
+// Raises SDL_runtime_error naming the file a library could not use, then SDL_GetError()'s text:
+// Can not load the <kind> "<file>": <text>. A player reads it, and the file is what to fix.
+[[noreturn]] void throw_file_error(const char* kind, const std::string& file);
+
 }  // namespace GE

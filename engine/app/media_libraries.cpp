@@ -8,7 +8,76 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#include <cctype>
+#include <csignal>
+#include <string>
+
 namespace GE {
+
+namespace {
+
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
+
+bool hangup_forwarded = false;
+
+// SDL turns SIGINT and SIGTERM into a quit event, so the game ends through its normal shutdown
+// (and saves); raise is safe in a handler.
+void forward_hangup(int) { std::raise(SIGTERM); }
+
+// A closed terminal or session sends SIGHUP: it must end the game as SIGTERM does, not kill it
+// unsaved. Only where SDL handles SIGTERM, and not when the starter chose for SIGHUP (nohup).
+void treat_hangup_as_quit()
+{
+    struct sigaction term {};
+    struct sigaction hangup {};
+    if (sigaction(SIGTERM, nullptr, &term) != 0 || sigaction(SIGHUP, nullptr, &hangup) != 0)
+        return;
+    if (term.sa_handler == SIG_DFL || term.sa_handler == SIG_IGN || hangup.sa_handler != SIG_DFL)
+        return;
+    struct sigaction forward {};
+    forward.sa_handler = forward_hangup;
+    sigemptyset(&forward.sa_mask);
+    hangup_forwarded = sigaction(SIGHUP, &forward, nullptr) == 0;
+}
+
+void restore_hangup()
+{
+    if (!hangup_forwarded)
+        return;
+    std::signal(SIGHUP, SIG_DFL);
+    hangup_forwarded = false;
+}
+
+#else
+
+void treat_hangup_as_quit() {}
+void restore_hangup() {}
+
+#endif
+
+std::string lower_case(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Without a display SDL falls back to a driver that shows nothing, and the game would run unseen
+// until killed. Those drivers are fine when asked for by name (the tests ask for "dummy").
+void require_display()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver)
+        return;
+    const std::string name = lower_case(driver);
+    if (name != "offscreen" && name != "dummy")
+        return;
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!asked || lower_case(asked).find(name) == std::string::npos)
+        throw GE_runtime_error("no display found");
+}
+
+}  // namespace
 
 void init_media_libraries()
 {
@@ -16,6 +85,8 @@ void init_media_libraries()
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO) != 0)
         throw_sdl_error();
+    treat_hangup_as_quit();
+    require_display();
     if (IMG_Init(IMG_INIT_PNG) == 0)
         throw_sdl_error();
     if (TTF_Init() != 0)
@@ -37,6 +108,7 @@ void quit_media_libraries()
     TTF_Quit();
     IMG_Quit();
     SDL_Quit();
+    restore_hangup();
 }
 
 }  // namespace GE

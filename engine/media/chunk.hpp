@@ -6,7 +6,8 @@
 
 namespace GE {
 
-// One sound decoded into memory; throws SDL_runtime_error when the file cannot be decoded.
+// One OGG sound decoded into memory; throws SDL_runtime_error naming the file when it is missing,
+// not a regular file, not OGG or cannot be decoded.
 class Chunk {
 public:
     explicit Chunk(const std::string& file);

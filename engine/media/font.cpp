@@ -1,19 +1,93 @@
 #include "engine/media/font.hpp"
 
 #include "engine/app/errors.hpp"
+#include "engine/persistence/regular_file.hpp"
+
+#include <SDL.h>
+
+#include <cstdio>
 
 namespace GE {
 
-Font::Font(const std::string& file, int size) : font(TTF_OpenFont(file.c_str(), size))
+namespace {
+
+// Far beyond any font with Latin letters; a larger file is not what the game ships.
+constexpr std::size_t max_font_bytes = 32u * 1024 * 1024;
+
+// The whole file, read from a regular file only (a FIFO would wait forever); empty on failure,
+// with SDL's error text set to say why.
+std::string read_font_file(const std::string& file)
+{
+    std::string why;
+    auto bytes = read_whole_file(file, max_font_bytes, why);
+    if (!bytes) {
+        SDL_SetError("%s", why.c_str());
+        return {};
+    }
+    if (bytes->empty())
+        SDL_SetError("the file is empty");
+    return std::move(*bytes);
+}
+
+TTF_Font* open_font(const std::string& bytes, int size)
+{
+    if (bytes.empty())
+        return nullptr;
+    SDL_RWops* const source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return source ? TTF_OpenFontRW(source, 1, size) : nullptr;
+}
+
+bool blank_by_design(unsigned char c) { return c == ' ' || c == 0xA0; }
+
+}  // namespace
+
+Font::Font(const std::string& file_, int size)
+    : file(file_), bytes(read_font_file(file_)), font(open_font(bytes, size))
 {
     if (!font)
-        throw_sdl_error();
+        throw_file_error("font", file);
 }
 
 Font::~Font()
 {
     if (font)
         TTF_CloseFont(font);
+}
+
+bool Font::draws(Uint32 code) const
+{
+    SDL_Surface* const drawn = TTF_RenderGlyph32_Blended(font, code, SDL_Color{255, 255, 255, 255});
+    SDL_FreeSurface(drawn);
+    return drawn != nullptr;
+}
+
+void Font::require_glyphs(std::string_view text) const
+{
+    bool checked[256] = {};
+    for (const char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (checked[code])
+            continue;
+        checked[code] = true;
+        int min_x = 0;
+        int max_x = 0;
+        int min_y = 0;
+        int max_y = 0;
+        int advance = 0;
+        const bool provided = TTF_GlyphIsProvided32(font, code) != 0;
+        const bool measured =
+            provided && TTF_GlyphMetrics32(font, code, &min_x, &max_x, &min_y, &max_y, &advance) == 0;
+        // A cut font still maps every letter, but its outlines are gone: nothing would be drawn.
+        // A broken outline measures well and fails when drawn: draw it once.
+        if (measured && (blank_by_design(code) || (max_x > min_x && max_y > min_y && draws(code))))
+            continue;
+        char shown[16];
+        if (code >= 0x21 && code < 0x7F)
+            std::snprintf(shown, sizeof shown, "\"%c\"", c);
+        else
+            std::snprintf(shown, sizeof shown, "U+%04X", code);
+        throw GE_runtime_error("The font \"" + file + "\" cannot draw " + shown + ", which the game shows");
+    }
 }
 
 }  // namespace GE

@@ -3,10 +3,12 @@
 #include <SDL_ttf.h>
 
 #include <string>
+#include <string_view>
 
 namespace GE {
 
-// One open TrueType font at one point size; throws SDL_runtime_error when it cannot be opened.
+// One open TrueType font at one point size. Throws SDL_runtime_error naming the file when it
+// cannot be opened (missing, not a regular file, not a font).
 class Font {
 public:
     Font(const std::string& file, int size);
@@ -15,8 +17,19 @@ public:
     ~Font();
 
     TTF_Font* get() const { return font; }
+    const std::string& get_file() const { return file; }
+
+    // Throws GE_runtime_error naming the file and the first character of `text` (one Latin-1
+    // character a byte, as labels draw them) that the font cannot draw visibly: a broken or cut
+    // font opens, but shows nothing.
+    void require_glyphs(std::string_view text) const;
 
 private:
+    bool draws(Uint32 code) const;
+
+    std::string file;
+    // The font reads its file while it is open: the bytes live as long as it.
+    std::string bytes;
     TTF_Font* font;
 };
 

@@ -1,8 +1,12 @@
 #include "engine/media/sound.hpp"
 
+#include "engine/app/errors.hpp"
 #include "engine/media/resource_cache.hpp"
 
 #include <SDL_mixer.h>
+
+#include <iostream>
+#include <set>
 
 namespace GE {
 
@@ -12,6 +16,27 @@ std::map<std::string, std::string>& registry()
 {
     static std::map<std::string, std::string> names;
     return names;
+}
+
+// Files that could not be loaded: tried once, warned about once, then left silent.
+std::set<std::string>& unplayable()
+{
+    static std::set<std::string> files;
+    return files;
+}
+
+// The sound's chunk, or null when its file cannot be loaded.
+Mix_Chunk* chunk_of(const std::string& file)
+{
+    if (unplayable().count(file) != 0)
+        return nullptr;
+    try {
+        return resource_cache().get_chunk(file)->get();
+    } catch (const GE_runtime_error& error) {
+        unplayable().insert(file);
+        std::cerr << "warning: " << error.what() << "; the game goes on without this sound\n";
+        return nullptr;
+    }
 }
 
 }  // namespace
@@ -24,9 +49,12 @@ void play_sound(const std::string& name)
 {
     // Map nodes never move, so the name can be used in place instead of copied on every click.
     const std::string& file = registry()[name];
-    const auto& chunk = resource_cache().get_chunk(file);
+    // A broken or missing sound must not end a running game.
+    Mix_Chunk* const chunk = chunk_of(file);
+    if (!chunk)
+        return;
     // -1 means every channel is busy (or no audio device): the sound is dropped on purpose.
-    Mix_PlayChannel(-1, chunk->get(), 0);
+    Mix_PlayChannel(-1, chunk, 0);
 }
 
 void play_click() { play_sound("click"); }

@@ -7,9 +7,10 @@ namespace GE {
 
 // Binds a sound name to a file, replacing an earlier binding; nothing is loaded yet.
 void register_sound(const char* name, const char* file);
-// Plays the named sound once on a free channel, decoding it on first use. An unknown name is
-// registered with an empty file and throws SDL_runtime_error, as does a file that cannot be decoded.
-// When every channel is busy the play is skipped: a missing click must not stop the game.
+// Plays the named sound once on a free channel, decoding it on first use. A file that cannot be
+// loaded (an unknown name is registered with an empty file) is skipped with one warning on stderr
+// naming it, and stays silent afterwards. When every channel is busy the play is skipped too: a
+// missing click must not stop the game. Never throws for a sound file.
 void play_sound(const std::string& name);
 
 void play_click();

@@ -22,7 +22,9 @@ protected:
     SDL_Surface* surface;
 };
 
-// A picture decoded from an image file; throws SDL_runtime_error when it cannot be read.
+// A picture decoded from a PNG file of at most 4096 x 4096 pixels. Throws GE_runtime_error naming
+// the file when it is missing, not a regular file, not a PNG or larger, checked before decoding,
+// and SDL_runtime_error naming it when the decoder fails.
 class Image_surface : public Surface {
 public:
     explicit Image_surface(const std::string& file);

@@ -1,18 +1,21 @@
 #include "engine/app/settings.hpp"
+#include "engine/persistence/regular_file.hpp"
 #include "engine/persistence/replace_file.hpp"
 #include "engine/persistence/save_folder.hpp"
 
-#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 namespace GE {
 
 void Settings::load()
 {
-    std::ifstream in(save_path_for_reading("settings.data"));
-    if (!in)
+    // A few hundred bytes hold any real settings; a huge file or /dev/zero must not be read whole.
+    const auto bytes = read_save_file(save_path_for_reading("settings.data"), 256);
+    if (!bytes)
         return;
+    std::istringstream in(*bytes);
     // An empty or blank file leaves the word empty, which the resolution rejects.
     std::string word;
     in >> word;

@@ -2,6 +2,7 @@
 
 #include "engine/app/errors.hpp"
 #include "engine/media/resource_cache.hpp"
+#include "engine/persistence/regular_file.hpp"
 #include "engine/ui/ui.hpp"
 #include "engine/widgets/button.hpp"
 #include "engine/widgets/checkbox.hpp"
@@ -10,6 +11,7 @@
 #include "engine/widgets/sprite.hpp"
 #include "engine/widgets/stack_panel.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -23,6 +25,7 @@ namespace {
 constexpr int max_nesting = 64;
 constexpr int max_font_size = 400;
 constexpr float max_widget_size = 8192.0f;
+constexpr std::size_t max_label_length = 200;
 
 bool is(pugi::xml_node node, const char* name) { return std::strcmp(node.name(), name) == 0; }
 
@@ -45,18 +48,23 @@ SDL_Color read_color(const Layout_loader& loader, pugi::xml_node node)
                      low_byte(definition, "a")};
 }
 
-// An unknown font id asks the cache for ("", 0), which fails with SDL's own message.
 std::shared_ptr<Label> read_label(const Layout_loader& loader, pugi::xml_node node)
 {
-    const pugi::xml_node definition =
-        definitions_of(loader).find_child_by_attribute("font", "id", text_of(node, "font_id").c_str());
+    const std::string font_id = text_of(node, "font_id");
+    const pugi::xml_node definition = definitions_of(loader).find_child_by_attribute("font", "id", font_id.c_str());
+    if (!definition)
+        throw GE_runtime_error("No font definition with the id \"" + font_id + "\"");
     const int size = definition.attribute("size").as_int(0);
     // A few thousand points would render a single line into gigabytes.
     if (size > max_font_size)
         throw GE_runtime_error("Invalid font size");
+    const std::string text = text_of(node, "text");
+    // Each character is rendered into one line: thousands of them would take gigabytes.
+    if (text.size() > max_label_length)
+        throw GE_runtime_error("Label text longer than " + std::to_string(max_label_length) + " characters");
     const std::shared_ptr<Font> font = resource_cache().get_font(text_of(definition, "file"), size);
-    return std::make_shared<Label>(*loader.renderer, text_of(node, "id"), font, read_color(loader, node),
-                                   text_of(node, "text"));
+    font->require_glyphs(text);
+    return std::make_shared<Label>(*loader.renderer, text_of(node, "id"), font, read_color(loader, node), text);
 }
 
 Orientation read_orientation(pugi::xml_node node)
@@ -143,15 +151,74 @@ std::shared_ptr<Display_object> make_widget(Layout_loader& loader, pugi::xml_nod
     throw GE_runtime_error("Invalid node");
 }
 
+// Far beyond any layout of the game: a larger file is not one, and is not read whole.
+constexpr std::size_t max_layout_bytes = 1024 * 1024;
+
+[[noreturn]] void refuse_file(const std::string& file, const std::string& why)
+{
+    throw GE_runtime_error("Can not load a file with UI \"" + file + "\": " + why);
+}
+
+std::string read_layout_file(const std::string& file)
+{
+    std::string why;
+    auto text = read_whole_file(file, max_layout_bytes, why);
+    if (!text)
+        refuse_file(file, why);
+    return std::move(*text);
+}
+
+// 1 for the first line; an offset past the text counts its last line.
+std::size_t line_at(const std::string& text, std::ptrdiff_t offset)
+{
+    const auto end = text.begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(text));
+    return 1 + static_cast<std::size_t>(std::count(text.begin(), end, '\n'));
+}
+
+// <name id="..."> for an element, text "..." (its start) for stray text.
+std::string describe(pugi::xml_node node)
+{
+    if (node.type() == pugi::node_element) {
+        const pugi::xml_attribute id = node.attribute("id");
+        return std::string("<") + node.name() + (id ? std::string(" id=\"") + id.value() + "\"" : "") + ">";
+    }
+    const std::string value = node.value();
+    const auto first = value.find_first_not_of(" \t\r\n");
+    const std::string shown = first == std::string::npos ? "" : value.substr(first, value.find_last_not_of(" \t\r\n") + 1 - first);
+    return "text \"" + shown.substr(0, 20) + (shown.size() > 20 ? "..." : "") + "\"";
+}
+
+// Layout "<file>", line <n>, <element>: , or just the file when no element is being built.
+std::string where(const Layout_loader& loader)
+{
+    std::string place = "Layout \"" + loader.file + "\"";
+    if (loader.current)
+        place += ", line " + std::to_string(line_at(loader.text, loader.current.offset_debug())) + ", " +
+                 describe(loader.current);
+    return place + ": ";
+}
+
 }  // namespace
 
 Layout_loader::Layout_loader(Renderer* renderer_, Window* window_) : renderer(renderer_), window(window_) {}
 
 void load_layout(Layout_loader& loader, UI& ui, const std::string& file)
 {
-    if (!loader.document.load_file(file.c_str(), pugi::parse_default, pugi::encoding_auto))
-        throw GE_runtime_error("Can not load a file with UI");
-    build_children(loader, ui, loader.document.child("ui"));
+    loader.file = file;
+    loader.text = read_layout_file(file);
+    loader.current = pugi::xml_node();
+    const pugi::xml_parse_result parsed =
+        loader.document.load_buffer(loader.text.data(), loader.text.size(), pugi::parse_default, pugi::encoding_auto);
+    if (!parsed)
+        refuse_file(file, std::string(parsed.description()) + " on line " +
+                              std::to_string(line_at(loader.text, parsed.offset)));
+    try {
+        build_children(loader, ui, loader.document.child("ui"));
+    } catch (const SDL_runtime_error& error) {
+        throw SDL_runtime_error(where(loader) + error.what());
+    } catch (const GE_runtime_error& error) {
+        throw GE_runtime_error(where(loader) + error.what());
+    }
 }
 
 void build_children(Layout_loader& loader, Display_object_container& container, pugi::xml_node parent)
@@ -162,6 +229,7 @@ void build_children(Layout_loader& loader, Display_object_container& container, 
     if (depth > max_nesting)
         throw GE_runtime_error("Layout nested too deeply");
     for (const pugi::xml_node node : parent.children()) {
+        loader.current = node;
         const SDL_FRect rect{node.attribute("x").as_float(0.0f), node.attribute("y").as_float(0.0f),
                              node.attribute("width").as_float(0.0f), node.attribute("height").as_float(0.0f)};
         if (std::fabs(rect.w) > max_widget_size || std::fabs(rect.h) > max_widget_size)
@@ -169,6 +237,8 @@ void build_children(Layout_loader& loader, Display_object_container& container, 
         const std::shared_ptr<Display_object> widget = make_widget(loader, node, rect);
         if (!widget)
             continue;
+        // A panel's children were read meanwhile: the errors from here on are the panel's own.
+        loader.current = node;
         place(loader, *widget, node, rect);
         container.add_child(widget);
     }

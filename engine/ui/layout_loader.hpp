@@ -17,13 +17,21 @@ struct Layout_loader {
     pugi::xml_document document;
     Renderer* renderer;
     Window* window;
+    // The file being read and its text, so that an error can say where it is.
+    std::string file;
+    std::string text;
+    // The element being built, the place an error is reported at.
+    pugi::xml_node current;
 };
 
 class UI;
 
 // Parses the file and builds the children of its "ui" root into the screen; a document whose root
-// is not "ui" builds nothing. Throws GE_runtime_error "Can not load a file with UI" when the file
-// is missing or not well-formed; a later error leaves the widgets built so far in place.
+// is not "ui" builds nothing. Throws GE_runtime_error "Can not load a file with UI" followed by the
+// file's name and the reason when the file is missing, not a regular file, larger than 1 MB or not
+// well-formed. Every later error names the file, the line and the element:
+//   Layout "main_menu.xml", line 4, <label id="title">: Label text longer than 200 characters
+// (an SDL_runtime_error stays one); the widgets built so far stay in place.
 void load_layout(Layout_loader& loader, UI& ui, const std::string& file);
 
 // Builds every child element of parent into container, in document order; stack panels recurse.

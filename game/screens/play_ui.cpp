@@ -28,9 +28,12 @@ void Play_UI::init()
     completed_label = require_child<GE::Display_object>(*this, "completed_label", layout_file);
     game_over_label = require_child<GE::Display_object>(*this, "game_over_label", layout_file);
     require_child<GE::Button>(*this, "menu", layout_file);
+    // The values change during play: their font must draw every digit, not just the layout's.
     for (const auto& [panel, label] : value_panels)
         require_child<GE::Label>(*require_child<GE::Display_object_container>(*this, panel, layout_file), label,
-                                 layout_file);
+                                 layout_file)
+            ->get_font()
+            ->require_glyphs("0123456789");
 }
 
 void Play_UI::draw(float parent_x, float parent_y)

@@ -77,6 +77,8 @@ void Settings_menu::init()
     load_layout(loader, *this, layout_file);
     const auto texts = list_display_modes(10);
     const auto font = GE::resource_cache().get_font(list_font_file, list_font_size);
+    // Every entry reads like 1920x1080.
+    font->require_glyphs("0123456789x");
 
     const auto main_panel = require_child<GE::Display_object_container>(*this, "main_panel", layout_file);
     const auto settings_panel = require_child<GE::Display_object_container>(*main_panel, "settings_panel", layout_file);

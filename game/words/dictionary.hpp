@@ -9,9 +9,11 @@ namespace Game {
 // Word lists by length in bytes: entry n holds the words of n bytes, in byte order.
 using Dictionary = std::array<std::set<std::string>, 11>;
 
-// Adds every line of the file that has no space and at most max_length bytes (never more than
-// the dictionary has entries) to the entry of its length; an empty line goes to entry 0.
-// A CR before the LF is not part of the line. A missing or unreadable file changes nothing.
+// Adds every line of the file that has only the letters a-z and A-Z and at most max_length bytes
+// (never more than the dictionary has entries) to the entry of its length; an empty line goes to
+// entry 0. A CR before the LF is not part of the line. Lines with other bytes and lines longer
+// than a few hundred bytes are skipped, with one warning on stderr giving their number. A
+// missing or unreadable file, or one that is not a regular file (a FIFO, a device), changes nothing.
 void load_dictionary(std::string file_name, Dictionary& dictionary, int max_length);
 
 // The word at position (one random value mod size) of the set; throws GE::GE_runtime_error when

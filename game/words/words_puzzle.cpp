@@ -19,6 +19,7 @@ namespace Game {
 namespace {
 
 const char* const dictionary_file = "dictionary.txt";
+const char* const letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr int longest_word = 10;
 constexpr int shortest_word = 3;
 constexpr int max_level = 9;
@@ -57,6 +58,10 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
       answer_font(answer_style_.font_file, answer_style_.font_size),
       answer_style(answer_style_)
 {
+    // Every word is shown in capitals (the list keeps only letters): a font that cannot draw them
+    // all would leave the puzzle unplayable.
+    word_font.require_glyphs(letters);
+    answer_font.require_glyphs(letters);
     load_dictionary(dictionary_file, dictionary, longest_word);
     require_every_length(dictionary, dictionary_file);
     best_score = GE::load_best_score();

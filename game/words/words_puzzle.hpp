@@ -24,7 +24,8 @@ class Words_puzzle : public GE::App {
 public:
     // Opens the window, gets the screens from the factory (used only here), opens the two fonts,
     // reads "dictionary.txt" and the best score, prepares the first word and builds the screens.
-    // Throws GE::GE_runtime_error naming "dictionary.txt" when a word length from 3 to 10 has no word.
+    // Throws GE::GE_runtime_error naming "dictionary.txt" when a word length from 3 to 10 has no word,
+    // and naming the font file when a letter font cannot draw A to Z.
     Words_puzzle(const std::string& title, SDL_Color background, const Glyph_style& puzzle_style,
                  const Glyph_style& answer_style, UI_Factory& factory, GE::Settings& settings);
     // Saves a best score the last game beat; a failing save is reported on stderr, never thrown.

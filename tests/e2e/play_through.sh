@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real game from its run folder in a virtual X server, plays a little with real mouse
-# clicks, applies the settings, stops it with SIGINT and checks that a second run finds them.
+# clicks, applies the settings, stops it with SIGINT and checks that a second run finds them; the
+# second run is stopped with SIGHUP (a closed terminal), which must end it as cleanly, status 0.
 #   play_through.sh <path of tarnavel-umbrane> <screenshot folder>
 set -euo pipefail
 exe=$(readlink -f "$1")
@@ -41,7 +42,7 @@ else
   xdotool getwindowgeometry "$wid" > "$shots/e2e-second-run-geometry.txt"
   shot second-run
 fi
-kill -INT "$pid"
+if [ "$phase" = first ]; then kill -INT "$pid"; else kill -HUP "$pid"; fi
 status=0
 wait "$pid" || status=$?
 echo "game exit status: $status"

@@ -3,7 +3,7 @@
 # seconds, all at the same time, then prints what each one reached.
 #
 #   tests/fuzz/run.sh [seconds] [target...]     (default: 60 seconds; targets: layout settings
-#                                                word_list resolution)
+#                                                word_list resolution png ttf ogg)
 #
 # New inputs go to build/fuzz/corpus/<target>/ (the seeds in tests/fuzz/corpus stay as they are),
 # crashes to build/fuzz/artifacts/<target>/, the full output to build/fuzz/logs/<target>.log.
@@ -19,7 +19,7 @@ build="$root/build/fuzz"
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(layout settings word_list resolution)
+[ ${#targets[@]} -gt 0 ] || targets=(layout settings word_list resolution png ttf ogg)
 
 if ! [[ "$seconds" =~ ^[0-9]+$ ]]; then
   echo "usage: $0 [seconds] [target...]" >&2
@@ -27,7 +27,7 @@ if ! [[ "$seconds" =~ ^[0-9]+$ ]]; then
 fi
 for target in "${targets[@]}"; do
   if [ ! -d "$root/tests/fuzz/corpus/$target" ]; then
-    echo "unknown target '$target' (known: layout settings word_list resolution)" >&2
+    echo "unknown target '$target' (known: layout settings word_list resolution png ttf ogg)" >&2
     exit 2
   fi
 done
@@ -57,11 +57,14 @@ for target in "${targets[@]}"; do
   mkdir -p "$build/corpus/$target" "$build/artifacts/$target"
   dict=()
   [ -f "$root/tests/fuzz/$target.dict" ] && dict=("-dict=$root/tests/fuzz/$target.dict")
+  # Seeds made at build time (the real fonts, which are not committed).
+  seeds=()
+  [ -d "$build/tests/fuzz/seeds/$target" ] && seeds=("$build/tests/fuzz/seeds/$target")
   # shellcheck disable=SC2086 # FUZZ_OPTIONS is a list of options
   # An input that takes 10 seconds is a finding too, not something to wait for.
   "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
     -artifact_prefix="$build/artifacts/$target/" "${dict[@]}" ${FUZZ_OPTIONS:-} \
-    "$build/corpus/$target" "$root/tests/fuzz/corpus/$target" >"$build/logs/$target.log" 2>&1 &
+    "$build/corpus/$target" "$root/tests/fuzz/corpus/$target" "${seeds[@]}" >"$build/logs/$target.log" 2>&1 &
   pids+=($!)
   echo "fuzz_$target: running for ${seconds}s (pid $!, log build/fuzz/logs/$target.log)"
 done

@@ -28,6 +28,11 @@ struct Paths {
 
 Paths* paths = nullptr;
 
+// The readers look at no more than the start of each file (a huge file or /dev/zero must not be
+// read whole): the settings at 256 bytes, the best score at 64.
+constexpr std::size_t settings_bytes = 256;
+constexpr std::size_t score_bytes = 64;
+
 bool is_default(const GE::Settings& s)
 {
     return s.resolution && s.resolution->text == "800x600" && s.resolution->width == 800 &&
@@ -64,7 +69,7 @@ void check_settings(const std::string& text)
     }
     if (!s.resolution)
         fuzz::fail("load left no resolution");
-    if (s.resolution->text != first_word(text))
+    if (s.resolution->text != first_word(text.substr(0, settings_bytes)))
         fuzz::fail("the resolution text is not the file's first word: \"" + s.resolution->text + "\"");
 }
 
@@ -92,7 +97,7 @@ std::int32_t expected_best_score(const std::string& text)
 void check_best_score(const std::string& text)
 {
     const std::int32_t score = GE::load_best_score();
-    const std::int32_t expected = expected_best_score(text);
+    const std::int32_t expected = expected_best_score(text.substr(0, score_bytes));
     if (score != expected)
         fuzz::fail("best score " + std::to_string(score) + ", expected " + std::to_string(expected));
 }

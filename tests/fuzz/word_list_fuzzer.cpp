@@ -5,6 +5,8 @@
 #include "game/words/dictionary.hpp"
 #include "tests/fuzz/fuzz_support.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -13,11 +15,14 @@
 namespace {
 
 constexpr int max_length = 10;
+// The word list reader's longest line.
+constexpr std::size_t max_line = 256;
 
 std::filesystem::path* word_list = nullptr;
 
-// The sets the file should give: every line without a space and of at most max_length bytes,
-// where a CR before the LF ends the line too and a last line without LF keeps all its bytes.
+// The sets the file should give: every line of letters a-z and A-Z only and of at most max_length
+// bytes, where a CR before the LF ends the line too and a last line without LF keeps all its
+// bytes; a line longer than the reader's limit (LF not counted) is skipped whatever it holds.
 Game::Dictionary expected_dictionary(const std::string& text)
 {
     Game::Dictionary expected;
@@ -25,9 +30,11 @@ Game::Dictionary expected_dictionary(const std::string& text)
     while (begin < text.size()) {
         const std::size_t lf = text.find('\n', begin);
         std::string line = text.substr(begin, lf == std::string::npos ? std::string::npos : lf - begin);
+        const bool too_long = line.size() > max_line;
         if (lf != std::string::npos && !line.empty() && line.back() == '\r')
             line.pop_back();
-        if (line.size() <= static_cast<std::size_t>(max_length) && line.find(' ') == std::string::npos)
+        const bool letters = std::all_of(line.begin(), line.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
+        if (!too_long && letters && line.size() <= static_cast<std::size_t>(max_length))
             expected[line.size()].insert(line);
         if (lf == std::string::npos)
             break;

@@ -29,14 +29,13 @@ struct Texture_cache_test : ::testing::Test {
     }
 };
 
-// The message of the SDL_runtime_error the call raises, checked to be SDL's own text.
+// The message of the error the call raises.
 template <class Call>
-std::string sdl_error_of(Call call)
+std::string error_of(Call call)
 {
     try {
         call();
-    } catch (const GE::SDL_runtime_error& e) {
-        EXPECT_STREQ(e.what(), SDL_GetError());
+    } catch (const GE::GE_runtime_error& e) {
         return e.what();
     }
     ADD_FAILURE() << "nothing was raised";
@@ -71,9 +70,10 @@ TEST_F(Texture_cache_test, two_spellings_of_one_path_are_two_textures)
 TEST_F(Texture_cache_test, a_missing_file_raises_caches_nothing_and_loads_once_it_exists)
 {
     const std::string late = (scratch / "late_arrow.png").string();
-    const std::string message = sdl_error_of([&] { cache.get_texture(app->renderer, late); });
-    EXPECT_NE(message.find("late_arrow.png"), std::string::npos) << message;
-    EXPECT_FALSE(sdl_error_of([&] { cache.get_texture(app->renderer, late); }).empty()) << "still missing";
+    const std::string message = error_of([&] { cache.get_texture(app->renderer, late); });
+    EXPECT_EQ(message, "Can not load the image \"" + late +
+                           "\": the file is missing, unreadable or not a regular file");
+    EXPECT_FALSE(error_of([&] { cache.get_texture(app->renderer, late); }).empty()) << "still missing";
 
     std::filesystem::copy_file("triangle.png", late);
     const std::shared_ptr<GE::Texture> loaded = cache.get_texture(app->renderer, late);
@@ -112,9 +112,9 @@ TEST(Font_cache, one_font_per_file_and_size)
 TEST(Font_cache, an_empty_name_raises_every_time)
 {
     GE::Resource_cache& cache = GE::resource_cache();
-    EXPECT_FALSE(sdl_error_of([&] { cache.get_font("", 22); }).empty());
+    EXPECT_EQ(error_of([&] { cache.get_font("", 22); }).rfind("Can not load the font \"\": ", 0), 0u);
     // Nothing was cached: the second request tries again and fails again.
-    EXPECT_FALSE(sdl_error_of([&] { cache.get_font("", 22); }).empty());
+    EXPECT_FALSE(error_of([&] { cache.get_font("", 22); }).empty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/app/errors.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "tests/support/media_environment.hpp"
+#include "tests/support/scratch.hpp"
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -86,19 +87,46 @@ TEST_F(Sound_test, the_four_game_sounds_play_their_registered_files)
     }
 }
 
-TEST_F(Sound_test, an_unregistered_name_raises_and_stays_registered_empty)
+// A broken or missing sound ended a running game at its first play. Now each such file is
+// skipped with one warning naming it, and the other sounds still play.
+TEST_F(Sound_test, a_sound_that_cannot_be_loaded_is_skipped_with_one_warning_and_the_others_play)
 {
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        try {
-            GE::play_sound("never_registered");
-            ADD_FAILURE() << "an unregistered name played";
-        } catch (const GE::SDL_runtime_error& e) {
-            EXPECT_STREQ(e.what(), SDL_GetError());
-        }
-        ASSERT_EQ(GE::sound_registry().count("never_registered"), 1u);
-        EXPECT_EQ(GE::sound_registry().at("never_registered"), "");
+    const test::Scratch_folder folder("sounds");
+    const auto broken = (folder / "broken.ogg").string();
+    const auto not_ogg = (folder / "not_ogg.ogg").string();
+    const auto missing = (folder / "missing.ogg").string();
+    test::write_bytes(broken, std::string("OggS\0\2", 6) + std::string(40, '\x7f'));
+    test::write_bytes(not_ogg, "just some text\n");
+    GE::register_sound("broken", broken.c_str());
+    GE::register_sound("not_ogg", not_ogg.c_str());
+    GE::register_sound("missing", missing.c_str());
+    GE::register_sound("good", "metalClick.ogg");
+
+    testing::internal::CaptureStderr();
+    for (int round = 0; round < 3; ++round) {
+        for (const char* name : {"broken", "not_ogg", "missing", "never_registered"})
+            EXPECT_NO_THROW(GE::play_sound(name)) << name;
     }
+    const std::string warnings = testing::internal::GetCapturedStderr();
+
+    const struct {
+        std::string file;
+        std::string why;  // the start of what follows the file's name
+    } refused[] = {{broken, ""},
+                   {not_ogg, "not an OGG file"},
+                   {missing, "the file is missing, unreadable or not a regular file"},
+                   {"", "the file is missing"}};
+    for (const auto& [file, why] : refused) {
+        SCOPED_TRACE(file);
+        const std::string named = "warning: Can not load the sound \"" + file + "\": " + why;
+        const auto first = warnings.find(named);
+        EXPECT_NE(first, std::string::npos) << warnings;
+        EXPECT_EQ(warnings.find(named, first + 1), std::string::npos) << "one warning only: " << warnings;
+    }
+    EXPECT_EQ(GE::sound_registry().at("never_registered"), "");
     EXPECT_TRUE(playing_chunks().empty());
+    GE::play_sound("good");
+    EXPECT_EQ(playing_chunks(), std::vector<Mix_Chunk*>{GE::resource_cache().get_chunk("metalClick.ogg")->get()});
 }
 
 TEST_F(Sound_test, a_refused_play_does_not_throw)

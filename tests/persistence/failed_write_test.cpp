@@ -4,11 +4,18 @@
 #include "tests/persistence/fresh_profile.hpp"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -34,26 +41,65 @@ const Writer writers[] = {
 
 using Failed_write = Save_files;
 
-// Folders standing in the way fail the write even for root, whom permission bits do not stop.
-TEST_F(Failed_write, a_folder_where_the_temporary_file_goes_keeps_the_old_file_and_warns)
-{
-    for (const auto& w : writers) {
-        SCOPED_TRACE(w.file);
-        new_profile(std::string("temporary-") + w.file);
-        const fs::path target = folder() / w.file;
-        const fs::path temporary = folder() / (std::string(w.file) + ".tmp");
-        write_file(target, "old contents");
-        write_file(temporary / "someone else's", "x");
-
-        testing::internal::CaptureStderr();
-        EXPECT_NO_THROW(w.write());
-        const std::string warning = testing::internal::GetCapturedStderr();
-
-        EXPECT_EQ(read_file(target), "old contents");
-        EXPECT_TRUE(fs::is_regular_file(temporary / "someone else's")) << "a folder not ours stays";
-        EXPECT_EQ(warning, "warning: could not write " + target.string() + "\n");
+// Lowers the largest file this process may write, and puts it back; the signal that would
+// otherwise end the process at the limit is ignored meanwhile, so the write just fails.
+class File_size_limit {
+public:
+    explicit File_size_limit(rlim_t bytes) : old_handler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &old_limit);
+        rlimit lowered = old_limit;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
     }
-}
+    ~File_size_limit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old_limit);
+        std::signal(SIGXFSZ, old_handler);
+    }
+    File_size_limit(const File_size_limit&) = delete;
+    File_size_limit& operator=(const File_size_limit&) = delete;
+
+private:
+    rlimit old_limit{};
+    void (*old_handler)(int);
+};
+
+// Sends stderr into a pipe while it lives; enough for a line or two of warnings.
+class Stderr_pipe {
+public:
+    Stderr_pipe() : saved(dup(2))
+    {
+        if (pipe(ends) != 0)
+            ADD_FAILURE() << "no pipe";
+        dup2(ends[1], 2);
+    }
+    ~Stderr_pipe()
+    {
+        dup2(saved, 2);
+        close(saved);
+        close(ends[0]);
+        close(ends[1]);
+    }
+    Stderr_pipe(const Stderr_pipe&) = delete;
+    Stderr_pipe& operator=(const Stderr_pipe&) = delete;
+
+    // What was written so far; never waits for more.
+    std::string text() const
+    {
+        std::cerr.flush();
+        fcntl(ends[0], F_SETFL, O_NONBLOCK);
+        std::string bytes;
+        char buffer[512];
+        for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;)
+            bytes.append(buffer, static_cast<std::size_t>(n));
+        return bytes;
+    }
+
+private:
+    int saved;
+    int ends[2] = {-1, -1};
+};
 
 TEST_F(Failed_write, a_folder_where_the_file_goes_stays_and_no_temporary_file_is_left)
 {
@@ -68,30 +114,32 @@ TEST_F(Failed_write, a_folder_where_the_file_goes_stays_and_no_temporary_file_is
         const std::string warning = testing::internal::GetCapturedStderr();
 
         EXPECT_EQ(read_file(target / "inside"), "kept");
-        EXPECT_FALSE(fs::exists(folder() / (std::string(w.file) + ".tmp")));
+        EXPECT_EQ(persistence_test::tree_of(folder()), (std::vector<std::string>{w.file, std::string(w.file) + "/inside"}))
+            << "no temporary file is left";
         EXPECT_EQ(warning, "warning: could not write " + target.string() + "\n");
     }
 }
 
-TEST_F(Failed_write, a_full_disk_keeps_the_old_file_and_warns)
+// A file size limit makes every write beyond it fail as a full disk does.
+TEST_F(Failed_write, a_full_disk_keeps_the_old_file_leaves_nothing_behind_and_warns)
 {
-    if (!fs::exists("/dev/full"))
-        GTEST_SKIP() << "no /dev/full";
     for (const auto& w : writers) {
         SCOPED_TRACE(w.file);
         new_profile(std::string("full-") + w.file);
         const fs::path target = folder() / w.file;
         write_file(target, "old contents");
-        // Every write to /dev/full fails with "no space left", as on a full disk.
-        fs::create_symlink("/dev/full", folder() / (std::string(w.file) + ".tmp"));
 
-        testing::internal::CaptureStderr();
-        EXPECT_NO_THROW(w.write());
-        const std::string warning = testing::internal::GetCapturedStderr();
+        std::string warning;
+        {
+            // gtest's capture goes through a file, which the limit would cut short: use a pipe.
+            const Stderr_pipe captured;
+            const File_size_limit limit(1);
+            EXPECT_NO_THROW(w.write());
+            warning = captured.text();
+        }
 
-        // Still the old file, not the device: reading that would never end.
-        ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
         EXPECT_EQ(read_file(target), "old contents");
+        EXPECT_EQ(persistence_test::tree_of(folder()), std::vector<std::string>{w.file});
         EXPECT_EQ(warning, "warning: could not write " + target.string() + "\n");
     }
 }

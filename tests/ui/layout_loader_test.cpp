@@ -10,6 +10,7 @@
 #include "engine/widgets/sprite.hpp"
 #include "engine/widgets/stack_panel.hpp"
 #include "tests/support/media_environment.hpp"
+#include "tests/support/scratch.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,8 +52,8 @@ struct Layout_loader_test : ::testing::Test {
         write(xml);
         screen->load(scratch.string());
     }
-    // The message of the GE_runtime_error that loading raises; empty when nothing is raised.
-    std::string error_of(const std::string& xml)
+    // The whole message of the GE_runtime_error that loading raises; empty when nothing is raised.
+    std::string full_error_of(const std::string& xml)
     {
         try {
             load_text(xml);
@@ -61,6 +63,21 @@ struct Layout_loader_test : ::testing::Test {
             return e.what();
         }
         return "";
+    }
+    // The same without the place, which is checked to name the file, a line and the element.
+    std::string error_of(const std::string& xml)
+    {
+        const std::string error = full_error_of(xml);
+        const std::string sdl = error.rfind("SDL: ", 0) == 0 ? "SDL: " : "";
+        const std::string place = "Layout \"" + scratch.string() + "\", line ";
+        if (error.empty() || error.rfind("Can not load a file with UI", 0) == 0)
+            return error;
+        EXPECT_EQ(error.rfind(sdl + place, 0), 0u) << error;
+        // After the line: <element>: or text "...": and then the message.
+        const auto element = error.find(", ", sdl.size() + place.size()) + 2;
+        const auto end = error.compare(element, 1, "<") == 0 ? error.find(">: ", element) + 1
+                                                             : error.find("\": ", element) + 1;
+        return end == std::string::npos ? error : sdl + error.substr(end + 2);
     }
     template <class T>
     std::shared_ptr<T> only_child()
@@ -73,16 +90,6 @@ struct Layout_loader_test : ::testing::Test {
 
 const std::string a_sprite = R"(<sprite image="button.png" width="10" height="10"/>)";
 
-// What the cache raises for a font without a definition, as error_of reports it.
-std::string missing_font_error()
-{
-    try {
-        GE::resource_cache().get_font("", 0);
-    } catch (const GE::SDL_runtime_error& e) {
-        return std::string("SDL: ") + e.what();
-    }
-    return "the cache opened a font without a name";
-}
 
 void expect_rect(const SDL_FRect& got, const SDL_FRect& want, const std::string& what)
 {
@@ -144,15 +151,28 @@ TEST_F(Layout_loader_test, empty_ui_and_foreign_root_build_nothing)
 
 TEST_F(Layout_loader_test, unreadable_files_raise_and_build_nothing)
 {
-    for (const std::string xml : {"", "   \n", "<ui><sprite image=\"button.png\"></ui>", "<ui>", "plain words"}) {
-        EXPECT_EQ(error_of(xml), "Can not load a file with UI") << '"' << xml << '"';
-        EXPECT_TRUE(screen->get_children().empty()) << xml;
+    const struct {
+        std::string xml;
+        std::string why;
+    } cases[] = {
+        {"", "No document element found on line 1"},
+        {"   \n", "No document element found on line 2"},
+        {"<ui>\n<sprite image=\"button.png\">\n</ui>", "Start-end tags mismatch on line 3"},
+        {"<ui>", "Start-end tags mismatch on line 1"},
+        {"plain words", "No document element found on line 1"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(error_of(c.xml), "Can not load a file with UI \"" + scratch.string() + "\": " + c.why)
+            << '"' << c.xml << '"';
+        EXPECT_TRUE(screen->get_children().empty()) << c.xml;
     }
+    const std::string missing = test::fixture("ui/no_such_layout.xml");
     try {
-        screen->load(test::fixture("ui/no_such_layout.xml"));
+        screen->load(missing);
         ADD_FAILURE() << "a missing file loaded";
     } catch (const GE::GE_runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Can not load a file with UI");
+        EXPECT_EQ(std::string(e.what()), "Can not load a file with UI \"" + missing +
+                                             "\": the file is missing, unreadable or not a regular file");
     }
 }
 
@@ -273,19 +293,98 @@ TEST_F(Layout_loader_test, the_first_font_definition_wins_and_nested_ones_are_no
                                              <font id="inner" file="RobotoMono-Medium.ttf" size="20"/>
                                              <label font_id="inner" text="Hi"/>
                                            </stack_panel></ui>)");
-    EXPECT_EQ(nested, missing_font_error());
+    EXPECT_EQ(nested, "No font definition with the id \"inner\"");
 }
 
-// An unknown font id is asked of the cache as ("", 0): the error is SDL's own, nothing added.
-TEST_F(Layout_loader_test, a_missing_font_raises_sdl_error)
+// An unknown font id was asked of the cache as ("", 0), and SDL's answer named no file and no id.
+TEST_F(Layout_loader_test, an_unknown_font_id_is_named)
 {
-    const std::string expected = missing_font_error();
-    ASSERT_EQ(expected.rfind("SDL: ", 0), 0u) << expected;
-    for (const std::string body : {R"(<label font_id="nope" text="x"/>)", R"(<label text="x"/>)",
-                                   R"(<button file="button.png" width="10" height="10"/>)"}) {
-        EXPECT_EQ(error_of("<ui>" + body + "</ui>"), expected) << body;
-        EXPECT_TRUE(screen->get_children().empty()) << body;
+    const struct {
+        std::string body;
+        std::string id;
+    } cases[] = {{R"(<label font_id="nope" text="x"/>)", "nope"},
+                 {R"(<label text="x"/>)", ""},
+                 {R"(<button file="button.png" width="10" height="10"/>)", ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(error_of("<ui>" + c.body + "</ui>"), "No font definition with the id \"" + c.id + "\"") << c.body;
+        EXPECT_TRUE(screen->get_children().empty()) << c.body;
     }
+}
+
+// Errors said what was wrong but not where: now the file, the line and the element, the innermost
+// one that failed (or the panel, for its own attributes).
+TEST_F(Layout_loader_test, an_error_names_the_file_the_line_and_the_element)
+{
+    const std::string place = "Layout \"" + scratch.string() + "\", line ";
+    const struct {
+        std::string xml;
+        std::string error;
+    } cases[] = {
+        {"<ui>\n" + a_sprite + "\n  <picture id=\"frame\"/></ui>", "3, <picture id=\"frame\">: Invalid node"},
+        {"<ui><stack_panel id=\"outer\">\n<stack_panel id=\"inner\">\n\n<label id=\"title\" font_id=\"none\"/>"
+         "</stack_panel></stack_panel></ui>",
+         "4, <label id=\"title\">: No font definition with the id \"none\""},
+        {"<ui>\n<stack_panel id=\"column\" orientation=\"up\">" + a_sprite + "</stack_panel></ui>",
+         "2, <stack_panel id=\"column\">: Invalid orientation value"},
+        {"<ui>\n<stack_panel id=\"column\">" + a_sprite + "</stack_panel><sprite image=\"button.png\" vertical_align=\"x\"/></ui>",
+         "2, <sprite>: Invalid vertical_align value"},
+        {"<ui>" + a_sprite + "\n stray words here, and more of them</ui>",
+         "1, text \"stray words here, an...\": Invalid node"},
+        {"<ui>\n\n<sprite id=\"picture\" image=\"no_such.png\"/></ui>",
+         "3, <sprite id=\"picture\">: Can not load the image \"no_such.png\": the file is missing, unreadable or "
+         "not a regular file"},
+    };
+    for (const auto& c : cases) {
+        screen->remove_children();
+        EXPECT_EQ(full_error_of(c.xml), place + c.error) << c.xml;
+    }
+}
+
+// A 4 KB layout with a 4000-character label at 400 points took 4 GB.
+TEST_F(Layout_loader_test, a_label_text_longer_than_200_characters_is_refused)
+{
+    const std::string font = R"(<font id="f" file="RobotoMono-Medium.ttf" size="10"/>)";
+    const std::string longest(200, 'W');
+    EXPECT_EQ(error_of("<ui>" + font + R"(<label id="l" font_id="f" text=")" + longest + R"("/></ui>)"), "");
+    EXPECT_EQ(error_of("<ui>" + font + R"(<label id="l" font_id="f" text=")" + longest + R"(W"/></ui>)"),
+              "Label text longer than 200 characters");
+    screen->remove_children();
+    EXPECT_EQ(error_of("<ui>" + font + R"(<button id="b" file="button.png"><label font_id="f" text=")" +
+                       std::string(5000, 'a') + R"("/></button></ui>)"),
+              "Label text longer than 200 characters");
+}
+
+// A cut font opened and drew nothing; a caption it cannot draw stops the load, naming both.
+TEST_F(Layout_loader_test, a_font_that_cannot_draw_a_caption_is_refused)
+{
+    const test::Scratch_folder folder("ui-font");
+    std::ifstream in("RobotoMono-Medium.ttf", std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string cut = (folder / "cut.ttf").string();
+    test::write_bytes(cut, whole.substr(0, whole.size() / 2));
+    EXPECT_EQ(error_of(R"(<ui><font id="f" file=")" + cut + R"(" size="20"/><label id="l" font_id="f" text="Play"/></ui>)"),
+              "The font \"" + cut + "\" cannot draw \"P\", which the game shows");
+}
+
+TEST_F(Layout_loader_test, a_fifo_is_not_read)
+{
+    const test::Scratch_folder folder("ui-fifo");
+    const auto fifo = folder / "menu.xml";
+    test::make_fifo(fifo);
+    std::string error;
+    auto target = screen;
+    ASSERT_TRUE(test::finishes_within(
+        3.0,
+        [&error, target, fifo] {
+            try {
+                target->load(fifo.string());
+            } catch (const GE::GE_runtime_error& e) {
+                error = e.what();
+            }
+        },
+        {fifo}));
+    EXPECT_EQ(error, "Can not load a file with UI \"" + fifo.string() +
+                         "\": the file is missing, unreadable or not a regular file");
 }
 
 TEST_F(Layout_loader_test, colour_components_keep_their_low_byte_and_missing_colours_are_transparent_black)

@@ -114,14 +114,15 @@ TEST_F(Button_test, buttons_from_one_image_share_its_texture)
     EXPECT_FLOAT_EQ(first->get_background()->height, 50.0f);
 }
 
-TEST_F(Button_test, a_missing_image_raises_sdl_error)
+TEST_F(Button_test, a_missing_image_raises_an_error_naming_it)
 {
     const auto caption = std::make_shared<GE::Label>(app->renderer, "caption", font, test::white, "OK");
     try {
         GE::Button button(app->renderer, "ok", "no_such_button.png", caption, SDL_FRect{0.0f, 0.0f, 10.0f, 10.0f});
         FAIL() << "a button was made without its image";
-    } catch (const GE::SDL_runtime_error& e) {
-        EXPECT_STREQ(e.what(), SDL_GetError());
+    } catch (const GE::GE_runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Can not load the image \"no_such_button.png\": the file is missing, unreadable or not a "
+                               "regular file");
     }
 }
 

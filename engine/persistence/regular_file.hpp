@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace GE {
+
+// A file opened for reading only when it is a regular file (links followed): a FIFO, a device or
+// a folder is never opened in a way that waits for a writer or never ends.
+class Regular_file {
+public:
+    // is_open() tells whether it worked; a missing file and a special file both leave it closed.
+    explicit Regular_file(const std::filesystem::path& path);
+    Regular_file(const Regular_file&) = delete;
+    Regular_file& operator=(const Regular_file&) = delete;
+    ~Regular_file();
+
+    bool is_open() const { return fd >= 0; }
+    // Up to `size` bytes into `buffer`; 0 at the end of the file, -1 on an error.
+    long read(char* buffer, std::size_t size);
+
+private:
+    int fd = -1;
+};
+
+// At most `limit` bytes from the start of a small file the game keeps (settings, best score).
+// Empty when the file is missing or unreadable; a file that is there but not a regular file is
+// also empty, with a warning on stderr naming it.
+std::optional<std::string> read_save_file(const std::filesystem::path& path, std::size_t limit);
+
+// The whole of a regular file of at most `limit` bytes, for the data files the game reads whole
+// (layouts, images, fonts, sounds). Otherwise empty, with `why` saying so in a few words: "the file
+// is missing, unreadable or not a regular file", "the file cannot be read" or "the file is larger
+// than <n> KB".
+std::optional<std::string> read_whole_file(const std::filesystem::path& path, std::size_t limit, std::string& why);
+
+// Calls `line` with every line of a regular file, without its LF; `ended` tells whether a LF
+// ended it (only the last line can lack one). A line longer than `max_line` bytes is skipped
+// without being held in memory and counted in `overlong`. Returns false, calling nothing, when
+// the path is not a regular file that can be read.
+bool for_each_line(const std::filesystem::path& path, std::size_t max_line,
+                   const std::function<void(std::string_view line, bool ended)>& line, std::size_t& overlong);
+
+}  // namespace GE

@@ -1,0 +1,68 @@
+#include "engine/app/errors.hpp"
+#include "engine/media/font.hpp"
+#include "tests/support/media_environment.hpp"
+#include "tests/support/scratch.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+std::string bytes_of(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The error message of opening `file` and asking it for `text`, or "" when both work.
+std::string error_of(const std::string& file, const std::string& text)
+{
+    try {
+        const GE::Font font(file, 22);
+        font.require_glyphs(text);
+    } catch (const GE::GE_runtime_error& e) {
+        return e.what();
+    }
+    return "";
+}
+
+// A cut letter font opened without complaint and then drew nothing: the game could not be played.
+TEST(Font, a_font_that_cannot_draw_what_the_game_shows_is_refused_naming_the_file_and_the_character)
+{
+    const test::Scratch_folder folder("fonts");
+    const std::string whole = bytes_of("RobotoMono-Medium.ttf");
+    ASSERT_GT(whole.size(), 10000u);
+    const std::string cut = (folder / "cut.ttf").string();
+    test::write_bytes(cut, whole.substr(0, whole.size() / 2));
+
+    EXPECT_EQ(error_of("RobotoMono-Medium.ttf", "ABCDEFGHIJKLMNOPQRSTUVWXYZ play 0123456789"), "");
+    EXPECT_EQ(error_of(cut, "ABC"), "The font \"" + cut + "\" cannot draw \"A\", which the game shows");
+    EXPECT_EQ(error_of(cut, " "), "") << "a space draws nothing by design";
+    // A character the font does not have at all: Roboto Mono has no Latin-1 control characters.
+    EXPECT_EQ(error_of("RobotoMono-Medium.ttf", "OK\x01"),
+              "The font \"RobotoMono-Medium.ttf\" cannot draw U+0001, which the game shows");
+}
+
+TEST(Font, a_font_that_cannot_be_opened_names_the_file)
+{
+    const test::Scratch_folder folder("fonts");
+    const std::string text = (folder / "text.ttf").string();
+    const std::string empty = (folder / "empty.ttf").string();
+    const std::string fifo = (folder / "fifo.ttf").string();
+    const std::string missing = (folder / "missing.ttf").string();
+    test::write_bytes(text, "not a font at all\n");
+    test::write_bytes(empty, "");
+    test::make_fifo(fifo);
+    for (const auto& file : {text, empty, fifo, missing}) {
+        SCOPED_TRACE(file);
+        std::string error;
+        ASSERT_TRUE(test::finishes_within(3.0, [&error, file] { error = error_of(file, "A"); }, {fifo}));
+        EXPECT_EQ(error.rfind("Can not load the font \"" + file + "\": ", 0), 0u) << error;
+    }
+}
+
+}  // namespace
