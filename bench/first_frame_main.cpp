@@ -26,6 +26,8 @@ int main(int argc, char** argv)
     bench::after_present = [] { bench::report_first_frame(report_file); };
     bench::use_headless_drivers();
     setenv("USERPROFILE", argv[1], 1);
+    setenv("HOME", argv[1], 1);
+    unsetenv("XDG_DATA_HOME");
     return GE::run_application(Game::title, [] {
         auto game = Game::make_game();
         SDL_Event quit{};

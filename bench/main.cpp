@@ -263,6 +263,8 @@ int run(const Options& options)
 {
     Temporary_profile profile;
     setenv("USERPROFILE", profile.path.c_str(), 1);
+    setenv("HOME", profile.path.c_str(), 1);
+    unsetenv("XDG_DATA_HOME");
     enter_run_folder();
 
     std::cout << "cores: std::thread::hardware_concurrency " << std::thread::hardware_concurrency() << ", nproc "

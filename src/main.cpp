@@ -1,10 +1,10 @@
 #include "engine/app/entry.hpp"
 #include "game/screens/make_game.hpp"
-#include "game/screens/title.hpp"
+#include "game/screens/program.hpp"
 
 #include <SDL.h>
 
-int main(int, char**)
+int main(int argc, char** argv)
 {
-    return GE::run_application(Game::title, [] { return std::unique_ptr<GE::App>(Game::make_game()); });
+    return GE::run_program(Game::program(), argc, argv, [] { return std::unique_ptr<GE::App>(Game::make_game()); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/app/app.hpp"
+#include "engine/app/command_line.hpp"
 
 #include <memory>
 
@@ -13,5 +14,11 @@ using App_factory = std::unique_ptr<App> (*)();
 // is written to stderr as "<title>: <message>", shown in a message box when video is up, followed by
 // the same shutdown, and gives 1.
 int run_application(const char* title, App_factory make_app);
+
+// The program as started from the command line: --help and --version print and give 0, a bad
+// argument is reported on stderr and gives 2; otherwise the current folder becomes the data folder
+// (see data_folder.hpp; none found is reported and gives 1), the command line's choices for this
+// run are set in launch_options(), and run_application does the rest.
+int run_program(const Program& program, int argc, const char* const* argv, App_factory make_app);
 
 }  // namespace GE

@@ -1,6 +1,9 @@
 #include "engine/app/window.hpp"
 
 #include "engine/app/errors.hpp"
+#include "engine/media/surface.hpp"
+
+#include <iostream>
 
 namespace GE {
 
@@ -19,6 +22,16 @@ void Window::set_size(int new_width, int new_height)
     width = new_width;
     height = new_height;
     SDL_SetWindowSize(handle, new_width, new_height);
+}
+
+void Window::set_icon(const std::string& file) const
+{
+    try {
+        const Image_surface icon(file);
+        SDL_SetWindowIcon(handle, icon.get());
+    } catch (const SDL_runtime_error& error) {
+        std::cerr << "warning: no window icon (" << error.what() << ")\n";
+    }
 }
 
 void Renderer::set_draw_color(SDL_Color color) const

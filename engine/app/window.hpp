@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <string>
 
 namespace GE {
 
@@ -10,6 +11,9 @@ namespace GE {
 struct Window {
     // Stores the size first (screens read it from here), then resizes the SDL window.
     void set_size(int new_width, int new_height);
+    // Shows the image file as the window's icon (title bar, task bar, window switcher). The game
+    // can do without one: an image that cannot be read is a warning on stderr, nothing more.
+    void set_icon(const std::string& file) const;
 
     SDL_Window* handle = nullptr;
     std::int32_t width = 0;

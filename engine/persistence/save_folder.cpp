@@ -12,8 +12,14 @@
 #include <direct.h>
 #include <windows.h>
 #else
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
 #include <cstdlib>
 #include <system_error>
+#include <vector>
 #endif
 
 namespace GE {
@@ -52,39 +58,6 @@ bool is_folder(const std::filesystem::path& path)
 
 bool make_folder(const std::filesystem::path& path) { return _wmkdir(path.c_str()) == 0; }
 
-#else
-
-std::filesystem::path profile_folder()
-{
-    for (const char* name : {"USERPROFILE", "HOME"}) {
-        const char* value = std::getenv(name);
-        if (value != nullptr && *value != '\0')
-            return value;
-    }
-    return ".";
-}
-
-std::filesystem::path join(const std::filesystem::path& base, const std::filesystem::path& component)
-{
-    return base / component;
-}
-
-bool is_folder(const std::filesystem::path& path)
-{
-    std::error_code error;
-    return std::filesystem::is_directory(path, error);
-}
-
-bool make_folder(const std::filesystem::path& path)
-{
-    // One level only: a missing profile folder is an error, not something to invent.
-    std::error_code error;
-    std::filesystem::create_directory(path, error);
-    return !error;
-}
-
-#endif
-
 std::filesystem::path save_path(const std::filesystem::path& file, bool make_missing_folders)
 {
     std::filesystem::path path = profile_folder();
@@ -96,6 +69,64 @@ std::filesystem::path save_path(const std::filesystem::path& file, bool make_mis
     }
     return join(path, file);
 }
+
+#else
+
+std::filesystem::path home_folder()
+{
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home != '\0')
+        return home;
+    // Started without a HOME (by a service, `env -i`, some cron jobs): the user still has one.
+    const passwd* entry = getpwuid(getuid());
+    if (entry != nullptr && entry->pw_dir != nullptr && *entry->pw_dir != '\0')
+        return entry->pw_dir;
+    return {};
+}
+
+// "Tarnavel Umbrane" -> "tarnavel-umbrane", as folders under the XDG data folder are named.
+std::filesystem::path xdg_folder_name()
+{
+    std::string name;
+    for (const unsigned char c : save_folder().string())
+        name += c == ' ' ? '-' : static_cast<char>(std::tolower(c));
+    return name;
+}
+
+bool is_folder(const std::filesystem::path& path)
+{
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+
+// Private to the user, as the XDG base folders are meant to be.
+bool make_folder(const std::filesystem::path& path) { return mkdir(path.c_str(), 0700) == 0; }
+
+// The folder that must exist already, then each folder below it that writing makes when missing;
+// empty when there is nowhere to save. An XDG_DATA_HOME that does not exist yet is made whole; a
+// missing home folder is never made.
+std::vector<std::filesystem::path> folders_on_the_way()
+{
+    std::vector<std::filesystem::path> folders;
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    // Relative values are ignored: they would depend on the current folder.
+    if (xdg != nullptr && std::filesystem::path(xdg).is_absolute()) {
+        const std::filesystem::path data_home = std::filesystem::path(xdg).lexically_normal();
+        folders.push_back(data_home.root_path());
+        for (const auto& part : data_home.relative_path())
+            if (!part.empty())
+                folders.push_back(folders.back() / part);
+    } else {
+        const std::filesystem::path home = home_folder();
+        if (home.empty())
+            return {};
+        folders = {home, home / ".local", home / ".local" / "share"};
+    }
+    folders.push_back(folders.back() / xdg_folder_name());
+    return folders;
+}
+
+#endif
 
 }  // namespace
 
@@ -112,8 +143,57 @@ void set_save_folder(const std::string& title)
 #endif
 }
 
+#ifdef _WIN32
+
+std::filesystem::path save_folder_path() { return save_path("", false).parent_path(); }
+
+std::filesystem::path old_save_folder_path() { return {}; }
+
 std::filesystem::path save_path_for_reading(const std::filesystem::path& file) { return save_path(file, false); }
 
 std::filesystem::path save_path_for_writing(const std::filesystem::path& file) { return save_path(file, true); }
+
+#else
+
+std::filesystem::path save_folder_path()
+{
+    const auto folders = folders_on_the_way();
+    return folders.empty() ? std::filesystem::path{} : folders.back();
+}
+
+std::filesystem::path old_save_folder_path()
+{
+    const std::filesystem::path home = home_folder();
+    return home.empty() ? home : home / "Documents" / "My Games" / save_folder();
+}
+
+std::filesystem::path save_path_for_reading(const std::filesystem::path& file)
+{
+    const std::filesystem::path folder = save_folder_path();
+    if (folder.empty())
+        return {};
+    std::error_code error;
+    if (!std::filesystem::exists(folder / file, error)) {
+        // Saves from before the move to the XDG folder; the next write goes to the new folder.
+        const std::filesystem::path old_folder = old_save_folder_path();
+        if (!old_folder.empty() && std::filesystem::is_regular_file(old_folder / file, error))
+            return old_folder / file;
+    }
+    return folder / file;
+}
+
+std::filesystem::path save_path_for_writing(const std::filesystem::path& file)
+{
+    const auto folders = folders_on_the_way();
+    if (folders.empty())
+        throw GE_runtime_error("No home folder to save " + file.string() + " in");
+    // The first one must exist; each one after it is made, one level at a time, when missing.
+    for (std::size_t i = 1; i < folders.size(); ++i)
+        if (!is_folder(folders[i]) && (!is_folder(folders[i - 1]) || !make_folder(folders[i])))
+            throw GE_runtime_error("Can not make a directory");
+    return folders.back() / file;
+}
+
+#endif
 
 }  // namespace GE

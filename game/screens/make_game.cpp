@@ -1,5 +1,6 @@
 #include "game/screens/make_game.hpp"
 
+#include "engine/app/command_line.hpp"
 #include "engine/app/settings.hpp"
 #include "engine/media/sound.hpp"
 #include "engine/persistence/save_folder.hpp"
@@ -57,10 +58,14 @@ std::unique_ptr<Words_puzzle> make_game()
     const std::string game_title = title;
     GE::set_save_folder(game_title);
     load_settings(GE::settings);
+    // --fullscreen or --windowed hold for this run; the file keeps what the player last applied.
+    if (const auto fullscreen = GE::launch_options().fullscreen)
+        GE::settings.fullscreen = *fullscreen;
     UI_Factory_umbrane factory;
     auto game = std::make_unique<Words_puzzle>(game_title, SDL_Color{0, 0, 0, 255}, puzzle_style(), answer_style(),
                                                factory, GE::settings);
     game->renderer.stripes = true;
+    game->window.set_icon(icon_file);
     GE::register_sound("click", "impactBell_heavy_003.ogg");
     GE::register_sound("switch", "metalClick.ogg");
     GE::register_sound("completed", "impactBell_heavy_000.ogg");

@@ -6,8 +6,12 @@
 
 namespace Game {
 
+// The window icon in the data folder (the 128 x 128 picture of the desktop icons).
+inline constexpr const char* icon_file = "tarnavel-umbrane.png";
+
 // Assembles the game: save folder, saved settings (a broken "settings.data" is reported on
-// stderr and the defaults are used), styles, themed screens, striped background, the four sounds.
+// stderr and the defaults are used) with the command line's full-screen choice for this run,
+// styles, themed screens, striped background, window icon, the four sounds.
 std::unique_ptr<Words_puzzle> make_game();
 
 // The two letter styles of the game's look.

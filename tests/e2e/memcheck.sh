@@ -9,7 +9,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$(dirname "$exe")"
 set -m
-USERPROFILE=$work SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
+USERPROFILE=$work HOME=$work XDG_DATA_HOME=$work/data SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
   valgrind --leak-check=full --show-leak-kinds=definite --errors-for-leak-kinds=definite \
   --error-exitcode=3 --num-callers=30 --log-file="$work/memcheck.log" "$exe" & pid=$!
 # Long enough for start-up under valgrind and a good number of frames.

@@ -10,8 +10,9 @@ mkdir -p "$shots"
 run_dir=$(dirname "$exe")
 profile=$(mktemp -d)
 trap 'rm -rf "$profile"' EXIT
-export USERPROFILE=$profile SDL_AUDIODRIVER=dummy
-saved="$profile/Documents/My Games/Tarnavel Umbrane/settings.data"
+export USERPROFILE=$profile HOME=$profile SDL_AUDIODRIVER=dummy
+unset XDG_DATA_HOME
+saved="$profile/.local/share/tarnavel-umbrane/settings.data"
 
 cat > "$profile/session.sh" <<'SESSION'
 set -euo pipefail

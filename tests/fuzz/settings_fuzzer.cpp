@@ -109,6 +109,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     // A profile of the run's own: the fuzzer never reads or writes a real player's saves.
     const std::filesystem::path profile = fuzz::make_scratch_folder("profile");
     setenv("USERPROFILE", profile.c_str(), 1);
+    setenv("HOME", profile.c_str(), 1);
+    unsetenv("XDG_DATA_HOME");
     paths = new Paths{GE::save_path_for_writing("settings.data"), GE::save_path_for_writing("save.data")};
     return 0;
 }

@@ -37,5 +37,6 @@ install_into() {
   fi
 }
 
-app_id=org.tarnavelumbrane.TarnavelUmbrane
+app_id=org.tarnavelumbrane.tarnavel_umbrane
 gamedir_rel=share/games/tarnavel-umbrane
+docdir_rel=share/doc/tarnavel-umbrane

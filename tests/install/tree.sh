@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The installed tree holds exactly the game folder, the launcher, the desktop entry, the metainfo
-# and the icons, and the game folder holds everything the run folder is made from.
+# The installed tree holds exactly the executable, the game's data folder, the documentation, the
+# man page, the desktop entry, the metainfo and the icons; the data folder holds everything the
+# run folder is made from, and nothing under share/ is executable.
 # Usage: tree.sh <build dir> <config> <source dir> <font dir>
 . "$(dirname "$0")/common.sh"
 source_dir=$3
@@ -12,11 +13,10 @@ install_into "$prefix"
 expected=$scratch/expected
 {
   echo "bin/tarnavel-umbrane"
-  echo "$gamedir_rel/tarnavel-umbrane"
   for f in "$source_dir"/data/*.*; do echo "$gamedir_rel/$(basename "$f")"; done
-  for f in RobotoMono-Medium.ttf RobotoCondensed-Regular.ttf LICENSE-RobotoMono.txt LICENSE-RobotoCondensed.txt; do
-    echo "$gamedir_rel/$f"
-  done
+  for f in RobotoMono-Medium.ttf RobotoCondensed-Regular.ttf tarnavel-umbrane.png; do echo "$gamedir_rel/$f"; done
+  for f in LICENSE README.md LICENSE-RobotoMono.txt LICENSE-RobotoCondensed.txt; do echo "$docdir_rel/$f"; done
+  echo "share/man/man6/tarnavel-umbrane.6"
   echo "share/applications/$app_id.desktop"
   echo "share/metainfo/$app_id.metainfo.xml"
   for icon in "$source_dir"/data/icons/*/tarnavel-umbrane.png; do
@@ -27,26 +27,29 @@ expected=$scratch/expected
 diff -u "$expected" "$scratch/actual" || fail "installed files differ from the expected tree (- missing, + unexpected)"
 
 # Installed copies are the very files the build and the set-up script made.
-for f in "$source_dir"/data/*.*; do
-  cmp -s "$f" "$prefix/$gamedir_rel/$(basename "$f")" || fail "$(basename "$f") differs from data/"
-done
-for f in RobotoMono-Medium.ttf RobotoCondensed-Regular.ttf LICENSE-RobotoMono.txt LICENSE-RobotoCondensed.txt; do
-  cmp -s "$font_dir/$f" "$prefix/$gamedir_rel/$f" || fail "$f differs from $font_dir"
-done
+same() { cmp -s "$1" "$prefix/$2" || fail "$2 differs from $1"; }
+for f in "$source_dir"/data/*.*; do same "$f" "$gamedir_rel/$(basename "$f")"; done
+for f in RobotoMono-Medium.ttf RobotoCondensed-Regular.ttf; do same "$font_dir/$f" "$gamedir_rel/$f"; done
+for f in LICENSE-RobotoMono.txt LICENSE-RobotoCondensed.txt; do same "$font_dir/$f" "$docdir_rel/$f"; done
+same "$source_dir/LICENSE" "$docdir_rel/LICENSE"
+same "$source_dir/README.md" "$docdir_rel/README.md"
+same "$source_dir/data/icons/128x128/tarnavel-umbrane.png" "$gamedir_rel/tarnavel-umbrane.png"
 for icon in "$source_dir"/data/icons/*/tarnavel-umbrane.png; do
   size=$(basename "$(dirname "$icon")")
-  cmp -s "$icon" "$prefix/share/icons/hicolor/$size/apps/tarnavel-umbrane.png" || fail "icon $size differs"
+  same "$icon" "share/icons/hicolor/$size/apps/tarnavel-umbrane.png"
 done
 
-for program in bin/tarnavel-umbrane "$gamedir_rel/tarnavel-umbrane"; do
-  [ -x "$prefix/$program" ] || fail "$program is not executable"
+[ -x "$prefix/bin/tarnavel-umbrane" ] || fail "bin/tarnavel-umbrane is not executable"
+executable_data=$(cd "$prefix" && find share -type f -perm /111)
+[ -z "$executable_data" ] || fail "executable files under share/: $executable_data"
+# The man page is well-formed roff that names the options and the save folder.
+man_page=$prefix/share/man/man6/tarnavel-umbrane.6
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$man_page" 2>&1 >/dev/null || true)
+[ -z "$warnings" ] || fail "man reports: $warnings"
+LC_ALL=C.UTF-8 MANWIDTH=200 man -P cat -l "$man_page" 2>/dev/null | col -b >"$scratch/man.txt"
+for word in --fullscreen --windowed --help --version .local/share/tarnavel-umbrane XDG_DATA_HOME; do
+  grep -qF -- "$word" "$scratch/man.txt" || fail "the man page does not mention $word"
 done
-launcher=$prefix/bin/tarnavel-umbrane
-sh -n "$launcher" || fail "the launcher is not valid sh"
-# A moved prefix must keep working: the launcher may not name the prefix it was installed to.
-if grep -F -q "$prefix" "$launcher"; then
-  fail "the launcher contains the absolute prefix $prefix"
-fi
 # Uninstalling with the manifest removes every installed file.
 xargs -d '\n' rm -f <"$scratch/install_manifest.txt"
 left=$(cd "$prefix" && find . -type f -o -type l)

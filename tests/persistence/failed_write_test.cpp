@@ -148,15 +148,17 @@ TEST_F(Failed_write, a_folder_that_cannot_be_made_throws_from_both_writers)
 {
     for (const auto& w : writers) {
         SCOPED_TRACE(w.file);
-        const fs::path home = new_profile(std::string("blocked-") + w.file);
-        write_file(home / "Documents" / "My Games", "a file, not a folder");
+        new_profile(std::string("blocked-") + w.file);
+        // The folder that holds the game's folder is a file.
+        const fs::path blocker = folder().parent_path();
+        write_file(blocker, "a file, not a folder");
         try {
             w.write();
             ADD_FAILURE() << "no error";
         } catch (const GE::GE_runtime_error& e) {
             EXPECT_STREQ(e.what(), "Can not make a directory");
         }
-        EXPECT_EQ(read_file(home / "Documents" / "My Games"), "a file, not a folder");
+        EXPECT_EQ(read_file(blocker), "a file, not a folder");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "tests/persistence/fresh_profile.hpp"
 
 #include "engine/persistence/save_folder.hpp"
+#include "tests/support/profile.hpp"
 
 #include <stdlib.h>
 
@@ -31,13 +32,14 @@ void Fresh_profile::SetUp()
     std::string pattern = (std::filesystem::temp_directory_path() / "tu-persistence-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     profile = pattern;
-    saved_profile.emplace("USERPROFILE");
-    setenv("USERPROFILE", profile.c_str(), 1);
+    for (const char* name : {"USERPROFILE", "HOME", "XDG_DATA_HOME"})
+        saved_variables.emplace_back(std::make_unique<Saved_variable>(name));
+    test::use_profile(profile);
 }
 
 void Fresh_profile::TearDown()
 {
-    saved_profile.reset();
+    saved_variables.clear();
     std::error_code ignored;
     if (!profile.empty())
         std::filesystem::remove_all(profile, ignored);
@@ -47,7 +49,7 @@ std::filesystem::path Fresh_profile::new_profile(const std::string& name)
 {
     const auto folder = profile / name;
     std::filesystem::create_directory(folder);
-    setenv("USERPROFILE", folder.c_str(), 1);
+    test::use_profile(folder);
     return folder;
 }
 
@@ -59,12 +61,12 @@ void Save_files::SetUp()
 
 std::filesystem::path Save_files::folder() const
 {
-    return game_folder(std::getenv("USERPROFILE"), "Persistence Test");
+    return game_folder(std::getenv("HOME"), "Persistence Test");
 }
 
 std::filesystem::path game_folder(const std::filesystem::path& profile, const std::string& title)
 {
-    return profile / "Documents" / "My Games" / title;
+    return test::game_folder(profile, title);
 }
 
 void write_file(const std::filesystem::path& path, const std::string& contents)

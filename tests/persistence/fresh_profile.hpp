@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,32 +24,32 @@ private:
     std::optional<std::string> value;
 };
 
-// Each test gets a new empty profile folder through USERPROFILE, removed afterwards, so no test
-// sees another's saves and none can reach a real profile.
+// Each test gets a new empty profile folder (USERPROFILE and HOME, XDG_DATA_HOME unset), removed
+// afterwards, so no test sees another's saves and none can reach a real profile.
 class Fresh_profile : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Makes an empty folder `name` inside the test's profile and points USERPROFILE at it, for
+    // Makes an empty folder `name` inside the test's profile and points the profile at it, for
     // tables whose cases each need a profile of their own.
     std::filesystem::path new_profile(const std::string& name);
 
     std::filesystem::path profile;
 
 private:
-    std::optional<Saved_variable> saved_profile;
+    std::vector<std::unique_ptr<Saved_variable>> saved_variables;
 };
 
 // A fresh profile whose saves go to the game folder "Persistence Test".
 class Save_files : public Fresh_profile {
 protected:
     void SetUp() override;
-    // The game folder of the profile USERPROFILE points at now.
+    // The game folder of the profile in use now.
     std::filesystem::path folder() const;
 };
 
-// profile/Documents/My Games/title
+// The game folder of `title` in `profile` (see test::game_folder).
 std::filesystem::path game_folder(const std::filesystem::path& profile, const std::string& title);
 
 // Byte for byte, so that line breaks are seen as they are on disk; write_file makes the folders.

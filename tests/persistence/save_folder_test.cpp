@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+// The folder on Linux and the other POSIX systems: XDG, the old location, the password database.
+#ifndef _WIN32
+
+#include <pwd.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -19,12 +25,13 @@ namespace {
 namespace fs = std::filesystem;
 using persistence_test::Fresh_profile;
 using persistence_test::game_folder;
+using persistence_test::read_file;
 using persistence_test::tree_of;
 using persistence_test::write_file;
 
 const std::string title = "Tarnavel Umbrane";
-const std::vector<std::string> whole_way = {"Documents", "Documents/My Games",
-                                            "Documents/My Games/Tarnavel Umbrane"};
+const std::vector<std::string> whole_way = {".local", ".local/share", ".local/share/tarnavel-umbrane"};
+const fs::path old_way = fs::path("Documents") / "My Games" / "Tarnavel Umbrane";
 
 std::string write_error()
 {
@@ -48,11 +55,12 @@ protected:
 TEST_F(Save_folder, reading_builds_the_whole_path_and_makes_nothing)
 {
     EXPECT_EQ(GE::save_path_for_reading("settings.data"),
-              profile / "Documents" / "My Games" / "Tarnavel Umbrane" / "settings.data");
+              profile / ".local" / "share" / "tarnavel-umbrane" / "settings.data");
+    EXPECT_EQ(GE::save_folder_path(), profile / ".local" / "share" / "tarnavel-umbrane");
     EXPECT_TRUE(fs::is_empty(profile));
 }
 
-TEST_F(Save_folder, writing_makes_each_missing_folder_and_returns_the_reading_path)
+TEST_F(Save_folder, writing_makes_each_missing_folder_private_and_returns_the_reading_path)
 {
     // How many of the three folders exist beforehand.
     for (std::size_t existing = 0; existing <= 3; ++existing) {
@@ -66,6 +74,9 @@ TEST_F(Save_folder, writing_makes_each_missing_folder_and_returns_the_reading_pa
         EXPECT_EQ(path, game_folder(home, title) / "save.data");
         EXPECT_EQ(path, GE::save_path_for_reading("save.data"));
         EXPECT_EQ(tree_of(home), whole_way) << "the file itself is not made";
+        for (std::size_t i = existing; i < whole_way.size(); ++i)
+            EXPECT_EQ(fs::status(home / whole_way[i]).permissions() & fs::perms::all, fs::perms::owner_all)
+                << whole_way[i];
     }
 }
 
@@ -89,7 +100,7 @@ TEST_F(Save_folder, writing_again_leaves_the_folders_untouched)
     for (std::size_t i = 0; i < folders.size(); ++i)
         EXPECT_EQ(fs::last_write_time(folders[i]), stamps[i]) << folders[i];
     EXPECT_EQ(tree_of(profile), before);
-    EXPECT_EQ(persistence_test::read_file(first), "42");
+    EXPECT_EQ(read_file(first), "42");
 }
 
 TEST_F(Save_folder, a_file_in_the_way_fails_the_writing_path_but_not_the_reading_one)
@@ -109,55 +120,135 @@ TEST_F(Save_folder, a_file_in_the_way_fails_the_writing_path_but_not_the_reading
     }
 }
 
-TEST_F(Save_folder, a_missing_profile_folder_is_not_made)
+TEST_F(Save_folder, a_missing_home_folder_is_not_made)
 {
-    setenv("USERPROFILE", (profile / "gone").c_str(), 1);
+    setenv("HOME", (profile / "gone").c_str(), 1);
 
     EXPECT_EQ(write_error(), "Can not make a directory");
     EXPECT_FALSE(fs::exists(profile / "gone"));
 }
 
-TEST_F(Save_folder, the_title_names_the_game_folder)
+TEST_F(Save_folder, the_title_names_the_game_folder_in_lower_case_with_hyphens)
 {
-    for (const std::string name : {"Tarnavel Umbrane", "Another Game"}) {
+    for (const auto& [name, folder] : {std::pair{"Tarnavel Umbrane", "tarnavel-umbrane"},
+                                       std::pair{"Another Game 2", "another-game-2"}}) {
         GE::set_save_folder(name);
-        EXPECT_EQ(GE::save_path_for_reading("save.data"), game_folder(profile, name) / "save.data");
-        EXPECT_EQ(GE::save_path_for_writing("save.data"), game_folder(profile, name) / "save.data");
-        EXPECT_TRUE(fs::is_directory(game_folder(profile, name)));
+        const fs::path expected = profile / ".local" / "share" / folder / "save.data";
+        EXPECT_EQ(GE::save_path_for_reading("save.data"), expected);
+        EXPECT_EQ(GE::save_path_for_writing("save.data"), expected);
+        EXPECT_TRUE(fs::is_directory(expected.parent_path()));
     }
 }
 
-TEST_F(Save_folder, the_profile_falls_back_to_home_then_to_the_current_folder)
+TEST_F(Save_folder, an_absolute_xdg_data_home_is_used_and_made_whole_a_relative_one_is_ignored)
 {
-    persistence_test::Saved_variable saved_home("HOME");
-    // Only the reading variant runs here, so none of these folders is ever made.
-    const std::string mine = (profile / "userprofile").string();
-    const std::string home = (profile / "home").string();
+    const fs::path xdg = profile / "xdg" / "data";
+    const fs::path in_home = profile / ".local" / "share" / "tarnavel-umbrane" / "save.data";
     const struct {
-        const char* userprofile;  // nullptr: unset
-        const char* home;
-        std::string expected;
+        std::string value;
+        fs::path expected;
     } cases[] = {
-        {mine.c_str(), home.c_str(), mine},
-        {"", home.c_str(), home},
-        {nullptr, home.c_str(), home},
-        {"", "", "."},
-        {nullptr, nullptr, "."},
+        {xdg.string(), xdg / "tarnavel-umbrane" / "save.data"},
+        {xdg.string() + "/", xdg / "tarnavel-umbrane" / "save.data"},
+        {"relative/data", in_home},
+        {"", in_home},
     };
     for (const auto& c : cases) {
-        const auto set = [](const char* name, const char* value) {
-            if (value != nullptr)
-                setenv(name, value, 1);
-            else
-                unsetenv(name);
-        };
-        set("USERPROFILE", c.userprofile);
-        set("HOME", c.home);
-        EXPECT_EQ(GE::save_path_for_reading("save.data"), game_folder(c.expected, title) / "save.data")
-            << "USERPROFILE " << (c.userprofile ? c.userprofile : "unset") << ", HOME "
-            << (c.home ? c.home : "unset");
+        SCOPED_TRACE("XDG_DATA_HOME=" + c.value);
+        setenv("XDG_DATA_HOME", c.value.c_str(), 1);
+        EXPECT_EQ(GE::save_path_for_reading("save.data"), c.expected);
+        EXPECT_EQ(GE::save_path_for_writing("save.data"), c.expected);
+        EXPECT_TRUE(fs::is_directory(c.expected.parent_path()));
     }
-    EXPECT_TRUE(fs::is_empty(profile));
+    EXPECT_FALSE(fs::exists("relative")) << "a relative XDG_DATA_HOME made folders in the current folder";
+}
+
+TEST_F(Save_folder, a_file_only_in_the_old_folder_is_read_from_there_and_written_to_the_new_one)
+{
+    const fs::path new_file = game_folder(profile, title) / "settings.data";
+    const fs::path old_file = profile / old_way / "settings.data";
+    const struct {
+        bool in_new;
+        bool in_old;
+        fs::path read_from;
+    } cases[] = {
+        {false, false, new_file},
+        {false, true, old_file},
+        {true, true, new_file},
+        {true, false, new_file},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("new ") + (c.in_new ? "has" : "lacks") + " it, old " + (c.in_old ? "has" : "lacks") + " it");
+        std::error_code ignored;
+        fs::remove_all(profile / ".local", ignored);
+        fs::remove_all(profile / "Documents", ignored);
+        if (c.in_new)
+            write_file(new_file, "new");
+        if (c.in_old)
+            write_file(old_file, "old");
+
+        EXPECT_EQ(GE::save_path_for_reading("settings.data"), c.read_from);
+        EXPECT_EQ(GE::save_path_for_writing("settings.data"), new_file);
+        if (c.in_old) {
+            EXPECT_EQ(read_file(old_file), "old") << "the old file stays";
+        }
+    }
+    // An old folder with another file does not redirect this one.
+    fs::remove_all(profile / ".local");
+    EXPECT_EQ(GE::save_path_for_reading("save.data"), game_folder(profile, title) / "save.data");
+}
+
+TEST_F(Save_folder, without_home_the_password_database_gives_the_home_folder)
+{
+    const passwd* entry = getpwuid(getuid());
+    if (entry == nullptr || entry->pw_dir == nullptr || *entry->pw_dir == '\0')
+        GTEST_SKIP() << "this user has no home folder in the password database";
+    for (const bool empty : {false, true}) {
+        SCOPED_TRACE(empty ? "HOME empty" : "HOME unset");
+        if (empty)
+            setenv("HOME", "", 1);
+        else
+            unsetenv("HOME");
+        const fs::path home = entry->pw_dir;
+        EXPECT_EQ(GE::save_path_for_reading("save.data"), home / ".local" / "share" / "tarnavel-umbrane" / "save.data");
+        EXPECT_EQ(GE::old_save_folder_path(), home / old_way);
+    }
+}
+
+TEST(Save_folder_DeathTest, with_no_home_at_all_saving_is_refused_and_nothing_lands_in_the_current_folder)
+{
+    // A user without an entry in the password database: only root can become one.
+    const uid_t nobody_known = 54321;
+    if (geteuid() != 0 || getpwuid(nobody_known) != nullptr)
+        GTEST_SKIP() << "needs root and a free user id";
+    const fs::path work = fs::temp_directory_path() / ("tu-no-home-" + std::to_string(getpid()));
+    fs::remove_all(work);
+    fs::create_directories(work);
+    fs::permissions(work, fs::perms::all);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::error_code ignored;
+            if (const char* folder = std::getenv("HOME"))
+                fs::remove_all(folder, ignored);  // the test environment's, made for this copy
+            unsetenv("HOME");
+            unsetenv("XDG_DATA_HOME");
+            fs::current_path(work);
+            if (setuid(nobody_known) != 0)
+                std::_Exit(3);
+            GE::set_save_folder(title);
+            const bool nothing_to_read = GE::save_path_for_reading("save.data").empty();
+            std::string error = "no error";
+            try {
+                GE::save_path_for_writing("save.data");
+            } catch (const GE::GE_runtime_error& e) {
+                error = e.what();
+            }
+            std::fprintf(stderr, "read %d, write: %s\n", nothing_to_read ? 1 : 0, error.c_str());
+            std::_Exit(fs::is_empty(".") ? 0 : 4);
+        },
+        ::testing::ExitedWithCode(0), "read 1, write: No home folder to save save.data in");
+    fs::remove_all(work);
 }
 
 TEST(Save_folder_DeathTest, is_default_game_until_a_title_is_set)
@@ -168,17 +259,17 @@ TEST(Save_folder_DeathTest, is_default_game_until_a_title_is_set)
     EXPECT_EXIT(
         {
             const fs::path path = GE::save_path_for_reading("save.data");
-            const bool right = path.parent_path().filename() == "Default Game" &&
-                               path.parent_path().parent_path().filename() == "My Games";
             std::fprintf(stderr, "path: %s\n", path.c_str());
             // Ending here skips the test environment's tear-down: remove the profile folder it
             // made for this copy of the program.
             std::error_code ignored;
-            if (const char* folder = std::getenv("USERPROFILE"))
+            if (const char* folder = std::getenv("HOME"))
                 fs::remove_all(folder, ignored);
-            std::_Exit(right ? 0 : 1);
+            std::_Exit(path.parent_path().filename() == "default-game" ? 0 : 1);
         },
-        ::testing::ExitedWithCode(0), "path: .*/Documents/My Games/Default Game/save.data");
+        ::testing::ExitedWithCode(0), "path: .*/.local/share/default-game/save.data");
 }
 
 }  // namespace
+
+#endif  // _WIN32

@@ -1,3 +1,4 @@
+#include "engine/app/command_line.hpp"
 #include "engine/app/errors.hpp"
 #include "engine/app/settings.hpp"
 #include "engine/media/resource_cache.hpp"
@@ -41,6 +42,25 @@ protected:
 
     std::shared_ptr<Game::Words_puzzle> game;
 };
+
+TEST_F(Startup_test, full_screen_or_windowed_from_the_command_line_holds_for_this_run_and_is_not_saved)
+{
+    const struct {
+        std::string saved;
+        bool chosen;
+    } cases[] = {{"1024x768\n0", true}, {"1024x768\n1", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved + (c.chosen ? " with --fullscreen" : " with --windowed"));
+        screens_test::write_save_file("settings.data", c.saved);
+        GE::launch_options().fullscreen = c.chosen;
+        start();
+        GE::launch_options().fullscreen.reset();
+        expect_window(1024, 768, c.chosen);
+        EXPECT_EQ(GE::settings.fullscreen, c.chosen) << "the settings screen shows what is in force";
+        end_game();
+        EXPECT_EQ(screens_test::read_save_file("settings.data"), c.saved);
+    }
+}
 
 TEST_F(Startup_test, without_saved_settings_the_window_is_800_by_600_and_windowed)
 {

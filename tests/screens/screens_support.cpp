@@ -8,6 +8,7 @@
 #include "engine/widgets/label.hpp"
 #include "game/screens/make_game.hpp"
 #include "game/words/random_source.hpp"
+#include "tests/support/profile.hpp"
 
 #include <unistd.h>
 
@@ -202,7 +203,7 @@ Run_folder::~Run_folder()
     std::filesystem::remove_all(folder, ignored);
 }
 
-std::filesystem::path save_folder() { return profile() / "Documents" / "My Games" / "Tarnavel Umbrane"; }
+std::filesystem::path save_folder() { return test::game_folder(profile(), "Tarnavel Umbrane"); }
 
 void write_save_file(const std::string& name, const std::string& contents)
 {
@@ -223,7 +224,7 @@ std::optional<std::string> read_save_file(const std::string& name)
 void forget_saves()
 {
     std::error_code ignored;
-    std::filesystem::remove_all(profile() / "Documents", ignored);
+    std::filesystem::remove_all(save_folder(), ignored);
 }
 
 void register_game_sounds()

@@ -1,4 +1,5 @@
 #include "tests/support/media_environment.hpp"
+#include "tests/support/profile.hpp"
 
 #include "engine/app/media_libraries.hpp"
 #include "engine/media/resource_cache.hpp"
@@ -37,7 +38,7 @@ public:
         profile = std::filesystem::temp_directory_path() / ("tu-profile-" + std::to_string(getpid()));
         std::filesystem::remove_all(profile);
         std::filesystem::create_directories(profile);
-        setenv("USERPROFILE", profile.c_str(), 1);
+        use_profile(profile);
         GE::init_media_libraries();
     }
     void TearDown() override

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# The installed launcher starts the game from any folder, through a symlink and after the prefix was
-# moved; the window appears with the class the desktop entry expects, and SIGINT ends it with 0.
-# Usage: launcher.sh <build dir> <config>
+# The installed game starts from any folder, through a symlink and after the prefix was moved: it
+# finds its data itself. The window appears with the class the desktop entry expects and with the
+# game's icon, SIGINT ends it with 0, and nothing is written into the install or the start folder.
+# Usage: from_any_folder.sh <build dir> <config>
 . "$(dirname "$0")/common.sh"
 require_tool xvfb-run xvfb
 require_tool xdotool xdotool
 require_tool xauth xauth  # xvfb-run needs it; xvfb only recommends it
+require_tool xprop x11-utils
 
 install_into "$scratch/installed"
-# Relocation: the launcher must find the game relative to itself, not where it was installed.
+# Relocation: the game must find its data relative to itself, not where it was installed.
 mv "$scratch/installed" "$scratch/moved"
 prefix=$scratch/moved
 mkdir -p "$scratch/links" "$scratch/elsewhere" "$scratch/profile"
@@ -19,11 +21,11 @@ wm_class=$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/$app_id.de
 
 cat >"$scratch/session.sh" <<'SESSION'
 # Runs inside the X server: start, wait for the window, interrupt, report the exit status.
-launcher=$1 wm_class=$2
+game=$1 wm_class=$2 icon=$4
 # Job control gives the background game the default SIGINT disposition; without it a
 # non-interactive shell starts background jobs with SIGINT ignored and SDL would never see it.
 set -m
-"$launcher" &
+"$game" &
 game=$!
 window=
 for _ in $(seq 1 100); do
@@ -38,6 +40,13 @@ if [ -z "$window" ]; then
   exit 1
 fi
 class_windows=$(xdotool search --class "^$wm_class\$" 2>/dev/null || true)
+# _NET_WM_ICON is width, height, then the pixels: the 128 x 128 picture has 2 + 16384 numbers.
+# The game sets it just after the window appears.
+for _ in $(seq 1 50); do
+  xprop -id "$window" -notype 32c _NET_WM_ICON >"$icon" 2>&1 || true
+  grep -q '^_NET_WM_ICON = ' "$icon" && break
+  sleep 0.1
+done
 kill -INT "$game"
 for _ in $(seq 1 50); do
   kill -0 "$game" 2>/dev/null || break
@@ -59,13 +68,18 @@ SESSION
 
 cd "$scratch/elsewhere"
 unset SDL_VIDEODRIVER SDL_RENDER_DRIVER
+unset XDG_DATA_HOME
 USERPROFILE=$scratch/profile HOME=$scratch/profile SDL_AUDIODRIVER=dummy \
-  xvfb-run -a bash "$scratch/session.sh" "$scratch/links/tu" "$wm_class" "$scratch/status" ||
+  xvfb-run -a bash "$scratch/session.sh" "$scratch/links/tu" "$wm_class" "$scratch/status" "$scratch/icon" ||
   fail "the session under Xvfb failed"
 status=$(cat "$scratch/status")
 [ "$status" = 0 ] || fail "the game exited with status $status after SIGINT"
+icon_numbers=$(sed -n 's/^_NET_WM_ICON = //p' "$scratch/icon" | tr ',' '\n' | wc -l)
+icon_size=$(sed -n 's/^_NET_WM_ICON = \([0-9]*\), \([0-9]*\),.*/\1x\2/p' "$scratch/icon")
+[ "$icon_size" = 128x128 ] && [ "$icon_numbers" = $((2 + 128 * 128)) ] ||
+  fail "the window has no 128 x 128 icon: $(head -c 200 "$scratch/icon")"
 
 (cd "$prefix" && find . | LC_ALL=C sort) >"$scratch/tree-after"
 diff -u "$scratch/tree-before" "$scratch/tree-after" || fail "the game wrote into its installed folder"
 [ -z "$(ls -A "$scratch/elsewhere")" ] || fail "the game wrote into the folder it was started from"
-echo "launcher started the moved install through a symlink; SIGINT ended it with status 0"
+echo "the moved install started through a symlink from another folder with its icon; SIGINT ended it with status 0"

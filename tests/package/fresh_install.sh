@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# Installs the Debian package into a fresh Debian 12 root with apt (so its Depends must bring
+# everything the game needs), starts the installed game under Xvfb from /, checks its window and
+# icon, clicks Play, a letter, Menu and Exit, expects status 0, then purges the package and checks
+# that nothing of it is left but the player's saves.
+#   tests/package/fresh_install.sh <tarnavel-umbrane_*.deb>
+# Needs root (mount, chroot). The pristine root is made once with debootstrap from this machine's
+# own apt sources and kept in $TU_FRESH_ROOT (default /tmp/tu-fresh-root); every run lays a
+# throw-away overlay over it. Downloaded packages are kept in this machine's apt cache.
+set -euo pipefail
+deb=$(readlink -f "$1")
+pristine=${TU_FRESH_ROOT:-/tmp/tu-fresh-root}
+fail() { echo "FAIL: $*" >&2; exit 1; }
+[ "$(id -u)" = 0 ] || { echo "SKIP: the fresh-root install test needs root"; exit 77; }
+
+# The Debian archive this machine installs from: the first deb822 or one-line source for bookworm.
+mirror() {
+  local uri
+  uri=$(sed -n 's/^URIs:[[:space:]]*\([^[:space:]]*\).*/\1/p' /etc/apt/sources.list.d/*.sources 2>/dev/null |
+        grep -v -- '-security' | head -n 1)
+  [ -n "$uri" ] || uri=$(awk '$1 == "deb" && $3 == "bookworm" { print $2; exit }' /etc/apt/sources.list 2>/dev/null)
+  echo "$uri"
+}
+if [ ! -x "$pristine/usr/bin/apt-get" ]; then
+  command -v debootstrap >/dev/null || fail "debootstrap is missing (tools/setup.sh installs it)"
+  url=$(mirror)
+  [ -n "$url" ] || fail "no Debian source for bookworm in this machine's apt sources"
+  echo "making a pristine Debian 12 root in $pristine (once)"
+  rm -rf "$pristine.part"
+  debootstrap --variant=minbase bookworm "$pristine.part" "$url" >/tmp/tu-fresh-root-debootstrap.log 2>&1 ||
+    fail "debootstrap failed: /tmp/tu-fresh-root-debootstrap.log"
+  mv "$pristine.part" "$pristine"
+fi
+
+w=$(mktemp -d /tmp/tu-fresh-install.XXXXXX)
+root=$w/root
+mkdir -p "$w/upper" "$w/work" "$root"
+# Ends what still runs inside the root (an X server after a failure), then takes the mounts down.
+stop_root_processes() {
+  local link pid
+  for link in /proc/[0-9]*/root; do
+    pid=${link#/proc/}; pid=${pid%/root}
+    [ "$(readlink "$link" 2>/dev/null)" = "$root" ] && kill -KILL "$pid" 2>/dev/null
+  done
+  sleep 0.2
+}
+cleanup() {
+  stop_root_processes
+  for m in var/cache/apt/archives tmp dev/pts dev proc; do umount "$root/$m" 2>/dev/null || umount -l "$root/$m" 2>/dev/null || true; done
+  umount "$root" 2>/dev/null || umount -l "$root" 2>/dev/null || true
+  rm -rf "$w"
+}
+trap cleanup EXIT
+mount -t overlay overlay -o "lowerdir=$pristine,upperdir=$w/upper,workdir=$w/work" "$root"
+mount -t proc proc "$root/proc"
+mount --bind /dev "$root/dev"
+mount --bind /dev/pts "$root/dev/pts"
+mount -t tmpfs tmpfs "$root/tmp"
+mount --bind /var/cache/apt/archives "$root/var/cache/apt/archives"
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+# The same archive, proxy settings and package lists as this machine.
+rm -f "$root/etc/apt/sources.list"
+cp -a /etc/apt/. "$root/etc/apt/"
+cp -a /var/lib/apt/lists/. "$root/var/lib/apt/lists/" 2>/dev/null || true
+cp "$deb" "$root/tmp/"
+in_root() { chroot "$root" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin:/usr/games \
+              HOME=/root DEBIAN_FRONTEND=noninteractive "$@"; }
+
+chroot "$root" dpkg -s tarnavel-umbrane >/dev/null 2>&1 && fail "the fresh root already has the game"
+install() {
+  in_root apt-get install -y -q --no-install-recommends "/tmp/$(basename "$deb")" xvfb xauth xdotool x11-utils
+}
+install >"$w/install.log" 2>&1 || { in_root apt-get update -q >>"$w/install.log" 2>&1 && install >>"$w/install.log" 2>&1; } ||
+  { tail -n 30 "$w/install.log"; fail "apt-get could not install the package"; }
+in_root dpkg -L tarnavel-umbrane >"$w/files"
+echo "installed $(basename "$deb") with apt into a fresh root: $(wc -l <"$w/files") paths"
+
+# The player's earlier save in the XDG folder stays through everything.
+mkdir -p "$root/root/.local/share/tarnavel-umbrane"
+printf '3' >"$root/root/.local/share/tarnavel-umbrane/save.data"
+
+cat >"$root/tmp/session.sh" <<'SESSION'
+# Inside the X server, from /: start the game by name, check the window, play a little, exit.
+set -u
+cd /
+set -m  # the background game keeps SIGINT's default disposition
+tarnavel-umbrane & game=$!
+window=
+for _ in $(seq 1 100); do
+  window=$(xdotool search --name '^Tarnavel Umbrane$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+  kill -0 "$game" 2>/dev/null || break
+  sleep 0.2
+done
+[ -n "$window" ] || { echo "FAIL: no game window"; kill -KILL "$game" 2>/dev/null; exit 1; }
+sleep 1
+for _ in $(seq 1 50); do  # the game sets the icon just after the window appears
+  xprop -id "$window" -notype 32c _NET_WM_ICON 2>&1 | cut -c1-40 >/tmp/icon
+  grep -q '^_NET_WM_ICON = ' /tmp/icon && break
+  sleep 0.1
+done
+xdotool search --class '^tarnavel-umbrane$' >/tmp/class-windows || true
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.4; }
+click 400 268   # Play
+click 355 300   # a switcher
+click 705 558   # Menu
+click 400 412   # Exit
+for _ in $(seq 1 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
+if kill -0 "$game" 2>/dev/null; then
+  kill -KILL "$game"
+  echo "FAIL: the game did not end after Exit was clicked"
+  exit 1
+fi
+wait "$game"
+echo "$window $?" >/tmp/result
+SESSION
+# The root has a /tmp of its own but shares this machine's abstract X sockets: pick a display
+# number that no X server here uses.
+display=150
+while [ -e "/tmp/.X$display-lock" ] || grep -q "@/tmp/.X11-unix/X$display\$" /proc/net/unix; do
+  display=$((display + 1))
+done
+in_root env SDL_AUDIODRIVER=dummy xvfb-run -n "$display" -s "-screen 0 1280x1024x24" bash /tmp/session.sh ||
+  fail "the session under Xvfb failed"
+read -r window status <"$root/tmp/result"
+[ "$status" = 0 ] || fail "the installed game ended with status $status after Exit"
+grep -q '^_NET_WM_ICON = 128, 128, ' "$root/tmp/icon" || fail "the window has no 128 x 128 icon: $(cat "$root/tmp/icon")"
+grep -qx "$window" "$root/tmp/class-windows" || fail "the window's class is not tarnavel-umbrane"
+echo "the installed game started from / with its icon, played, and ended with status 0 on Exit"
+
+in_root apt-get purge -y -q tarnavel-umbrane >"$w/purge.log" 2>&1 || { cat "$w/purge.log"; fail "apt-get purge failed"; }
+grep -i "warning" "$w/purge.log" && fail "apt-get purge warned"
+while read -r path; do
+  [ -d "$root$path" ] && ! [ -L "$root$path" ] && continue  # folders shared with other packages
+  [ ! -e "$root$path" ] && [ ! -L "$root$path" ] || fail "$path is still there after the purge"
+done <"$w/files"
+# Nothing with the game's name anywhere in what the run changed, but the player's saves.
+left=$(cd "$w/upper" && find . -path '*tarnavel*' ! -path './root/.local/share/tarnavel-umbrane' \
+       ! -path './root/.local/share/tarnavel-umbrane/*')
+[ -z "$left" ] || fail "left behind after the purge: $left"
+[ "$(cat "$root/root/.local/share/tarnavel-umbrane/save.data")" = 3 ] || fail "the purge touched the player's saves"
+echo "purged: nothing left but the player's saves"
