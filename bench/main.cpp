@@ -311,6 +311,9 @@ int run(const Options& options)
               << fixed(word_list_goal_ms, 0) << " ms\n";
     print_word_list("dictionary.txt (the game's own)", real, real.load_ms / real.getline_ms);
     print_word_list(std::to_string(word_list_lines) + " generated lines", generated, generated.load_ms / generated.getline_ms);
+    for (const auto* w : {&real, &generated})
+        if (!w->warnings.empty())
+            std::cout << "  the loader said (once per load, kept out of the timing's output): " << w->warnings;
 
     const char* const short_names[] = {"main", "play", "lost", "settings"};
     auto idle_list = [](const bench::Idle_figures& f) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <string>
 
 namespace bench {
 
@@ -11,6 +12,7 @@ struct Word_list_figures {
     double destroy_min = 0.0, destroy_ms = 0.0;  // the loaded dictionary's destruction
     double getline_ms = 0.0;  // std::getline into a std::vector<std::string>, median
     std::size_t stored = 0;   // words the dictionary kept (no space, at most 10 letters, no repeat)
+    std::string warnings;     // what the loader wrote to std::cerr on one load
 };
 
 // Writes lines random lower-case words of 3 to 12 letters, about one in ten with a space in it,
