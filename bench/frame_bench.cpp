@@ -9,6 +9,7 @@
 #include "game/screens/settings_menu.hpp"
 #include "game/words/glyph_switcher.hpp"
 #include "game/words/words_puzzle.hpp"
+#include "tests/support/switcher_box.hpp"
 
 #include <SDL.h>
 
@@ -21,6 +22,9 @@ namespace bench {
 namespace {
 
 using Game::Game_state;
+using test::kept_traces;
+using test::start_counting;
+using test::stop_counting;
 using Game::Screen;
 
 enum class Scene { main_menu, play, lost, settings };
@@ -31,9 +35,6 @@ const char* const scene_names[] = {"main menu", "play (level 8)", "lost word", "
 constexpr int measured_level = 8;
 constexpr int traces_per_screen = 8;
 constexpr int frames_per_chunk = 100;
-// The centre of a switcher's 35 x 45 box, from the cell's top-left corner.
-constexpr float box_centre_x = 17.5f;
-constexpr float box_centre_y = 22.5f;
 
 int stripe_count(int height)
 {
@@ -121,8 +122,7 @@ public:
     {
         if (game->attempts <= 1)
             game->attempts = full_attempts;
-        const SDL_FRect cell = first->bounds();
-        game->handle_click("", cell.x + box_centre_x, cell.y + box_centre_y);
+        game->handle_click("", first_centre.x, first_centre.y);
     }
 
     void check_still_playing() const
@@ -151,11 +151,13 @@ private:
         const auto& switchers = game->get_puzzle()->get_switchers();
         require(switchers.size() >= 2, "a level-8 word has fewer than two switchers");
         first = switchers[0];
+        // Once: the cell stays where the frame placed it, and the style is not rebuilt per click.
+        first_centre = test::switcher_centre(*first);
         full_attempts = game->attempts;
         const Game::Glyph_switcher* keeper = switchers[1];
         if (keeper->letter() == game->get_word()[cell_index(keeper)]) {
-            const SDL_FRect cell = keeper->bounds();
-            game->handle_click("", cell.x + box_centre_x, cell.y + box_centre_y);
+            const SDL_FPoint centre = test::switcher_centre(*keeper);
+            game->handle_click("", centre.x, centre.y);
             game->attempts = full_attempts;
         }
         require(keeper->letter() != game->get_word()[cell_index(keeper)], "the second switcher shows the right letter");
@@ -177,19 +179,22 @@ private:
 
     void open_resolution_list()
     {
+        // Nothing else clicks on the settings screen, so once opened the list stays open.
+        if (list_opened)
+            return;
         const auto& list = game->get_settings_menu()->get_resolution_list();
-        if (!list->is_opened()) {
-            game->draw();  // lays the menu out
-            const SDL_FRect box = list->absolute_rect();
-            game->handle_click("", box.x + box.w / 2.0f, box.y + box.h / 2.0f);
-        }
-        require(list->is_opened(), "the resolution list did not open");
+        game->draw();  // lays the menu out
+        const SDL_FRect box = list->absolute_rect();
+        game->handle_click("", box.x + box.w / 2.0f, box.y + box.h / 2.0f);
         require(game->screen == Screen::settings, "opening the resolution list left the settings screen");
+        list_opened = true;
     }
 
     std::shared_ptr<Game::Words_puzzle> game;
     const Game::Glyph_switcher* first = nullptr;
+    SDL_FPoint first_centre{};
     int full_attempts = 0;
+    bool list_opened = false;
 };
 
 struct Round_samples {

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "bench/allocation_counter.hpp"
+#include "tests/support/allocation_counter.hpp"
 
 #include <string>
 #include <vector>
 
 namespace bench {
+
+using test::Allocation_counts;
 
 struct Frame_options {
     int frames = 2000;         // frames per timed block

@@ -2,7 +2,6 @@
 // idle CPU per screen, frame cost per screen, heap allocations per frame, a switcher click,
 // start-up and shutdown, the word lists.
 // Run from the run folder (bench/run.sh does), which holds the files the game opens.
-#include "bench/allocation_counter.hpp"
 #include "bench/format_bench.hpp"
 #include "bench/frame_bench.hpp"
 #include "bench/headless.hpp"
@@ -10,6 +9,7 @@
 #include "bench/startup_bench.hpp"
 #include "bench/word_list_bench.hpp"
 #include "engine/app/media_libraries.hpp"
+#include "tests/support/allocation_counter.hpp"
 
 #include <unistd.h>
 
@@ -152,7 +152,7 @@ void print_frames(const bench::Frame_figures& f, const bench::Frame_options& o)
               << " steady-state frames (main thread: operator new / SDL_malloc / malloc; other threads apart)\n";
     std::cout << "  " << padded("screen", 22) << padded("new", 7) << padded("SDL", 7) << padded("malloc", 8)
               << padded("others", 8) << padded("per frame", 11) << "goal 0\n";
-    auto row = [&](const std::string& name, const bench::Allocation_counts& a) {
+    auto row = [&](const std::string& name, const test::Allocation_counts& a) {
         std::cout << "  " << padded(name, 22) << padded(std::to_string(a.cpp_new), 7) << padded(std::to_string(a.sdl), 7)
                   << padded(std::to_string(a.c_malloc), 8) << padded(std::to_string(a.other_threads), 8)
                   << padded(per_frame(a.main_thread(), f.counted_frames), 11);
@@ -356,7 +356,6 @@ int run(const Options& options)
 
 int main(int argc, char** argv)
 {
-    bench::install_allocation_counting();
     bench::use_headless_drivers();
     try {
         return run(parse_options(argc, argv));

@@ -17,7 +17,7 @@ SDL_Renderer* create_renderer(SDL_Window* window)
     for (const Uint32 flags : attempts)
         if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags))
             return renderer;
-    throw_sdl_error();
+    throw_sdl_error("SDL_CreateRenderer");
 }
 
 // SDL_WaitEvent sleeps on the window system's connection. The headless drivers have none, so SDL
@@ -42,7 +42,7 @@ App::App(const std::string& title, SDL_Color background, const Settings& display
     window.width = w;
     window.height = h;
     if (!window.handle)
-        throw_sdl_error();
+        throw_sdl_error("SDL_CreateWindow");
     try {
         renderer.handle = create_renderer(window.handle);
     } catch (...) {
@@ -105,7 +105,7 @@ void App::wait_for_event(SDL_Event& event) const
 {
     if (!headless) {
         if (SDL_WaitEvent(&event) == 0)
-            throw_sdl_error();
+            throw_sdl_error("SDL_WaitEvent");
         return;
     }
     while (!SDL_PollEvent(&event))

@@ -4,9 +4,9 @@
 
 namespace GE {
 
-void throw_sdl_error()
+void throw_sdl_error(const char* call)
 {
-    throw SDL_runtime_error(SDL_GetError());
+    throw SDL_runtime_error(std::string(call) + ": " + SDL_GetError());
 }
 
 void throw_file_error(const char* kind, const std::string& file)

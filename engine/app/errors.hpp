@@ -11,14 +11,14 @@ public:
     explicit GE_runtime_error(const std::string& message) : std::runtime_error(message) {}
 };
 
-// A failed call into SDL or one of its companion libraries; the message is SDL_GetError()'s text.
+// A failed call into SDL or one of its companion libraries: "<call>: <SDL_GetError() text>".
 class SDL_runtime_error : public GE_runtime_error {
 public:
     explicit SDL_runtime_error(const std::string& message) : GE_runtime_error(message) {}
 };
 
-// Raises SDL_runtime_error with the current SDL_GetError() text.
-[[noreturn]] void throw_sdl_error();
+// Raises SDL_runtime_error naming the call that failed, followed by the current SDL_GetError() text.
+[[noreturn]] void throw_sdl_error(const char* call);
 
 // Raises SDL_runtime_error naming the file a library could not use, then SDL_GetError()'s text:
 // Can not load the <kind> "<file>": <text>. A player reads it, and the file is what to fix.

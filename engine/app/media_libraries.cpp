@@ -84,17 +84,17 @@ void init_media_libraries()
     // A click that activates the window is a click in the game too.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO) != 0)
-        throw_sdl_error();
+        throw_sdl_error("SDL_Init");
     treat_hangup_as_quit();
     require_display();
     if (IMG_Init(IMG_INIT_PNG) == 0)
-        throw_sdl_error();
+        throw_sdl_error("IMG_Init");
     if (TTF_Init() != 0)
-        throw_sdl_error();
+        throw_sdl_error("TTF_Init");
     if (Mix_Init(MIX_INIT_OGG) == 0)
-        throw_sdl_error();
+        throw_sdl_error("Mix_Init");
     if (Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 4096) != 0)
-        throw_sdl_error();
+        throw_sdl_error("Mix_OpenAudio");
 }
 
 void quit_media_libraries()

@@ -9,11 +9,16 @@ namespace GE {
 
 namespace {
 
-void check(int result)
+void check(int result, const char* call)
 {
     if (result != 0)
-        throw_sdl_error();
+        throw_sdl_error(call);
 }
+
+// The background's dark stripes: 2 pixels of near-black every 7 pixels, from the top row down.
+constexpr SDL_Color stripe_color{20, 20, 20, 255};
+constexpr float stripe_period = 7.0f;
+constexpr float stripe_height = 2.0f;
 
 }  // namespace
 
@@ -36,38 +41,38 @@ void Window::set_icon(const std::string& file) const
 
 void Renderer::set_draw_color(SDL_Color color) const
 {
-    check(SDL_SetRenderDrawColor(handle, color.r, color.g, color.b, color.a));
+    check(SDL_SetRenderDrawColor(handle, color.r, color.g, color.b, color.a), "SDL_SetRenderDrawColor");
 }
 
 void Renderer::clear() const
 {
     set_draw_color(background);
-    check(SDL_RenderClear(handle));
+    check(SDL_RenderClear(handle), "SDL_RenderClear");
     if (stripes) {
         // The stripes are opaque, so blending them would give the same pixels; filling them
         // without blending makes them about ten times cheaper on the software renderer.
-        check(SDL_SetRenderDrawBlendMode(handle, SDL_BLENDMODE_NONE));
-        set_draw_color(SDL_Color{20, 20, 20, 255});
-        for (float y = 0.0f; y <= static_cast<float>(window->height); y += 7.0f) {
-            const SDL_FRect stripe{0.0f, y, static_cast<float>(window->width), 2.0f};
-            check(SDL_RenderFillRectF(handle, &stripe));
+        check(SDL_SetRenderDrawBlendMode(handle, SDL_BLENDMODE_NONE), "SDL_SetRenderDrawBlendMode");
+        set_draw_color(stripe_color);
+        for (float y = 0.0f; y <= static_cast<float>(window->height); y += stripe_period) {
+            const SDL_FRect stripe{0.0f, y, static_cast<float>(window->width), stripe_height};
+            check(SDL_RenderFillRectF(handle, &stripe), "SDL_RenderFillRectF");
         }
         set_draw_color(background);
     }
     // Everything drawn after this in the frame is alpha-blended.
-    check(SDL_SetRenderDrawBlendMode(handle, SDL_BLENDMODE_BLEND));
+    check(SDL_SetRenderDrawBlendMode(handle, SDL_BLENDMODE_BLEND), "SDL_SetRenderDrawBlendMode");
 }
 
 void Renderer::fill_rect(const SDL_FRect& rect, SDL_Color color) const
 {
     set_draw_color(color);
     if (color.a != SDL_ALPHA_OPAQUE) {
-        check(SDL_RenderFillRectF(handle, &rect));
+        check(SDL_RenderFillRectF(handle, &rect), "SDL_RenderFillRectF");
         return;
     }
-    check(SDL_SetRenderDrawBlendMode(handle, SDL_BLENDMODE_NONE));
-    check(SDL_RenderFillRectF(handle, &rect));
-    check(SDL_SetRenderDrawBlendMode(handle, SDL_BLENDMODE_BLEND));
+    check(SDL_SetRenderDrawBlendMode(handle, SDL_BLENDMODE_NONE), "SDL_SetRenderDrawBlendMode");
+    check(SDL_RenderFillRectF(handle, &rect), "SDL_RenderFillRectF");
+    check(SDL_SetRenderDrawBlendMode(handle, SDL_BLENDMODE_BLEND), "SDL_SetRenderDrawBlendMode");
 }
 
 void Renderer::draw_frame(const SDL_FRect& rect, SDL_Color color, int thickness) const
@@ -76,7 +81,7 @@ void Renderer::draw_frame(const SDL_FRect& rect, SDL_Color color, int thickness)
     for (int i = 0; i < thickness; ++i) {
         const float inset = static_cast<float>(i);
         const SDL_FRect outline{rect.x + inset, rect.y + inset, rect.w - 2.0f * inset, rect.h - 2.0f * inset};
-        check(SDL_RenderDrawRectF(handle, &outline));
+        check(SDL_RenderDrawRectF(handle, &outline), "SDL_RenderDrawRectF");
     }
 }
 

@@ -17,36 +17,43 @@ float Display_object::get_y() const { return y; }
 float Display_object::get_width() const { return width; }
 float Display_object::get_height() const { return height; }
 
-bool Display_object::hit_test(float px, float py) const
+bool contains(const SDL_FRect& rect, float px, float py)
 {
-    const SDL_FRect r = absolute_rect();
-    return r.x <= px && px < r.x + r.w && r.y <= py && py < r.y + r.h;
+    return rect.x <= px && px < rect.x + rect.w && rect.y <= py && py < rect.y + rect.h;
 }
+
+bool Display_object::hit_test(float px, float py) const { return contains(absolute_rect(), px, py); }
 
 void Display_object::draw() { draw(0.0f, 0.0f); }
 
+namespace {
+
+// Both axes in one: the start (left, top), centre and end (right, bottom) of the two alignment
+// enumerations share the values 0, 1, 2. A gone parent counts as size 0.
+float aligned(const Display_object& object, float position, std::int32_t alignment,
+              float (Display_object::*size)() const)
+{
+    if (alignment == 0)
+        return position;
+    const auto owner = object.parent.lock();
+    const float room = owner ? ((*owner).*size)() : 0.0f;
+    const float own = (object.*size)();
+    if (alignment == 1)
+        return position + (room * 0.5f - own * 0.5f);
+    // Any other value is the start again, as an unknown alignment reads as left or top.
+    return alignment == 2 ? position + (room - own) : position;
+}
+
+}  // namespace
+
 float Display_object::absolute_x(float parent_x) const
 {
-    float r = parent_x + get_x();
-    const auto owner = parent.lock();
-    const float pw = owner ? owner->get_width() : 0.0f;
-    if (horizontal_align == Horizontal_align::center)
-        r += pw * 0.5f - get_width() * 0.5f;
-    else if (horizontal_align == Horizontal_align::right)
-        r += pw - get_width();
-    return r;
+    return aligned(*this, parent_x + get_x(), static_cast<std::int32_t>(horizontal_align), &Display_object::get_width);
 }
 
 float Display_object::absolute_y(float parent_y) const
 {
-    float r = parent_y + get_y();
-    const auto owner = parent.lock();
-    const float ph = owner ? owner->get_height() : 0.0f;
-    if (vertical_align == Vertical_align::center)
-        r += ph * 0.5f - get_height() * 0.5f;
-    else if (vertical_align == Vertical_align::bottom)
-        r += ph - get_height();
-    return r;
+    return aligned(*this, parent_y + get_y(), static_cast<std::int32_t>(vertical_align), &Display_object::get_height);
 }
 
 SDL_FPoint Display_object::absolute_position() const

@@ -13,6 +13,9 @@ class Display_object_container;
 enum class Horizontal_align : std::int32_t { left = 0, center = 1, right = 2 };
 enum class Vertical_align : std::int32_t { top = 0, center = 1, bottom = 2 };
 
+// Whether the point lies in the rectangle: left and top edges inside, right and bottom edges out.
+bool contains(const SDL_FRect& rect, float px, float py);
+
 // Base of everything drawn: a rectangle relative to the parent, an alignment in it, a layer.
 class Display_object {
 public:

@@ -11,34 +11,36 @@ Display_object_container::Display_object_container(const std::string& id_, const
 
 Display_object_container::~Display_object_container() = default;
 
-float Display_object_container::get_width() const
+namespace {
+
+// The span from the lowest stored offset to the highest offset plus size along one axis; 0 without
+// children. Each child is asked once: nested containers would otherwise double the work per level.
+float extent(const std::vector<std::shared_ptr<Display_object>>& children, float (Display_object::*offset)() const,
+             float (Display_object::*size)() const)
 {
     if (children.empty())
         return 0.0f;
-    float lo = children.front()->get_x();
-    float hi = lo + children.front()->get_width();
-    // From the second child on: asking the first one twice would double the work at every level
-    // of nested containers.
+    const Display_object& first = *children.front();
+    float lo = (first.*offset)();
+    float hi = lo + (first.*size)();
     for (std::size_t i = 1; i < children.size(); ++i) {
-        lo = std::min(lo, children[i]->get_x());
-        hi = std::max(hi, children[i]->get_x() + children[i]->get_width());
+        const Display_object& child = *children[i];
+        lo = std::min(lo, (child.*offset)());
+        hi = std::max(hi, (child.*offset)() + (child.*size)());
     }
     return hi - lo;
 }
 
+}  // namespace
+
+float Display_object_container::get_width() const
+{
+    return extent(children, &Display_object::get_x, &Display_object::get_width);
+}
+
 float Display_object_container::get_height() const
 {
-    if (children.empty())
-        return 0.0f;
-    float lo = children.front()->get_y();
-    float hi = lo + children.front()->get_height();
-    // From the second child on: asking the first one twice would double the work at every level
-    // of nested containers.
-    for (std::size_t i = 1; i < children.size(); ++i) {
-        lo = std::min(lo, children[i]->get_y());
-        hi = std::max(hi, children[i]->get_y() + children[i]->get_height());
-    }
-    return hi - lo;
+    return extent(children, &Display_object::get_y, &Display_object::get_height);
 }
 
 void Display_object_container::sort_children_by_layer()

@@ -18,7 +18,8 @@ struct Renderer;
 class Resource_cache {
 public:
     // Loads on first request; a failure throws SDL_runtime_error and caches nothing. A cached
-    // texture keeps the renderer it was made with. Copy the result before the next cache call.
+    // texture keeps the renderer it was made with. The reference lives until the matching clear_*
+    // call: copy the pointer to keep the resource beyond that.
     const std::shared_ptr<Texture>& get_texture(const Renderer& renderer, const std::string& file);
     const std::shared_ptr<Font>& get_font(const std::string& file, int size);
     const std::shared_ptr<Chunk>& get_chunk(const std::string& file);

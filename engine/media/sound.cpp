@@ -6,6 +6,7 @@
 #include <SDL_mixer.h>
 
 #include <iostream>
+#include <map>
 #include <set>
 
 namespace GE {
@@ -43,8 +44,6 @@ Mix_Chunk* chunk_of(const std::string& file)
 
 void register_sound(const char* name, const char* file) { registry()[name] = file; }
 
-const std::map<std::string, std::string>& sound_registry() { return registry(); }
-
 void play_sound(const std::string& name)
 {
     // Map nodes never move, so the name can be used in place instead of copied on every click.
@@ -56,10 +55,5 @@ void play_sound(const std::string& name)
     // -1 means every channel is busy (or no audio device): the sound is dropped on purpose.
     Mix_PlayChannel(-1, chunk, 0);
 }
-
-void play_click() { play_sound("click"); }
-void play_switch() { play_sound("switch"); }
-void play_completed() { play_sound("completed"); }
-void play_game_over() { play_sound("game_over"); }
 
 }  // namespace GE

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 namespace GE {
+
+// The registry of named sounds: the game binds each name it plays to a file; the engine knows no
+// name of its own.
 
 // Binds a sound name to a file, replacing an earlier binding; nothing is loaded yet.
 void register_sound(const char* name, const char* file);
@@ -12,13 +14,5 @@ void register_sound(const char* name, const char* file);
 // naming it, and stays silent afterwards. When every channel is busy the play is skipped too: a
 // missing click must not stop the game. Never throws for a sound file.
 void play_sound(const std::string& name);
-
-void play_click();
-void play_switch();
-void play_completed();
-void play_game_over();
-
-// The name-to-file registry, for inspection.
-const std::map<std::string, std::string>& sound_registry();
 
 }  // namespace GE

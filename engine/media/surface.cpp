@@ -72,21 +72,21 @@ SDL_Surface* decode_png(const std::string& file)
 
 }  // namespace
 
-SDL_Surface* checked_surface(SDL_Surface* result)
+SDL_Surface* checked_surface(SDL_Surface* result, const char* call)
 {
     if (!result)
-        throw_sdl_error();
+        throw_sdl_error(call);
     return result;
 }
 
-Surface::Surface(SDL_Surface* owned) : surface(checked_surface(owned)) {}
+Surface::Surface(SDL_Surface* owned, const char* call) : surface(checked_surface(owned, call)) {}
 
 Surface::~Surface() { SDL_FreeSurface(surface); }
 
-Image_surface::Image_surface(const std::string& file) : Surface(decode_png(file)) {}
+Image_surface::Image_surface(const std::string& file) : Surface(decode_png(file), "IMG_LoadTyped_RW") {}
 
 Text_surface::Text_surface(const Font& font, const std::string& text, SDL_Color color)
-    : Surface(TTF_RenderText_Blended(font.get(), text.c_str(), color))
+    : Surface(TTF_RenderText_Blended(font.get(), text.c_str(), color), "TTF_RenderText_Blended")
 {
 }
 

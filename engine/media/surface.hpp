@@ -11,7 +11,8 @@ class Font;
 // One CPU-side picture, freed by its one owner; never holds null.
 class Surface {
 public:
-    explicit Surface(SDL_Surface* owned);
+    // Takes ownership of what the named library call returned; throws SDL_runtime_error on null.
+    Surface(SDL_Surface* owned, const char* call);
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
     virtual ~Surface();
@@ -37,7 +38,7 @@ public:
     Text_surface(const Font& font, const std::string& text, SDL_Color color);
 };
 
-// Takes ownership of a surface a library call returned; throws SDL_runtime_error on null.
-SDL_Surface* checked_surface(SDL_Surface* result);
+// The surface the named library call returned, checked: throws SDL_runtime_error when it is null.
+SDL_Surface* checked_surface(SDL_Surface* result, const char* call);
 
 }  // namespace GE

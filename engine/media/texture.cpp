@@ -13,7 +13,7 @@ Texture::Texture(const Renderer& renderer_, const Surface& surface)
       height(surface.get()->h)
 {
     if (!texture)
-        throw_sdl_error();
+        throw_sdl_error("SDL_CreateTextureFromSurface");
 }
 
 Texture::~Texture() { SDL_DestroyTexture(texture); }

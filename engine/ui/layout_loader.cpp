@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 
@@ -26,6 +27,13 @@ constexpr int max_nesting = 64;
 constexpr int max_font_size = 400;
 constexpr float max_widget_size = 8192.0f;
 constexpr std::size_t max_label_length = 200;
+
+// Every drop-down list starts on its first item, framed 2 pixels thick, its text 6 pixels in from
+// the left and 2 down from the top of each box.
+constexpr int list_selected = 0;
+constexpr int list_frame_thickness = 2;
+constexpr int list_text_offset_x = 6;
+constexpr int list_text_offset_y = 2;
 
 bool is(pugi::xml_node node, const char* name) { return std::strcmp(node.name(), name) == 0; }
 
@@ -67,39 +75,32 @@ std::shared_ptr<Label> read_label(const Layout_loader& loader, pugi::xml_node no
     return std::make_shared<Label>(*loader.renderer, text_of(node, "id"), font, read_color(loader, node), text);
 }
 
-Orientation read_orientation(pugi::xml_node node)
+template <class Choice>
+struct Named {
+    const char* name;
+    Choice value;
+};
+
+// The choice the attribute names; the first one when the attribute is missing or empty. Any other
+// text is "Invalid <attribute> value".
+template <class Choice, std::size_t count>
+Choice read_choice(pugi::xml_node node, const char* attribute, const Named<Choice> (&choices)[count])
 {
-    const std::string value = text_of(node, "orientation");
-    if (value.empty() || value == "horizontal")
-        return Orientation::horizontal;
-    if (value == "vertical")
-        return Orientation::vertical;
-    throw GE_runtime_error("Invalid orientation value");
+    const std::string value = text_of(node, attribute);
+    if (value.empty())
+        return choices[0].value;
+    for (const auto& choice : choices)
+        if (value == choice.name)
+            return choice.value;
+    throw GE_runtime_error(std::string("Invalid ") + attribute + " value");
 }
 
-Horizontal_align read_horizontal_align(pugi::xml_node node)
-{
-    const std::string value = text_of(node, "horizontal_align");
-    if (value.empty() || value == "left")
-        return Horizontal_align::left;
-    if (value == "center")
-        return Horizontal_align::center;
-    if (value == "right")
-        return Horizontal_align::right;
-    throw GE_runtime_error("Invalid horizontal_align value");
-}
-
-Vertical_align read_vertical_align(pugi::xml_node node)
-{
-    const std::string value = text_of(node, "vertical_align");
-    if (value.empty() || value == "top")
-        return Vertical_align::top;
-    if (value == "center")
-        return Vertical_align::center;
-    if (value == "bottom")
-        return Vertical_align::bottom;
-    throw GE_runtime_error("Invalid vertical_align value");
-}
+constexpr Named<Orientation> orientations[] = {{"horizontal", Orientation::horizontal},
+                                               {"vertical", Orientation::vertical}};
+constexpr Named<Horizontal_align> horizontal_aligns[] = {
+    {"left", Horizontal_align::left}, {"center", Horizontal_align::center}, {"right", Horizontal_align::right}};
+constexpr Named<Vertical_align> vertical_aligns[] = {
+    {"top", Vertical_align::top}, {"center", Vertical_align::center}, {"bottom", Vertical_align::bottom}};
 
 // Normalised coordinates always scale by the whole window, also inside stack panels.
 float coordinate(pugi::xml_node node, const char* normalized, float value, std::int32_t window_size)
@@ -111,8 +112,8 @@ void place(const Layout_loader& loader, Display_object& widget, pugi::xml_node n
 {
     widget.set_x(coordinate(node, "normalized_x", rect.x, loader.window->width));
     widget.set_y(coordinate(node, "normalized_y", rect.y, loader.window->height));
-    widget.horizontal_align = read_horizontal_align(node);
-    widget.vertical_align = read_vertical_align(node);
+    widget.horizontal_align = read_choice(node, "horizontal_align", horizontal_aligns);
+    widget.vertical_align = read_choice(node, "vertical_align", vertical_aligns);
     widget.layer = node.attribute("layer").as_int(0);
 }
 
@@ -129,7 +130,7 @@ std::shared_ptr<Display_object> make_widget(Layout_loader& loader, pugi::xml_nod
     if (is(node, "label"))
         return read_label(loader, node);
     if (is(node, "stack_panel")) {
-        auto panel = std::make_shared<Stack_panel>(text_of(node, "id"), read_orientation(node),
+        auto panel = std::make_shared<Stack_panel>(text_of(node, "id"), read_choice(node, "orientation", orientations),
                                                    node.attribute("offset").as_int(0));
         panel->init();
         // Filled completely before it is placed and added, so its size is known by then.
@@ -144,7 +145,8 @@ std::shared_ptr<Display_object> make_widget(Layout_loader& loader, pugi::xml_nod
     }
     if (is(node, "drop_down_list"))
         return std::make_shared<Drop_down_list>(loader.renderer, text_of(node, "id"), rect, read_color(loader, node),
-                                                loader.renderer->background, 0, 2, 6, 2);
+                                                loader.renderer->background, list_selected, list_frame_thickness,
+                                                list_text_offset_x, list_text_offset_y);
     if (is(node, "checkbox"))
         return std::make_shared<Checkbox>(loader.renderer, text_of(node, "id"), rect, read_color(loader, node), false);
     // Also the nameless text and CDATA nodes: stray text is a mistake in the layout.

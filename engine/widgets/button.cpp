@@ -20,7 +20,4 @@ void Button::init()
     label->vertical_align = Vertical_align::center;
 }
 
-const std::shared_ptr<Sprite>& Button::get_background() const { return background; }
-const std::shared_ptr<Label>& Button::get_label() const { return label; }
-
 }  // namespace GE

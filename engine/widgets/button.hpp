@@ -24,9 +24,6 @@ public:
     // Adds the background, then the label, and centres the label; call once under a shared owner.
     void init() override;
 
-    const std::shared_ptr<Sprite>& get_background() const;
-    const std::shared_ptr<Label>& get_label() const;
-
 private:
     std::shared_ptr<Sprite> background;
     std::shared_ptr<Label> label;

@@ -23,11 +23,11 @@ void Checkbox::draw(float parent_x, float parent_y)
     renderer->draw_frame(box, color, frame_thickness);
     if (!checked_state)
         return;
-    const float k = static_cast<float>(gap + frame_thickness);
-    const SDL_FRect mark{box.x + k, box.y + k, box.w - 2.0f * k, box.h - 2.0f * k};
+    const float inset = static_cast<float>(gap + frame_thickness);
+    const SDL_FRect mark{box.x + inset, box.y + inset, box.w - 2.0f * inset, box.h - 2.0f * inset};
     renderer->set_draw_color(color);
     if (SDL_RenderFillRectF(renderer->handle, &mark) != 0)
-        throw_sdl_error();
+        throw_sdl_error("SDL_RenderFillRectF");
 }
 
 }  // namespace GE

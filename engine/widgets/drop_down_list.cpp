@@ -50,58 +50,67 @@ bool Drop_down_list::has_item(int index) const
     return index >= 0 && static_cast<std::size_t>(index) < items.size();
 }
 
+SDL_FRect Drop_down_list::box_at(float parent_x, float parent_y) const
+{
+    return SDL_FRect{absolute_x(parent_x), absolute_y(parent_y), width, height};
+}
+
 float Drop_down_list::open_box_offset(std::size_t index) const
 {
     return (height - static_cast<float>(frame_thickness)) * static_cast<float>(index + 1);
 }
 
-void Drop_down_list::draw_item(Display_object& item, float offset_y, float parent_x, float parent_y)
+SDL_FRect Drop_down_list::open_box(const SDL_FRect& box, std::size_t index) const
+{
+    return SDL_FRect{box.x, box.y + open_box_offset(index), box.w, box.h};
+}
+
+void Drop_down_list::draw_item(Display_object& item, float offset_y, const SDL_FPoint& origin)
 {
     item.set_x(static_cast<float>(text_offset_x) + x);
     item.set_y(static_cast<float>(text_offset_y) + y + offset_y);
-    item.draw(parent_x, parent_y);
+    item.draw(origin.x, origin.y);
 }
 
 void Drop_down_list::draw(float parent_x, float parent_y)
 {
     if (!visible)
         return;
-    const SDL_FRect box{x + parent_x, y + parent_y, width, height};
+    const SDL_FRect box = box_at(parent_x, parent_y);
+    // The items sit at the list's own x, y; the parent's position moved by the alignment shift
+    // (exactly 0 for left and top) puts them inside the box.
+    const SDL_FPoint origin{parent_x + (box.x - (parent_x + x)), parent_y + (box.y - (parent_y + y))};
     renderer->draw_frame(box, color, frame_thickness);
     if (has_item(selected))
-        draw_item(*items[static_cast<std::size_t>(selected)], 0.0f, parent_x, parent_y);
+        draw_item(*items[static_cast<std::size_t>(selected)], 0.0f, origin);
     arrow.draw(box.x, box.y);
     if (opened)
-        draw_open_column(box, parent_x, parent_y);
+        draw_open_column(box, origin);
 }
 
-void Drop_down_list::draw_open_column(const SDL_FRect& box, float parent_x, float parent_y)
+void Drop_down_list::draw_open_column(const SDL_FRect& box, const SDL_FPoint& origin)
 {
     // The fill keeps the frame's transparency, so a half-transparent frame gives a see-through column.
     fill_color.a = color.a;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const float t = open_box_offset(i);
-        const SDL_FRect open_box{box.x, box.y + t, width, height};
-        renderer->fill_rect(open_box, fill_color);
-        renderer->draw_frame(open_box, color, frame_thickness);
-        draw_item(*items[i], t, parent_x, parent_y);
+        const SDL_FRect item_box = open_box(box, i);
+        renderer->fill_rect(item_box, fill_color);
+        renderer->draw_frame(item_box, color, frame_thickness);
+        draw_item(*items[i], open_box_offset(i), origin);
     }
 }
 
 bool Drop_down_list::click(float px, float py)
 {
+    const SDL_FRect box = absolute_rect();
     if (!opened) {
-        opened = hit_test(px, py);
+        opened = contains(box, px, py);
         return opened;
     }
     opened = false;
-    const SDL_FRect a = absolute_rect();
-    if (px < a.x || px >= a.x + a.w)
-        return false;
     // The first box wins, so where two boxes share their frame lines the upper one takes the click.
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const float e = a.y + (a.h - static_cast<float>(frame_thickness)) * static_cast<float>(i + 1);
-        if (e <= py && py < e + a.h) {
+        if (contains(open_box(box, i), px, py)) {
             selected = static_cast<int>(i);
             return true;
         }
@@ -109,9 +118,6 @@ bool Drop_down_list::click(float px, float py)
     return false;
 }
 
-bool Drop_down_list::is_opened() const { return opened; }
 SDL_Color Drop_down_list::get_color() const { return color; }
-SDL_Color Drop_down_list::get_fill_color() const { return fill_color; }
-const Sprite& Drop_down_list::get_arrow() const { return arrow; }
 
 }  // namespace GE

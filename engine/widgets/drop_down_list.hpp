@@ -29,7 +29,7 @@ public:
     void set_x(float value) override;
     void set_y(float value) override;
 
-    // Draws at its own x, y plus the parent position, without alignment. An empty list or a selected
+    // Draws at its absolute rectangle, the one a click is tested on. An empty list or a selected
     // index out of range shows the box and the arrow only. A hidden list draws nothing.
     void draw(float parent_x, float parent_y) override;
     using Display_object::draw;
@@ -38,21 +38,22 @@ public:
     // every click; a click on the closed box while open, or anywhere outside the column, returns false.
     bool click(float px, float py);
 
-    bool is_opened() const;
     SDL_Color get_color() const;
-    // Takes the frame colour's alpha from the first open draw on.
-    SDL_Color get_fill_color() const;
-    const Sprite& get_arrow() const;
 
     std::vector<std::shared_ptr<Display_object>> items;
     int selected;
 
 private:
     bool has_item(int index) const;
+    // The closed box given the parent's absolute position: drawn there and clicked there.
+    SDL_FRect box_at(float parent_x, float parent_y) const;
     // Top of open box i relative to the closed box: consecutive boxes share their frame lines.
     float open_box_offset(std::size_t index) const;
-    void draw_item(Display_object& item, float offset_y, float parent_x, float parent_y);
-    void draw_open_column(const SDL_FRect& box, float parent_x, float parent_y);
+    // Open box i below the closed box.
+    SDL_FRect open_box(const SDL_FRect& box, std::size_t index) const;
+    // Places the item text_offset_x, text_offset_y inside the box offset_y below the closed one.
+    void draw_item(Display_object& item, float offset_y, const SDL_FPoint& origin);
+    void draw_open_column(const SDL_FRect& box, const SDL_FPoint& origin);
 
     Renderer* renderer;
     bool opened = false;

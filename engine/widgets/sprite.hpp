@@ -11,6 +11,8 @@ namespace GE {
 class Sprite : public Display_object {
 public:
     Sprite(const std::shared_ptr<Texture>& texture, const SDL_FRect& rect);
+    // At (0, 0), exactly as large as the texture's picture.
+    explicit Sprite(const std::shared_ptr<Texture>& texture);
 
     // Draws at the absolute position truncated toward zero; a hidden sprite draws nothing.
     void draw(float parent_x, float parent_y) override;
@@ -23,5 +25,9 @@ protected:
 };
 
 std::shared_ptr<Sprite> make_sprite(const std::shared_ptr<Texture>& texture, const SDL_FRect& rect);
+
+// Stretches the whole texture over the destination, as given (not rounded), with the renderer that
+// made it; throws SDL_runtime_error when SDL refuses.
+void draw_texture(const Texture& texture, const SDL_FRect& destination);
 
 }  // namespace GE

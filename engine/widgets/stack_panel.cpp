@@ -22,7 +22,4 @@ void Stack_panel::add_child(const std::shared_ptr<Display_object>& child)
         child->set_y(position);
 }
 
-Orientation Stack_panel::get_orientation() const { return orientation; }
-int Stack_panel::get_offset() const { return offset; }
-
 }  // namespace GE

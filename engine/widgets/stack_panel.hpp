@@ -20,9 +20,6 @@ public:
     // present plus one offset after each; the other coordinate keeps its value. The first lands at 0.
     void add_child(const std::shared_ptr<Display_object>& child) override;
 
-    Orientation get_orientation() const;
-    int get_offset() const;
-
 private:
     Orientation orientation;
     std::int32_t offset;

@@ -2,8 +2,8 @@
 
 #include "engine/app/command_line.hpp"
 #include "engine/app/settings.hpp"
-#include "engine/media/sound.hpp"
 #include "engine/persistence/save_folder.hpp"
+#include "game/screens/sounds.hpp"
 #include "game/screens/title.hpp"
 #include "game/screens/umbrane_screens.hpp"
 
@@ -66,10 +66,7 @@ std::unique_ptr<Words_puzzle> make_game()
                                                factory, GE::settings);
     game->renderer.stripes = true;
     game->window.set_icon(icon_file);
-    GE::register_sound("click", "impactBell_heavy_003.ogg");
-    GE::register_sound("switch", "metalClick.ogg");
-    GE::register_sound("completed", "impactBell_heavy_000.ogg");
-    GE::register_sound("game_over", "impactBell_heavy_001.ogg");
+    register_sounds();
     return game;
 }
 

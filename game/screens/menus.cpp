@@ -1,7 +1,7 @@
 #include "game/screens/menus.hpp"
 
-#include "engine/media/sound.hpp"
 #include "engine/ui/layout_loader.hpp"
+#include "game/screens/button_clicks.hpp"
 #include "game/screens/layout_lookup.hpp"
 
 #include <functional>
@@ -20,18 +20,15 @@ void build_menu(GE::Layout_loader& loader, GE::UI& menu, const std::string& layo
         require_child<GE::Display_object>(*panel, id, layout_file);
 }
 
-// Offers the click to every child of "buttons_panel" under the point, in child order.
-void click_buttons(const GE::UI& menu, const std::string& layout_file, float px, float py,
-                   const std::function<void(const std::string&)>& act)
+// Every child of "buttons_panel" under the point acts, in child order.
+void click_menu(const GE::UI& menu, const std::string& layout_file, float px, float py,
+                const std::function<void(const std::string&)>& act)
 {
     const auto panel = require_child<GE::Display_object_container>(menu, "buttons_panel", layout_file);
-    for (std::size_t i = 0; i < panel->get_children().size(); ++i) {
-        const auto child = panel->get_children()[i];
-        if (child->hit_test(px, py)) {
-            GE::play_click();
-            act(child->id);
-        }
-    }
+    click_buttons(*panel, px, py, [&](const std::string& name) {
+        act(name);
+        return true;
+    });
 }
 
 }  // namespace
@@ -51,7 +48,7 @@ void Main_menu::refresh()
 
 void Main_menu::on_click(float px, float py, Game_state& state, Screen& screen)
 {
-    click_buttons(*this, layout_file, px, py, [&](const std::string& name) { on_button(name, state, screen); });
+    click_menu(*this, layout_file, px, py, [&](const std::string& name) { on_button(name, state, screen); });
 }
 
 void Main_menu::on_button(const std::string& name, Game_state& state, Screen& screen)
@@ -81,7 +78,7 @@ void Game_over_menu::refresh()
 
 void Game_over_menu::on_click(float px, float py, Game_state& state)
 {
-    click_buttons(*this, layout_file, px, py, [&](const std::string& name) { on_button(name, state); });
+    click_menu(*this, layout_file, px, py, [&](const std::string& name) { on_button(name, state); });
 }
 
 void Game_over_menu::on_button(const std::string& name, Game_state& state)

@@ -22,8 +22,6 @@ public:
     // The action of one button, without the sound; unknown names do nothing.
     void on_button(const std::string& name, Game_state& state, Screen& screen);
 
-    const std::string& get_layout_file() const { return layout_file; }
-
 protected:
     std::string layout_file;
 };
@@ -38,7 +36,6 @@ public:
     void on_click(float px, float py, Game_state& state);
     void on_button(const std::string& name, Game_state& state);
 
-    const std::string& get_layout_file() const { return layout_file; }
 
 protected:
     std::string layout_file;

@@ -1,10 +1,10 @@
 #include "game/screens/play_ui.hpp"
 
-#include "engine/media/sound.hpp"
 #include "engine/ui/layout_loader.hpp"
 #include "engine/widgets/button.hpp"
 #include "engine/widgets/label.hpp"
 #include "game/screens/layout_lookup.hpp"
+#include "game/screens/sounds.hpp"
 
 #include <cmath>
 
@@ -12,8 +12,7 @@ namespace Game {
 
 namespace {
 
-const char* const value_panels[][2] = {
-    {"attempts_panel", "attempts"}, {"score_panel", "score"}, {"level_panel", "level"}, {"best_score_panel", "best_score"}};
+constexpr Value_panel value_panels[] = {attempts_panel, score_panel, level_panel, best_score_panel};
 
 }  // namespace
 
@@ -57,7 +56,7 @@ void Play_UI::on_click(float px, float py, Game_state& game_state, Screen& scree
     const auto menu = require_child<GE::Button>(*this, "menu", layout_file);
     if (!menu->hit_test(px, py))
         return;
-    GE::play_click();
+    play_click();
     on_button("menu", game_state, screen);
 }
 

@@ -8,6 +8,16 @@
 
 namespace Game {
 
+// One of the overlay's four numbers: its panel and the value label inside it.
+struct Value_panel {
+    const char* panel;
+    const char* label;
+};
+inline constexpr Value_panel attempts_panel{"attempts_panel", "attempts"};
+inline constexpr Value_panel score_panel{"score_panel", "score"};
+inline constexpr Value_panel level_panel{"level_panel", "level"};
+inline constexpr Value_panel best_score_panel{"best_score_panel", "best_score"};
+
 // The overlay shown with the word: the four number panels, the "menu" button and the two messages.
 class Play_UI : public GE::UI {
 public:
@@ -27,8 +37,6 @@ public:
     // Replaces the label `label_name` of the panel `panel_name` by one showing value in decimal,
     // with the old label's id, font and colour; it becomes the panel's last child.
     void set_panel_value(const std::string& panel_name, const std::string& label_name, int value);
-
-    const std::string& get_layout_file() const { return layout_file; }
 
 protected:
     Game_state& state;

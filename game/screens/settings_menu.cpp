@@ -3,12 +3,13 @@
 #include "engine/app/errors.hpp"
 #include "engine/app/window.hpp"
 #include "engine/media/resource_cache.hpp"
-#include "engine/media/sound.hpp"
 #include "engine/ui/layout_loader.hpp"
 #include "engine/widgets/checkbox.hpp"
 #include "engine/widgets/drop_down_list.hpp"
 #include "engine/widgets/label.hpp"
+#include "game/screens/button_clicks.hpp"
 #include "game/screens/layout_lookup.hpp"
+#include "game/screens/sounds.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -20,10 +21,10 @@ namespace {
 const char* const list_font_file = "RobotoCondensed-Regular.ttf";
 constexpr int list_font_size = 22;
 
-void check_count(int result)
+void check_count(int result, const char* call)
 {
     if (result < 0)
-        GE::throw_sdl_error();
+        GE::throw_sdl_error(call);
 }
 
 }  // namespace
@@ -52,14 +53,14 @@ std::vector<std::string> list_display_modes(int max_per_display)
 {
     std::vector<std::string> texts;
     const int displays = SDL_GetNumVideoDisplays();
-    check_count(displays);
+    check_count(displays, "SDL_GetNumVideoDisplays");
     for (int d = 0; d < displays; ++d) {
         const int modes = SDL_GetNumDisplayModes(d);
-        check_count(modes);
+        check_count(modes, "SDL_GetNumDisplayModes");
         for (int j = 0; j < std::min(modes, max_per_display); ++j) {
             SDL_DisplayMode mode{};
             if (SDL_GetDisplayMode(d, j, &mode) != 0)
-                GE::throw_sdl_error();
+                GE::throw_sdl_error("SDL_GetDisplayMode");
             texts.push_back(letter_spaced(std::to_string(mode.w) + "x" + std::to_string(mode.h)));
         }
     }
@@ -114,25 +115,20 @@ int Settings_menu::current_resolution_index() const
 void Settings_menu::on_click(float px, float py, Screen& screen)
 {
     if (resolution_list->click(px, py)) {
-        GE::play_click();
+        play_click();
         return;
     }
     if (fullscreen_checkbox->hit_test(px, py)) {
         fullscreen_checkbox->set_checked(!fullscreen_checkbox->checked());
-        GE::play_click();
+        play_click();
     }
     const auto main_panel = require_child<GE::Display_object_container>(*this, "main_panel", layout_file);
-    // Held here: "apply" rebuilds the screen and releases the panel the loop walks.
+    // Held here: "apply" rebuilds the screen and releases the panel the walk goes through.
     const auto buttons_panel = require_child<GE::Display_object_container>(*main_panel, "buttons_panel", layout_file);
-    for (std::size_t i = 0; i < buttons_panel->get_children().size(); ++i) {
-        const auto child = buttons_panel->get_children()[i];
-        if (!child->hit_test(px, py))
-            continue;
-        GE::play_click();
-        on_button(child->id, screen);
-        if (child->id == "apply")
-            return;
-    }
+    click_buttons(*buttons_panel, px, py, [&](const std::string& name) {
+        on_button(name, screen);
+        return name != "apply";
+    });
 }
 
 void Settings_menu::on_button(const std::string& name, Screen& screen)
@@ -168,7 +164,7 @@ void Settings_menu::apply()
 
     settings.fullscreen = fullscreen_checkbox->checked();
     if (SDL_SetWindowFullscreen(window->handle, settings.fullscreen ? SDL_WINDOW_FULLSCREEN : 0) != 0)
-        GE::throw_sdl_error();
+        GE::throw_sdl_error("SDL_SetWindowFullscreen");
     settings.save();
 
     remove_children();

@@ -45,8 +45,6 @@ public:
     const std::vector<std::shared_ptr<GE::Label>>& get_entries() const { return entries; }
     const std::shared_ptr<GE::Drop_down_list>& get_resolution_list() const { return resolution_list; }
     const std::shared_ptr<GE::Checkbox>& get_fullscreen_checkbox() const { return fullscreen_checkbox; }
-    const std::string& get_layout_file() const { return layout_file; }
-
 protected:
     GE::Settings& settings;
     std::vector<std::shared_ptr<GE::Label>> entries;

@@ -1,7 +1,5 @@
 #include "game/screens/umbrane_screens.hpp"
 
-#include "game/words/words_puzzle.hpp"
-
 namespace Game {
 
 Main_menu_umbrane::Main_menu_umbrane(GE::Renderer* renderer_, GE::Window* window_)
@@ -19,7 +17,7 @@ Play_UI_umbrane::Play_UI_umbrane(GE::Renderer* renderer_, GE::Window* window_, G
 {
 }
 
-Settings_menu_umbrane::Settings_menu_umbrane(GE::Renderer* renderer_, GE::Window* window_, Words_puzzle& game_,
+Settings_menu_umbrane::Settings_menu_umbrane(GE::Renderer* renderer_, GE::Window* window_, Screens_owner& game_,
                                              GE::Settings& settings_)
     : Settings_menu(renderer_, window_, settings_, "settings_menu.xml"), game(game_)
 {
@@ -38,7 +36,7 @@ std::unique_ptr<Main_menu> UI_Factory_umbrane::make_main_menu(GE::Renderer& rend
 }
 
 std::unique_ptr<Settings_menu> UI_Factory_umbrane::make_settings_menu(GE::Renderer& renderer, GE::Window& window,
-                                                                      Words_puzzle& game, GE::Settings& settings)
+                                                                      Screens_owner& game, GE::Settings& settings)
 {
     return std::make_unique<Settings_menu_umbrane>(&renderer, &window, game, settings);
 }

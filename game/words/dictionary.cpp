@@ -52,7 +52,7 @@ void load_dictionary(std::string file_name, Dictionary& dictionary, int max_leng
                   << max_line_length << " bytes a line)\n";
 }
 
-const std::string& draw_word(const std::set<std::string>& words)
+const std::string& pick_word(const std::set<std::string>& words)
 {
     if (words.empty())
         throw GE::GE_runtime_error("The word list has no word of the length this level needs");

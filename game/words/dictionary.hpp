@@ -18,7 +18,7 @@ void load_dictionary(std::string file_name, Dictionary& dictionary, int max_leng
 
 // The word at position (one random value mod size) of the set; throws GE::GE_runtime_error when
 // the set is empty.
-const std::string& draw_word(const std::set<std::string>& words);
+const std::string& pick_word(const std::set<std::string>& words);
 
 // The dictionary entry a level draws from: level + 2, at most 10 (levels 8 and 9 share it).
 int word_length_for_level(int level);

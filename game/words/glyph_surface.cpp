@@ -16,11 +16,11 @@ SDL_Color glyph_color(SDL_Color color)
 }
 
 Glyph_surface::Glyph_surface(const GE::Font& font, char letter, SDL_Color color)
-    : GE::Surface(TTF_RenderGlyph_Blended(font.get(), glyph_code(letter), glyph_color(color)))
+    : GE::Surface(TTF_RenderGlyph_Blended(font.get(), glyph_code(letter), glyph_color(color)),
+                  "TTF_RenderGlyph_Blended")
 {
 }
 
-// The base frees the surface; nothing of our own to release.
 Glyph_surface::~Glyph_surface() = default;
 
 }  // namespace Game

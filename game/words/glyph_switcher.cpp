@@ -3,6 +3,7 @@
 #include "engine/app/errors.hpp"
 #include "engine/app/window.hpp"
 #include "engine/media/resource_cache.hpp"
+#include "engine/widgets/sprite.hpp"
 #include "game/words/regular_glyph.hpp"
 
 namespace Game {
@@ -17,10 +18,9 @@ Glyph_switcher::Glyph_switcher(const GE::Renderer& context, const std::vector<ch
     for (const char candidate : letters)
         candidates.push_back(std::make_unique<Regular_glyph>(context, candidate, font, color));
     background = GE::resource_cache().get_texture(context, switcher_image);
-    take_size_of_shown();
+    size_to_shown();
 }
 
-// Members go in reverse order of declaration: the background first, then the candidates.
 Glyph_switcher::~Glyph_switcher() = default;
 
 char Glyph_switcher::letter() const { return shown().letter(); }
@@ -34,11 +34,14 @@ void Glyph_switcher::set_position(float cell_x, float cell_y)
     shown().set_position(cell_x, cell_y);
 }
 
+SDL_FRect Glyph_switcher::placed_box() const
+{
+    return SDL_FRect{switcher_box.x + x, switcher_box.y + y, switcher_box.w, switcher_box.h};
+}
+
 void Glyph_switcher::draw()
 {
-    const SDL_FRect destination{switcher_box.x + x, switcher_box.y + y, switcher_box.w, switcher_box.h};
-    if (SDL_RenderCopyF(background->get_renderer(), background->get_texture(), nullptr, &destination) != 0)
-        GE::throw_sdl_error();
+    GE::draw_texture(*background, placed_box());
     shown().draw();
 }
 
@@ -47,25 +50,12 @@ void Glyph_switcher::next_letter()
     current = (current + 1) % static_cast<int>(candidates.size());
     // Until the next frame lays the word out again, the new letter must already sit in the cell.
     shown().set_position(x, y);
-    take_size_of_shown();
+    size_to_shown();
 }
 
-bool Glyph_switcher::contains(float px, float py) const
-{
-    const float left = switcher_box.x + x;
-    const float top = switcher_box.y + y;
-    return left <= px && px < left + switcher_box.w && top <= py && py < top + switcher_box.h;
-}
+bool Glyph_switcher::contains(float px, float py) const { return GE::contains(placed_box(), px, py); }
 
-std::string Glyph_switcher::candidate_letters() const
-{
-    std::string letters;
-    for (const auto& candidate : candidates)
-        letters += candidate->letter();
-    return letters;
-}
-
-void Glyph_switcher::take_size_of_shown()
+void Glyph_switcher::size_to_shown()
 {
     const SDL_FRect size = shown().bounds();
     w = size.w;

@@ -39,9 +39,6 @@ public:
     // Whether the point lies on the background box; left and top edges inside, right and bottom out.
     bool contains(float px, float py) const;
 
-    // The candidate letters in display order.
-    std::string candidate_letters() const;
-
 private:
     std::vector<std::unique_ptr<Glyph>> candidates;
     int current = 0;
@@ -53,7 +50,9 @@ private:
     SDL_FRect switcher_box;
 
     Glyph& shown() const { return *candidates[static_cast<std::size_t>(current)]; }
-    void take_size_of_shown();
+    // The background box at the cell position: drawn there, clicked there.
+    SDL_FRect placed_box() const;
+    void size_to_shown();
 };
 
 }  // namespace Game

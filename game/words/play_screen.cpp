@@ -37,9 +37,14 @@ void Words_puzzle::compose()
     }
 }
 
-void Words_puzzle::show_attempts(int value) { play_ui->set_panel_value("attempts_panel", "attempts", value); }
-void Words_puzzle::show_score(int value) { play_ui->set_panel_value("score_panel", "score", value); }
-void Words_puzzle::show_level(int value) { play_ui->set_panel_value("level_panel", "level", value); }
-void Words_puzzle::show_best_score(int value) { play_ui->set_panel_value("best_score_panel", "best_score", value); }
+void Words_puzzle::show_attempts(int value) { show_value(attempts_panel, value); }
+void Words_puzzle::show_score(int value) { show_value(score_panel, value); }
+void Words_puzzle::show_level(int value) { show_value(level_panel, value); }
+void Words_puzzle::show_best_score(int value) { show_value(best_score_panel, value); }
+
+void Words_puzzle::show_value(const Value_panel& which, int value)
+{
+    play_ui->set_panel_value(which.panel, which.label, value);
+}
 
 }  // namespace Game

@@ -7,7 +7,7 @@ namespace Game {
 
 namespace {
 
-std::function<int()>& replacement()
+std::function<int()>& installed_source()
 {
     static std::function<int()> source;
     return source;
@@ -17,7 +17,7 @@ std::function<int()>& replacement()
 
 int next_random()
 {
-    const auto& source = replacement();
+    const auto& source = installed_source();
     return source ? source() : std::rand();
 }
 
@@ -27,7 +27,7 @@ int random_below(int bound)
     return value < 0 ? value + bound : value;
 }
 
-void set_random_source(std::function<int()> source) { replacement() = std::move(source); }
+void set_random_source(std::function<int()> source) { installed_source() = std::move(source); }
 
 void seed_random(unsigned seed) { std::srand(seed); }
 

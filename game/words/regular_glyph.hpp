@@ -30,8 +30,6 @@ public:
     using GE::Sprite::draw;
 
 private:
-    Regular_glyph(std::shared_ptr<GE::Texture> rendered, char letter);
-
     char character;
 };
 

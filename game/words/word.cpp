@@ -1,7 +1,7 @@
 #include "game/words/word.hpp"
 
 #include "engine/app/window.hpp"
-#include "engine/media/sound.hpp"
+#include "game/screens/sounds.hpp"
 #include "game/words/candidates.hpp"
 #include "game/words/dictionary.hpp"
 #include "game/words/regular_glyph.hpp"
@@ -16,7 +16,6 @@ Word::Word(const GE::Renderer& context_, const GE::Window& window_, float cell_w
 {
 }
 
-// Members go in reverse order of declaration: the non-owning switcher list first, then the cells.
 Word::~Word() = default;
 
 void Word::add_letter(char letter, const GE::Font& font, SDL_Color color)
@@ -50,7 +49,7 @@ bool Word::click(float px, float py)
 {
     for (Glyph_switcher* const cell : switchers) {
         if (cell->contains(px, py)) {
-            GE::play_switch();
+            play_switch();
             cell->next_letter();
             return true;
         }
@@ -92,7 +91,7 @@ std::unique_ptr<Word> make_puzzle_word(const GE::Renderer& context, const GE::Wi
                                        const GE::Font& font, int level)
 {
     auto puzzle = empty_word(context, window, style);
-    word = draw_word(words);
+    word = pick_word(words);
     const Puzzle_pattern pattern = puzzle_pattern(level);
     for (std::size_t i = 0; i < word.size(); ++i) {
         word[i] = upper_case(word[i]);

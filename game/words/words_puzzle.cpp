@@ -1,11 +1,11 @@
 #include "game/words/words_puzzle.hpp"
 
 #include "engine/app/errors.hpp"
-#include "engine/media/sound.hpp"
 #include "engine/persistence/progress_file.hpp"
 #include "game/screens/menus.hpp"
 #include "game/screens/play_ui.hpp"
 #include "game/screens/settings_menu.hpp"
+#include "game/screens/sounds.hpp"
 #include "game/screens/ui_factory.hpp"
 #include "game/words/random_source.hpp"
 
@@ -80,13 +80,19 @@ Words_puzzle::~Words_puzzle()
 {
     // An exception must not leave a destructor: the shutdown goes on, the player is told.
     try {
-        if (score > best_score) {
-            best_score = score;
-            GE::save_best_score(best_score);
-        }
+        keep_best_score();
     } catch (const std::exception& error) {
         std::cerr << "warning: the best score was not saved: " << error.what() << '\n';
     }
+}
+
+bool Words_puzzle::keep_best_score()
+{
+    if (score <= best_score)
+        return false;
+    best_score = score;
+    GE::save_best_score(best_score);
+    return true;
 }
 
 const std::set<std::string>& Words_puzzle::words_for_level() const
@@ -156,11 +162,8 @@ void Words_puzzle::overlay_step(const std::string& name, float px, float py)
 void Words_puzzle::start_new_game()
 {
     state = Game_state::playing;
-    if (score > best_score) {
-        best_score = score;
-        GE::save_best_score(best_score);
+    if (keep_best_score())
         show_best_score(best_score);
-    }
     score = 0;
     level = 1;
     next_word();
@@ -174,7 +177,7 @@ void Words_puzzle::check_word()
         state = Game_state::completed;
     --attempts;
     if (state == Game_state::completed) {
-        GE::play_completed();
+        play_completed();
         ++score;
         show_score(score);
         show_attempts(attempts);
@@ -184,7 +187,7 @@ void Words_puzzle::check_word()
         }
         puzzle = make_plain_word(renderer, window, word, word_style, word_font);
     } else if (attempts == 0) {
-        GE::play_game_over();
+        play_game_over();
         state = Game_state::game_over;
     }
     show_attempts(attempts);

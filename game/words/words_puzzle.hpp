@@ -2,6 +2,7 @@
 
 #include "engine/app/app.hpp"
 #include "engine/media/font.hpp"
+#include "game/screens/ui_factory.hpp"
 #include "game/words/dictionary.hpp"
 #include "game/words/game_state.hpp"
 #include "game/words/glyph_style.hpp"
@@ -13,14 +14,11 @@
 
 namespace Game {
 
-class Game_over_menu;
-class Main_menu;
-class Play_UI;
-class Settings_menu;
-class UI_Factory;
+// The four screen classes come declared with the factory that makes them.
+struct Value_panel;
 
 // The game: window, main loop and display root (as an App), the rules, the counters and the screens.
-class Words_puzzle : public GE::App {
+class Words_puzzle : public GE::App, public Screens_owner {
 public:
     // Opens the window, gets the screens from the factory (used only here), opens the two fonts,
     // reads "dictionary.txt" and the best score, prepares the first word and builds the screens.
@@ -45,7 +43,7 @@ public:
     // A fresh puzzle for the current level, with its full attempts.
     void next_word();
     // Re-lays-out the overlay and the two menus after the window size changed.
-    void refresh_screens();
+    void refresh_screens() override;
     // Rebuilds the game's children for the current screen and state.
     void compose();
 
@@ -64,7 +62,6 @@ public:
     const std::shared_ptr<Word>& get_puzzle() const { return puzzle; }
     const std::shared_ptr<Word>& get_answer() const { return answer; }
     const std::string& get_word() const { return word; }
-    const Dictionary& get_dictionary() const { return dictionary; }
     const std::shared_ptr<Main_menu>& get_main_menu() const { return main_menu; }
     const std::shared_ptr<Game_over_menu>& get_game_over_menu() const { return game_over_menu; }
     const std::shared_ptr<Settings_menu>& get_settings_menu() const { return settings_menu; }
@@ -74,6 +71,9 @@ private:
     void screen_step(const std::string& name, float px, float py);
     void overlay_step(const std::string& name, float px, float py);
     void start_new_game();
+    // A score above the best becomes the best and is saved; true when it did.
+    bool keep_best_score();
+    void show_value(const Value_panel& which, int value);
     const std::set<std::string>& words_for_level() const;
 
     Dictionary dictionary;

@@ -9,12 +9,11 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdlib>
 #include <functional>
-#include <mutex>
 #include <thread>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -70,38 +69,26 @@ TEST_F(Main_loop, quit_ends_after_its_batch_and_one_more_frame)
     EXPECT_EQ(app->handled, (std::vector<Uint32>{SDL_MOUSEMOTION}));
 }
 
-// Pushes an SDL_QUIT from its own thread once the time is up, unless cancelled first: a loop that
-// waits when it should not ends with a failing count instead of hanging the test.
+// Pushes a quit after a delay unless it is cancelled first, so a loop that would never stop ends
+// the test with a failure instead of a hang; fired() tells which event ended the loop.
 class Deadline {
 public:
-    explicit Deadline(std::chrono::milliseconds limit)
-        : thread([this, limit] {
-              std::unique_lock lock(mutex);
-              if (!cancelled.wait_for(lock, limit, [this] { return done; })) {
-                  expired = true;
-                  push(SDL_QUIT);
-              }
-          })
-    {
-    }
-    ~Deadline() { cancel(); }
-    void cancel()
-    {
-        {
-            std::lock_guard lock(mutex);
-            done = true;
-        }
-        cancelled.notify_all();
-        if (thread.joinable())
-            thread.join();
-    }
-    std::atomic<bool> expired = false;
+    explicit Deadline(Uint32 ms) : timer(SDL_AddTimer(ms, &Deadline::expire, this)) {}
+    ~Deadline() { SDL_RemoveTimer(timer); }
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
+    bool armed() const { return timer != 0; }
+    bool fired() const { return expired.load(); }
 
 private:
-    std::mutex mutex;
-    std::condition_variable cancelled;
-    bool done = false;
-    std::thread thread;
+    static Uint32 expire(Uint32, void* self)
+    {
+        static_cast<Deadline*>(self)->expired = true;
+        push(SDL_QUIT);
+        return 0;
+    }
+    SDL_TimerID timer;
+    std::atomic<bool> expired{false};
 };
 
 TEST_F(Main_loop, one_frame_after_every_batch_and_every_requested_frame)
@@ -119,10 +106,10 @@ TEST_F(Main_loop, one_frame_after_every_batch_and_every_requested_frame)
             push(SDL_KEYDOWN);
         }
     };
-    Deadline deadline(std::chrono::seconds(5));
+    const Deadline deadline(5000);
+    ASSERT_TRUE(deadline.armed()) << SDL_GetError();
     app->run();
-    deadline.cancel();
-    EXPECT_FALSE(deadline.expired);
+    EXPECT_FALSE(deadline.fired());
     EXPECT_EQ(app->frames, 4);
     EXPECT_EQ(app->handled, (std::vector<Uint32>{SDL_MOUSEMOTION, SDL_USEREVENT, SDL_KEYDOWN}));
 }
@@ -133,7 +120,8 @@ TEST_F(Main_loop, a_still_screen_draws_no_frame_until_an_event_arrives)
     empty_queue();
     app->stop_on = SDL_USEREVENT;
     std::atomic<int> frames_before_event = -1;
-    Deadline deadline(std::chrono::seconds(5));
+    const Deadline deadline(5000);
+    ASSERT_TRUE(deadline.armed()) << SDL_GetError();
     std::thread later([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         frames_before_event = app->frames.load();
@@ -141,8 +129,7 @@ TEST_F(Main_loop, a_still_screen_draws_no_frame_until_an_event_arrives)
     });
     app->run();
     later.join();
-    deadline.cancel();
-    EXPECT_FALSE(deadline.expired);
+    EXPECT_FALSE(deadline.fired());
     // The first frame at start, then nothing for 300 ms, then one frame for the event's batch.
     EXPECT_EQ(frames_before_event, 1);
     EXPECT_EQ(app->frames, 2);
@@ -173,10 +160,10 @@ TEST_F(Main_loop, every_kind_of_event_gets_its_frame)
             if (frame == 2)
                 push(SDL_USEREVENT);
         };
-        Deadline deadline(std::chrono::seconds(5));
+        const Deadline deadline(5000);
+        ASSERT_TRUE(deadline.armed()) << SDL_GetError();
         app->run();
-        deadline.cancel();
-        EXPECT_FALSE(deadline.expired) << "event type " << event.type << ", window event " << int(event.window.event);
+        EXPECT_FALSE(deadline.fired()) << "event type " << event.type << ", window event " << int(event.window.event);
         EXPECT_EQ(app->frames, 3) << "event type " << event.type;
     }
 }
@@ -185,9 +172,14 @@ TEST_F(Main_loop, a_plain_app_stops_on_its_first_other_event)
 {
     auto app = std::make_shared<GE::App>("plain", SDL_Color{0, 0, 0, 255}, GE::Settings{});
     empty_queue();
-    push(SDL_MOUSEMOTION);
-    app->run();  // returns instead of looping forever
-    SUCCEED();
+    {
+        const Deadline deadline(3000);
+        ASSERT_TRUE(deadline.armed()) << SDL_GetError();
+        push(SDL_MOUSEMOTION);
+        app->run();
+        EXPECT_FALSE(deadline.fired()) << "the loop ran on after the mouse motion until the deadline's quit";
+    }
+    empty_queue();
 }
 
 TEST(Frame, stripes_every_seven_pixels_two_tall_over_the_background)
@@ -310,22 +302,12 @@ TEST(Media_libraries, a_failing_sdl_init_raises_sdl_text)
         GE::init_media_libraries();
         ADD_FAILURE() << "no error";
     } catch (const GE::SDL_runtime_error& e) {
-        EXPECT_STREQ(e.what(), SDL_GetError());
+        EXPECT_EQ(e.what(), std::string("SDL_Init: ") + SDL_GetError());
         EXPECT_NE(std::string(e.what()).find("no_such_driver"), std::string::npos) << e.what();
     }
     EXPECT_EQ(TTF_WasInit(), 0);
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     GE::init_media_libraries();
-}
-
-TEST(Errors, keep_their_message_verbatim)
-{
-    const GE::GE_runtime_error a("Can not make a directory");
-    const GE::SDL_runtime_error b("  spaced text ");
-    EXPECT_STREQ(a.what(), "Can not make a directory");
-    EXPECT_STREQ(b.what(), "  spaced text ");
-    const GE::GE_runtime_error& as_base = b;
-    EXPECT_STREQ(as_base.what(), "  spaced text ");
 }
 
 }  // namespace

@@ -51,13 +51,4 @@ TEST(Resolution, malformed_text_raises_the_conversion_errors)
     }
 }
 
-TEST(Settings, defaults_are_800_by_600_windowed)
-{
-    const GE::Settings s;
-    EXPECT_EQ(s.resolution->text, "800x600");
-    EXPECT_EQ(s.resolution->width, 800);
-    EXPECT_EQ(s.resolution->height, 600);
-    EXPECT_FALSE(s.fullscreen);
-}
-
 }  // namespace

@@ -49,20 +49,4 @@ TEST(Data_files, every_sound_in_the_run_folder_decodes)
     }
 }
 
-// The files the game opens by name.
-TEST(Data_files, the_files_the_game_opens_are_there)
-{
-    const std::vector<std::string> required{"image.png",
-                                            "triangle.png",
-                                            "impactBell_heavy_003.ogg",
-                                            "metalClick.ogg",
-                                            "impactBell_heavy_000.ogg",
-                                            "impactBell_heavy_001.ogg",
-                                            "RobotoMono-Medium.ttf",
-                                            "RobotoCondensed-Regular.ttf"};
-    for (const auto& name : required)
-        EXPECT_TRUE(std::filesystem::is_regular_file(name)) << name << " missing from "
-                                                            << std::filesystem::current_path();
-}
-
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/display/display_object_container.hpp"
+#include "tests/support/display_probes.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,29 +12,8 @@ namespace {
 using GE::Display_object;
 using GE::Display_object_container;
 
-class Probe : public Display_object {
-public:
-    Probe(const std::string& name, std::vector<std::string>& log_, SDL_FRect r = {})
-        : Display_object(name, r), log(log_)
-    {
-    }
-    void draw(float px, float py) override
-    {
-        log.push_back(id);
-        parent_x = px;
-        parent_y = py;
-    }
-    using Display_object::draw;
-    std::vector<std::string>& log;
-    float parent_x = -1.0f;
-    float parent_y = -1.0f;
-};
-
-class Sized_container : public Display_object_container {
-public:
-    float get_width() const override { return 800.0f; }
-    float get_height() const override { return 600.0f; }
-};
+using test::Probe;
+using test::Sized_container;
 
 std::vector<std::string> ids(const Display_object_container& c)
 {
@@ -48,7 +28,7 @@ struct Container_test : ::testing::Test {
     std::shared_ptr<Display_object_container> box = std::make_shared<Display_object_container>();
     std::shared_ptr<Probe> add(const std::string& name, int layer, SDL_FRect r = {})
     {
-        auto p = std::make_shared<Probe>(name, log, r);
+        auto p = std::make_shared<Probe>(name, r, &log);
         p->layer = layer;
         box->add_child(p);
         return p;
@@ -107,7 +87,7 @@ TEST(Container, add_child_without_a_shared_owner_throws_and_adds_nothing)
 {
     Display_object_container orphan;
     std::vector<std::string> log;
-    auto child = std::make_shared<Probe>("a", log);
+    auto child = std::make_shared<Probe>("a", SDL_FRect{}, &log);
     EXPECT_THROW(orphan.add_child(child), std::bad_weak_ptr);
     EXPECT_TRUE(orphan.get_children().empty());
     EXPECT_TRUE(child->parent.expired());
@@ -135,7 +115,7 @@ TEST_F(Container_test, removal_keeps_order_and_clears_parents)
 
     // Removing an object that is not a child only clears its parent.
     auto other = std::make_shared<Display_object_container>();
-    auto stranger = std::make_shared<Probe>("s", log);
+    auto stranger = std::make_shared<Probe>("s", SDL_FRect{}, &log);
     other->add_child(stranger);
     box->remove_child(stranger);
     EXPECT_EQ(ids(*box), (std::vector<std::string>{"a", "c"}));
@@ -160,7 +140,7 @@ TEST_F(Container_test, get_child_finds_the_first_direct_child_by_exact_id)
     auto inner = std::make_shared<Display_object_container>();
     inner->id = "inner";
     box->add_child(inner);
-    inner->add_child(std::make_shared<Probe>("deep", log));
+    inner->add_child(std::make_shared<Probe>("deep", SDL_FRect{}, &log));
 
     EXPECT_EQ(box->get_child("dup"), first);
     box->draw();  // sorts: the lower layer comes first now

@@ -1,4 +1,5 @@
 #include "engine/display/display_object_container.hpp"
+#include "tests/support/display_probes.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,35 +14,8 @@ using GE::Display_object_container;
 using GE::Horizontal_align;
 using GE::Vertical_align;
 
-// A leaf that records the parent position it was drawn with into a shared log.
-class Probe : public Display_object {
-public:
-    Probe(const std::string& name, SDL_FRect r, std::vector<std::string>* log_ = nullptr)
-        : Display_object(name, r), log(log_)
-    {
-    }
-    void draw(float px, float py) override
-    {
-        last_parent_x = px;
-        last_parent_y = py;
-        if (log)
-            log->push_back(id);
-    }
-    using Display_object::draw;
-    float last_parent_x = -1.0f;
-    float last_parent_y = -1.0f;
-    std::vector<std::string>* log;
-};
-
-// A container that reports a fixed size, standing in for a screen or a sized parent.
-class Sized_container : public Display_object_container {
-public:
-    Sized_container(float w, float h) : fixed_w(w), fixed_h(h) {}
-    float get_width() const override { return fixed_w; }
-    float get_height() const override { return fixed_h; }
-    float fixed_w;
-    float fixed_h;
-};
+using test::Probe;
+using test::Sized_container;
 
 struct Align_case {
     const char* name;

@@ -53,6 +53,20 @@ SESSION
 xvfb() { timeout 60 xvfb-run -a -s "-screen 0 1920x1080x24" bash "$profile/session.sh" "$@"; }
 
 xvfb first "$exe" "$shots"
+
+# How many pixels of a region differ between two screenshots (ImageMagick prints the count).
+differing() {
+  local count
+  count=$(compare -metric AE "$shots/e2e-$1.png[$3]" "$shots/e2e-$2.png[$3]" null: 2>&1) || true
+  [[ "$count" =~ ^[0-9]+$ ]] || { echo "FAIL: cannot compare $1 and $2: $count" >&2; exit 1; }
+  echo "$count"
+}
+# The first switcher's cell (35 x 45 at 337, 273 in the 800 x 600 window) and the attempts number.
+switcher=$(differing play play-switched 37x47+336+272)
+attempts=$(differing play play-switched 170x32+30+18)
+echo "pixels changed by two switcher clicks: cell $switcher, attempts $attempts"
+[ "$switcher" -gt 0 ] || { echo "FAIL: the switcher clicks did not change the letter cell"; exit 1; }
+[ "$attempts" -gt 0 ] || { echo "FAIL: the switcher clicks did not change the attempts shown"; exit 1; }
 [ -f "$saved" ] || { echo "FAIL: apply did not write $saved"; exit 1; }
 content=$(cat "$saved")
 echo "settings.data after apply: $(printf %q "$content")"

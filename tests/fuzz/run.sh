@@ -11,7 +11,7 @@
 # Replay one crash: build/fuzz/tests/fuzz/fuzz_<target> build/fuzz/artifacts/<target>/crash-...
 # (ASAN_OPTIONS=fast_unwind_on_malloc=0 gives whole stacks through SDL, built without frame
 # pointers); TU_FUZZ_VERBOSE=1 makes the layout fuzzer say what each input became.
-# Replay the seed corpora once, as the CTest cases do: ctest --test-dir build/fuzz/tests/fuzz -L fuzz
+# Replay the seed corpora once, as the CTest cases do: ctest --test-dir build/fuzz -L fuzz
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"

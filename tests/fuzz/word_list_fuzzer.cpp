@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& words : dictionary) {
         if (words.empty())
             continue;
-        const std::string& word = Game::draw_word(words);
+        const std::string& word = Game::pick_word(words);
         if (words.count(word) != 1)
             fuzz::fail("the drawn word is not in its set");
     }

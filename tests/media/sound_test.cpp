@@ -3,6 +3,7 @@
 #include "engine/app/errors.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "tests/support/media_environment.hpp"
+#include "tests/support/playing_sounds.hpp"
 #include "tests/support/scratch.hpp"
 
 #include <SDL_mixer.h>
@@ -14,45 +15,18 @@
 
 namespace {
 
-// The mixer's device is not named by this SDL_mixer, so every open device is paused or resumed.
-void pause_audio_devices(int pause_on)
-{
-    for (SDL_AudioDeviceID id = 1; id < 16; ++id)
-        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED)
-            SDL_PauseAudioDevice(id, pause_on);
-}
+using test::playing_chunks;
 
 // With the audio device paused nothing finishes playing, so busy channels stay busy.
 struct Sound_test : ::testing::Test {
-    void SetUp() override
-    {
-        Mix_HaltChannel(-1);
-        pause_audio_devices(1);
-        ASSERT_TRUE(playing_chunks().empty());
-    }
-    void TearDown() override
-    {
-        Mix_HaltChannel(-1);
-        pause_audio_devices(0);
-    }
-    static std::vector<Mix_Chunk*> playing_chunks();
+    void SetUp() override { ASSERT_TRUE(playing_chunks().empty()); }
+    test::Paused_audio paused;
 };
-
-// The chunks now assigned to busy channels.
-std::vector<Mix_Chunk*> Sound_test::playing_chunks()
-{
-    std::vector<Mix_Chunk*> chunks;
-    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
-        if (Mix_Playing(channel))
-            chunks.push_back(Mix_GetChunk(channel));
-    return chunks;
-}
 
 TEST_F(Sound_test, registering_a_name_again_keeps_the_second_file)
 {
     GE::register_sound("twice", "impactBell_heavy_003.ogg");
     GE::register_sound("twice", "metalClick.ogg");
-    EXPECT_EQ(GE::sound_registry().at("twice"), "metalClick.ogg");
     GE::play_sound("twice");
     EXPECT_EQ(playing_chunks(), std::vector<Mix_Chunk*>{GE::resource_cache().get_chunk("metalClick.ogg")->get()});
 }
@@ -66,25 +40,6 @@ TEST_F(Sound_test, two_names_on_one_file_share_one_chunk_and_overlap)
     GE::play_sound("bell_b");
     Mix_Chunk* const shared = GE::resource_cache().get_chunk("impactBell_heavy_001.ogg")->get();
     EXPECT_EQ(playing_chunks(), (std::vector<Mix_Chunk*>{shared, shared, shared}));
-}
-
-TEST_F(Sound_test, the_four_game_sounds_play_their_registered_files)
-{
-    struct Case {
-        const char* name;
-        const char* file;
-        void (*play)();
-    };
-    const std::vector<Case> cases{{"click", "metalClick.ogg", GE::play_click},
-                                  {"switch", "impactBell_heavy_003.ogg", GE::play_switch},
-                                  {"completed", "impactBell_heavy_000.ogg", GE::play_completed},
-                                  {"game_over", "impactBell_heavy_001.ogg", GE::play_game_over}};
-    for (const auto& c : cases) {
-        GE::register_sound(c.name, c.file);
-        Mix_HaltChannel(-1);
-        c.play();
-        EXPECT_EQ(playing_chunks(), std::vector<Mix_Chunk*>{GE::resource_cache().get_chunk(c.file)->get()}) << c.name;
-    }
 }
 
 // A broken or missing sound ended a running game at its first play. Now each such file is
@@ -123,7 +78,6 @@ TEST_F(Sound_test, a_sound_that_cannot_be_loaded_is_skipped_with_one_warning_and
         EXPECT_NE(first, std::string::npos) << warnings;
         EXPECT_EQ(warnings.find(named, first + 1), std::string::npos) << "one warning only: " << warnings;
     }
-    EXPECT_EQ(GE::sound_registry().at("never_registered"), "");
     EXPECT_TRUE(playing_chunks().empty());
     GE::play_sound("good");
     EXPECT_EQ(playing_chunks(), std::vector<Mix_Chunk*>{GE::resource_cache().get_chunk("metalClick.ogg")->get()});

@@ -2,10 +2,11 @@
 #include "engine/app/errors.hpp"
 #include "engine/app/settings.hpp"
 #include "engine/media/resource_cache.hpp"
-#include "engine/media/sound.hpp"
 #include "engine/persistence/save_folder.hpp"
 #include "game/screens/make_game.hpp"
+#include "game/screens/sounds.hpp"
 #include "tests/screens/screens_support.hpp"
+#include "tests/support/playing_sounds.hpp"
 
 #include <gtest/gtest.h>
 
@@ -69,13 +70,27 @@ TEST_F(Startup_test, without_saved_settings_the_window_is_800_by_600_and_windowe
     EXPECT_STREQ(SDL_GetWindowTitle(game->window.handle), "Tarnavel Umbrane");
     EXPECT_TRUE(game->renderer.stripes);
     EXPECT_EQ(game->best_score, 0);
-    const std::map<std::string, std::string> sounds = {{"click", "impactBell_heavy_003.ogg"},
-                                                       {"completed", "impactBell_heavy_000.ogg"},
-                                                       {"game_over", "impactBell_heavy_001.ogg"},
-                                                       {"switch", "metalClick.ogg"}};
-    for (const auto& [name, file] : sounds)
-        EXPECT_EQ(GE::sound_registry().at(name), file) << name;
     EXPECT_EQ(GE::save_path_for_reading("settings.data"), screens_test::save_folder() / "settings.data");
+}
+
+// Each of the game's sounds plays its own file from the run folder once the game is assembled.
+TEST_F(Startup_test, the_four_sounds_play_their_files)
+{
+    start();
+    const test::Paused_audio paused;
+    const struct {
+        void (*play)();
+        const char* file;
+    } cases[] = {{Game::play_click, "impactBell_heavy_003.ogg"},
+                 {Game::play_switch, "metalClick.ogg"},
+                 {Game::play_completed, "impactBell_heavy_000.ogg"},
+                 {Game::play_game_over, "impactBell_heavy_001.ogg"}};
+    for (const auto& c : cases) {
+        Mix_HaltChannel(-1);
+        ASSERT_NO_THROW(c.play()) << c.file;
+        EXPECT_EQ(test::playing_chunks(), std::vector<Mix_Chunk*>{GE::resource_cache().get_chunk(c.file)->get()})
+            << c.file;
+    }
 }
 
 TEST_F(Startup_test, saved_settings_and_best_score_come_from_the_game_s_own_folder)

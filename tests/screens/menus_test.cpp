@@ -2,6 +2,7 @@
 #include "engine/app/settings.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "engine/widgets/label.hpp"
+#include "game/screens/sounds.hpp"
 #include "tests/screens/screens_support.hpp"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ using Game::Screen;
 // One screen built directly on a plain 800 x 600 App, outside any game.
 class Screen_test : public ::testing::Test {
 protected:
-    void SetUp() override { screens_test::register_game_sounds(); }
+    void SetUp() override { Game::register_sounds(); }
     void TearDown() override
     {
         GE::resource_cache().clear_textures();

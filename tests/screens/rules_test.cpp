@@ -1,4 +1,5 @@
 #include "tests/screens/screens_support.hpp"
+#include "tests/support/switcher_box.hpp"
 
 #include <gtest/gtest.h>
 
@@ -268,7 +269,7 @@ TEST_F(Game_test, a_click_that_misses_every_switcher_costs_nothing)
     click_on("play");
     game->draw();
     const auto& cells = game->get_puzzle()->cells();
-    const SDL_FRect first = game->get_puzzle()->get_switchers()[0]->bounds();
+    const SDL_FRect first = test::switcher_box(*game->get_puzzle()->get_switchers()[0]);
     const SDL_FRect fixed = cells[1]->bounds();
     struct Miss {
         const char* name;
@@ -276,8 +277,8 @@ TEST_F(Game_test, a_click_that_misses_every_switcher_costs_nothing)
     };
     const Miss misses[] = {
         {"the fixed letter", fixed.x + fixed.w * 0.5f, fixed.y + fixed.h * 0.5f},
-        {"the gap after the first switcher", first.x + 35.0f + 5.0f, first.y + 22.5f},
-        {"just below the first switcher's box", first.x + 17.5f, first.y + 45.0f},
+        {"the gap after the first switcher", first.x + first.w + 5.0f, first.y + first.h * 0.5f},
+        {"just below the first switcher's box", first.x + first.w * 0.5f, first.y + first.h},
         {"the top-left corner", 1.0f, 1.0f},
     };
     const std::string text = game->get_puzzle()->text();

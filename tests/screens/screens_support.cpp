@@ -2,13 +2,14 @@
 
 #include "engine/app/settings.hpp"
 #include "engine/media/resource_cache.hpp"
-#include "engine/media/sound.hpp"
 #include "engine/persistence/save_folder.hpp"
 #include "engine/widgets/drop_down_list.hpp"
 #include "engine/widgets/label.hpp"
 #include "game/screens/make_game.hpp"
+#include "game/screens/sounds.hpp"
 #include "game/words/random_source.hpp"
 #include "tests/support/profile.hpp"
+#include "tests/support/switcher_box.hpp"
 
 #include <unistd.h>
 
@@ -49,8 +50,32 @@ void expect_window(const GE::App& app, int w, int h, bool fullscreen)
 }
 
 
+namespace {
+
+// A stack panel's orientation and gap, read back from where it placed its first two children.
+GE::Orientation orientation_of(const GE::Stack_panel& panel)
+{
+    const auto& children = panel.get_children();
+    return children.size() >= 2 && children[1]->x == children[0]->x ? GE::Orientation::vertical
+                                                                     : GE::Orientation::horizontal;
+}
+
+int offset_of(const GE::Stack_panel& panel)
+{
+    const auto& children = panel.get_children();
+    if (children.size() < 2)
+        return 0;
+    const GE::Display_object& first = *children[0];
+    const float gap = orientation_of(panel) == GE::Orientation::vertical
+                          ? children[1]->y - (first.y + first.get_height())
+                          : children[1]->x - (first.x + first.get_width());
+    return static_cast<int>(gap);
+}
+
+}  // namespace
+
 Recording_panel::Recording_panel(const GE::Stack_panel& original, Log& log_)
-    : GE::Stack_panel(original.id, original.get_orientation(), original.get_offset()), log(log_)
+    : GE::Stack_panel(original.id, orientation_of(original), offset_of(original)), log(log_)
 {
     x = original.x;
     y = original.y;
@@ -142,7 +167,7 @@ std::unique_ptr<Game::Main_menu> Recording_factory::make_main_menu(GE::Renderer&
 
 std::unique_ptr<Game::Settings_menu> Recording_factory::make_settings_menu(GE::Renderer& renderer,
                                                                            GE::Window& window,
-                                                                           Game::Words_puzzle& game,
+                                                                           Game::Screens_owner& game,
                                                                            GE::Settings& settings)
 {
     log.push_back("make settings_menu");
@@ -227,14 +252,6 @@ void forget_saves()
     std::filesystem::remove_all(save_folder(), ignored);
 }
 
-void register_game_sounds()
-{
-    GE::register_sound("click", "impactBell_heavy_003.ogg");
-    GE::register_sound("switch", "metalClick.ogg");
-    GE::register_sound("completed", "impactBell_heavy_000.ogg");
-    GE::register_sound("game_over", "impactBell_heavy_001.ogg");
-}
-
 SDL_FPoint centre_of(const GE::Display_object& object)
 {
     const SDL_FRect r = object.absolute_rect();
@@ -283,7 +300,7 @@ void Game_test::SetUp()
     GE::settings = GE::Settings{};
     GE::set_save_folder("Tarnavel Umbrane");
     forget_saves();
-    register_game_sounds();
+    Game::register_sounds();
     Game::set_random_source([] { return 0; });
 }
 
@@ -331,9 +348,8 @@ bool Game_test::click_switcher(std::size_t index)
         ADD_FAILURE() << "no switcher " << index << " in a word of " << switchers.size();
         return true;
     }
-    const SDL_FRect cell = switchers[index]->bounds();
-    // The middle of the switcher's 35 x 45 background box.
-    return click_at(cell.x + 17.5f, cell.y + 22.5f);
+    const SDL_FPoint centre = test::switcher_centre(*switchers[index]);
+    return click_at(centre.x, centre.y);
 }
 
 bool Game_test::click_last_switcher() { return click_switcher(game->get_puzzle()->get_switchers().size() - 1); }

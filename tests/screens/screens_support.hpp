@@ -89,7 +89,7 @@ public:
                                                 Game::Game_state& state) override;
     std::unique_ptr<Game::Main_menu> make_main_menu(GE::Renderer& renderer, GE::Window& window) override;
     std::unique_ptr<Game::Settings_menu> make_settings_menu(GE::Renderer& renderer, GE::Window& window,
-                                                            Game::Words_puzzle& game,
+                                                            Game::Screens_owner& game,
                                                             GE::Settings& settings) override;
     std::unique_ptr<Game::Game_over_menu> make_game_over_menu(GE::Renderer& renderer, GE::Window& window) override;
 
@@ -131,8 +131,6 @@ void write_save_file(const std::string& name, const std::string& contents);
 std::optional<std::string> read_save_file(const std::string& name);
 // Removes everything the game may have saved, so each test starts without saves.
 void forget_saves();
-// Binds the four sound names as the game assembly does.
-void register_game_sounds();
 
 // The centre of an object's absolute rectangle.
 SDL_FPoint centre_of(const GE::Display_object& object);

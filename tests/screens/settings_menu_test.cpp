@@ -4,6 +4,7 @@
 #include "engine/widgets/checkbox.hpp"
 #include "engine/widgets/drop_down_list.hpp"
 #include "engine/widgets/label.hpp"
+#include "game/screens/sounds.hpp"
 #include "tests/screens/screens_support.hpp"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ class Settings_test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        screens_test::register_game_sounds();
+        Game::register_sounds();
         GE::set_save_folder("Tarnavel Umbrane");
         screens_test::forget_saves();
     }
@@ -73,11 +74,9 @@ protected:
     {
         const auto& list = menu->get_resolution_list();
         click_on("resolution_list");
-        ASSERT_TRUE(list->is_opened());
         const SDL_FRect a = list->absolute_rect();
         // Open box i starts (height - frame) * (i + 1) below the closed box.
         click_at(SDL_FPoint{a.x + a.w * 0.5f, a.y + (a.h - 2.0f) * static_cast<float>(index + 1) + a.h * 0.5f});
-        ASSERT_FALSE(list->is_opened());
         ASSERT_EQ(list->selected, index);
     }
     std::vector<std::string> entry_texts() const

@@ -9,43 +9,21 @@
 #include "engine/ui/ui.hpp"
 #include "engine/widgets/stack_panel.hpp"
 #include "tests/support/media_environment.hpp"
+#include "tests/ui/layout_fixture.hpp"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
 namespace {
 
-class Screen : public GE::UI {
-public:
-    using GE::UI::UI;
-    void load(const std::string& file) { GE::load_layout(loader, *this, file); }
-};
-
-struct Fuzz_regression : ::testing::Test {
-    std::shared_ptr<test::Test_app> app = test::make_test_app(800, 600);
-    std::shared_ptr<Screen> screen = std::make_shared<Screen>(&app->renderer, &app->window);
-    std::filesystem::path scratch =
-        std::filesystem::temp_directory_path() / ("tu-ui-fuzz-" + std::to_string(getpid()) + ".xml");
-
-    void SetUp() override { app->add_child(screen); }
+struct Fuzz_regression : ui_test::Layout_test {
     void TearDown() override
     {
-        GE::resource_cache().clear_textures();
+        ui_test::Layout_test::TearDown();
         GE::resource_cache().clear_fonts();
-        std::filesystem::remove(scratch);
-    }
-
-    void load_text(const std::string& xml)
-    {
-        std::ofstream(scratch, std::ios::binary) << xml;
-        screen->load(scratch.string());
     }
 };
 

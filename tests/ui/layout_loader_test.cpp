@@ -11,10 +11,9 @@
 #include "engine/widgets/stack_panel.hpp"
 #include "tests/support/media_environment.hpp"
 #include "tests/support/scratch.hpp"
+#include "tests/ui/layout_fixture.hpp"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -25,33 +24,7 @@
 
 namespace {
 
-// A screen that loads whatever file it is given, as the real screens do from their init().
-class Screen : public GE::UI {
-public:
-    using GE::UI::UI;
-    void load(const std::string& file) { GE::load_layout(loader, *this, file); }
-};
-
-struct Layout_loader_test : ::testing::Test {
-    std::shared_ptr<test::Test_app> app = test::make_test_app(800, 600);
-    std::shared_ptr<Screen> screen = std::make_shared<Screen>(&app->renderer, &app->window);
-    std::filesystem::path scratch =
-        std::filesystem::temp_directory_path() / ("tu-ui-layout-" + std::to_string(getpid()) + ".xml");
-
-    void SetUp() override { app->add_child(screen); }
-    // Cached textures belong to this test's renderer, which goes with the app.
-    void TearDown() override
-    {
-        GE::resource_cache().clear_textures();
-        std::filesystem::remove(scratch);
-    }
-
-    void write(const std::string& xml) const { std::ofstream(scratch, std::ios::binary) << xml; }
-    void load_text(const std::string& xml)
-    {
-        write(xml);
-        screen->load(scratch.string());
-    }
+struct Layout_loader_test : ui_test::Layout_test {
     // The whole message of the GE_runtime_error that loading raises; empty when nothing is raised.
     std::string full_error_of(const std::string& xml)
     {
@@ -112,8 +85,6 @@ TEST_F(Layout_loader_test, menu_column_is_centred_stacked_and_captions_centred_o
     ASSERT_EQ(screen->get_children().size(), 1u);
     const auto panel = screen->get_child_as<GE::Stack_panel>("buttons_panel");
     ASSERT_TRUE(panel);
-    EXPECT_EQ(panel->get_orientation(), GE::Orientation::vertical);
-    EXPECT_EQ(panel->get_offset(), 10);
     ASSERT_EQ(panel->get_children().size(), 2u);
 
     const auto& font = GE::resource_cache().get_font("RobotoMono-Medium.ttf", 32);
@@ -124,11 +95,14 @@ TEST_F(Layout_loader_test, menu_column_is_centred_stacked_and_captions_centred_o
         const auto button = panel->get_child_as<GE::Button>(id);
         ASSERT_TRUE(button) << id;
         expect_rect(button->absolute_rect(), SDL_FRect{300.0f, top, 200.0f, 50.0f}, id);
-        EXPECT_EQ(button->get_background()->get_texture(), texture) << id;
-        expect_rect(button->get_background()->absolute_rect(), SDL_FRect{300.0f, top, 200.0f, 50.0f},
-                    id + " background");
+        // The background is the button's nameless first child.
+        const auto background = button->get_child_as<GE::Sprite>("");
+        ASSERT_TRUE(background) << id;
+        EXPECT_EQ(background->get_texture(), texture) << id;
+        expect_rect(background->absolute_rect(), SDL_FRect{300.0f, top, 200.0f, 50.0f}, id + " background");
 
-        const auto& label = button->get_label();
+        const auto label = button->get_child_as<GE::Label>(id + "_caption");
+        ASSERT_TRUE(label) << id;
         EXPECT_EQ(label->get_font(), font) << id;
         expect_color(label->get_color(), SDL_Color{255, 255, 255, 255}, id);
         EXPECT_EQ(label->id, id + "_caption");
@@ -136,8 +110,8 @@ TEST_F(Layout_loader_test, menu_column_is_centred_stacked_and_captions_centred_o
         EXPECT_FLOAT_EQ(caption.x, 300.0f + (200.0f - label->width) / 2.0f) << id;
         EXPECT_FLOAT_EQ(caption.y, top + (50.0f - label->height) / 2.0f) << id;
     }
-    EXPECT_EQ(panel->get_child_as<GE::Button>("play")->get_label()->get_text(), "Play");
-    EXPECT_EQ(panel->get_child_as<GE::Button>("exit")->get_label()->get_text(), "Exit");
+    EXPECT_EQ(panel->get_child_as<GE::Button>("play")->get_child_as<GE::Label>("play_caption")->get_text(), "Play");
+    EXPECT_EQ(panel->get_child_as<GE::Button>("exit")->get_child_as<GE::Label>("exit_caption")->get_text(), "Exit");
 }
 
 TEST_F(Layout_loader_test, empty_ui_and_foreign_root_build_nothing)
@@ -426,11 +400,19 @@ TEST_F(Layout_loader_test, widgets_get_their_attributes_and_the_fixed_values)
                 "list");
     EXPECT_EQ(list->layer, 1);
     expect_color(list->get_color(), frame, "list frame");
-    expect_color(list->get_fill_color(), SDL_Color{10, 20, 30, 255}, "list fill");
     EXPECT_EQ(list->selected, 0);
-    EXPECT_FALSE(list->is_opened());
-    // The arrow sits 10 pixels in from the list's right edge, relative to the list.
-    EXPECT_FLOAT_EQ(list->get_arrow().get_x(), 200.0f - 16.0f - 10.0f);
+    // Closed at first; open, it fills each box with the background colour of the time of loading,
+    // at the frame's alpha: (10, 20, 30) at 128 over the black of a later background.
+    list->items.push_back(
+        GE::make_sprite(GE::resource_cache().get_texture(app->renderer, "button.png"), SDL_FRect{0, 0, 10, 10}));
+    ASSERT_TRUE(list->click(150.0f, 60.0f));
+    app->renderer.background = SDL_Color{0, 0, 0, 255};
+    app->renderer.clear();
+    list->draw(0.0f, 0.0f);
+    const SDL_Color fill = test::read_pixel(app->renderer.handle, 250, 90);
+    EXPECT_NEAR(fill.r, 5, 1) << test::to_string(fill);
+    EXPECT_NEAR(fill.g, 10, 1) << test::to_string(fill);
+    EXPECT_NEAR(fill.b, 15, 1) << test::to_string(fill);
 
     const auto box = screen->get_child_as<GE::Checkbox>("fullscreen_checkbox");
     ASSERT_TRUE(box);

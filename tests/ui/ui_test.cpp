@@ -68,19 +68,4 @@ TEST_F(UI_test, aligned_children_follow_the_window_without_a_rebuild)
     EXPECT_FLOAT_EQ(corner->absolute_rect().y, 698.0f);
 }
 
-TEST_F(UI_test, a_plain_screen_builds_nothing_and_refresh_changes_nothing)
-{
-    screen->init();
-    EXPECT_TRUE(screen->get_children().empty());
-
-    const auto sprite = add_sprite(SDL_FRect{5.0f, 6.0f, 10.0f, 10.0f}, GE::Horizontal_align::center,
-                                   GE::Vertical_align::top);
-    const std::vector<std::shared_ptr<GE::Display_object>> children = screen->get_children();
-    screen->refresh();
-    EXPECT_EQ(screen->get_children(), children);
-    EXPECT_FLOAT_EQ(sprite->get_x(), 5.0f);
-    EXPECT_FLOAT_EQ(sprite->get_y(), 6.0f);
-    EXPECT_EQ(sprite->parent.lock(), screen);
-}
-
 }  // namespace

@@ -76,8 +76,9 @@ TEST_F(Button_test, the_caption_is_centred_on_the_extent_of_image_and_caption)
         const std::string context = std::to_string(c.caption_width) + " x " + std::to_string(c.caption_height);
         const auto button = add_button(c.caption_width, c.caption_height);
         ASSERT_EQ(button->get_children().size(), 2u);
-        EXPECT_EQ(button->get_children()[0], button->get_background()) << context;
-        EXPECT_EQ(button->get_children()[1], button->get_label()) << context;
+        // The background first, the caption on top of it.
+        EXPECT_FALSE(std::dynamic_pointer_cast<GE::Label>(button->get_children()[0])) << context;
+        EXPECT_EQ(button->get_children()[1], button->get_child("caption")) << context;
         EXPECT_FLOAT_EQ(button->get_width(), c.extent_width) << context;
         EXPECT_FLOAT_EQ(button->get_height(), c.extent_height) << context;
         app->draw_without_present();
@@ -107,11 +108,14 @@ TEST_F(Button_test, buttons_from_one_image_share_its_texture)
 {
     const auto first = add_button(80, 20);
     const auto second = add_button(40, 10);
-    EXPECT_EQ(first->get_background()->get_texture(), second->get_background()->get_texture());
-    EXPECT_EQ(first->get_background()->get_texture(), GE::resource_cache().get_texture(app->renderer, image));
+    const auto first_background = first->get_child_as<GE::Sprite>("");
+    const auto second_background = second->get_child_as<GE::Sprite>("");
+    ASSERT_TRUE(first_background && second_background);
+    EXPECT_EQ(first_background->get_texture(), second_background->get_texture());
+    EXPECT_EQ(first_background->get_texture(), GE::resource_cache().get_texture(app->renderer, image));
     // The background covers the button's own rectangle, not the picture's 20 x 10.
-    EXPECT_FLOAT_EQ(first->get_background()->width, 200.0f);
-    EXPECT_FLOAT_EQ(first->get_background()->height, 50.0f);
+    EXPECT_FLOAT_EQ(first_background->width, 200.0f);
+    EXPECT_FLOAT_EQ(first_background->height, 50.0f);
 }
 
 TEST_F(Button_test, a_missing_image_raises_an_error_naming_it)

@@ -2,6 +2,7 @@
 
 #include "engine/media/resource_cache.hpp"
 #include "engine/widgets/sprite.hpp"
+#include "tests/support/display_probes.hpp"
 #include "tests/support/media_environment.hpp"
 #include "tests/widgets/pictures.hpp"
 
@@ -45,7 +46,6 @@ struct Drop_down_list_test : ::testing::Test {
 TEST_F(Drop_down_list_test, the_open_column_starts_height_minus_thickness_below_each_box)
 {
     ASSERT_TRUE(list->click(150.0f, 60.0f));
-    ASSERT_TRUE(list->is_opened());
     show(list);
     const SDL_Color w = test::white;
     const SDL_Color k = test::black;
@@ -81,13 +81,6 @@ TEST_F(Drop_down_list_test, the_arrow_sits_width_minus_26_across_and_10_down)
         // Moved the way layouts and stack panels move it.
         list->set_x(c.x);
         list->set_y(c.y);
-        const GE::Sprite& arrow = list->get_arrow();
-        EXPECT_FLOAT_EQ(arrow.get_x(), 174.0f);
-        EXPECT_FLOAT_EQ(arrow.get_y(), 10.0f);
-        EXPECT_FLOAT_EQ(arrow.width, 16.0f);
-        EXPECT_FLOAT_EQ(arrow.height, 9.0f);
-        EXPECT_EQ(arrow.get_texture(), GE::resource_cache().get_texture(app->renderer, "triangle.png"));
-
         show(list);
         const int ax = static_cast<int>(c.x) + 174;
         const int ay = static_cast<int>(c.y) + 10;
@@ -141,9 +134,30 @@ TEST_F(Drop_down_list_test, clicks_open_select_and_close)
         app->add_child(fresh);
         for (std::size_t i = 0; i < c.clicks.size(); ++i)
             EXPECT_EQ(fresh->click(c.clicks[i].x, c.clicks[i].y), c.clicks[i].consumed) << c.name << ", click " << i;
-        EXPECT_EQ(fresh->is_opened(), c.opened_after) << c.name;
         EXPECT_EQ(fresh->selected, c.selected_after) << c.name;
+        // A click on the closed box opens a closed list and closes an open one.
+        EXPECT_EQ(fresh->click(150, 60), !c.opened_after) << c.name;
     }
+}
+
+// An aligned list is drawn where it is clicked: right-aligned 20 pixels in from the edge of a
+// 400-wide screen, its box, its item and its open column start at x = 180.
+TEST_F(Drop_down_list_test, an_aligned_list_draws_its_boxes_where_clicks_find_them)
+{
+    const auto screen = std::make_shared<test::Sized_container>(400.0f, 300.0f);
+    screen->add_child(list);
+    list->horizontal_align = GE::Horizontal_align::right;
+    list->set_x(-20.0f);
+    ASSERT_TRUE(list->click(190.0f, 60.0f)) << "the closed box starts at x = 180";
+    app->add_child(screen);
+    app->draw_without_present();
+    const SDL_Color w = test::white;
+    test::expect_pixels(handle,
+                        {{179, 60, test::black}, {180, 60, w}, {181, 60, w}, {379, 60, w}, {380, 60, test::black},
+                         {186, 52, test::red}, {186, 80, test::red}, {180, 90, w}, {250, 90, fill}},
+                        "right-aligned list");
+    EXPECT_TRUE(list->click(190.0f, 110.0f));
+    EXPECT_EQ(list->selected, 1);
 }
 
 TEST_F(Drop_down_list_test, the_closed_box_shows_the_newly_selected_item)
@@ -163,10 +177,8 @@ TEST_F(Drop_down_list_test, the_fill_takes_the_frame_alpha_from_the_first_open_d
 {
     const auto see_through = make_list(SDL_Color{255, 255, 255, 128}, SDL_Color{0, 0, 200, 255});
     show(see_through);
-    EXPECT_EQ(see_through->get_fill_color().a, 255) << "a closed draw leaves the fill alone";
     ASSERT_TRUE(see_through->click(150, 60));
     show(see_through);
-    EXPECT_EQ(see_through->get_fill_color().a, 128);
     const SDL_Color seen = test::read_pixel(handle, 250, 90);
     EXPECT_NEAR(seen.b, 100, 2) << test::to_string(seen);
     EXPECT_EQ(seen.r, 0);
@@ -194,8 +206,8 @@ TEST_F(Drop_down_list_test, missing_items_are_never_drawn_nor_selected)
             test::expect_pixels(handle, {{250, 90, test::black}}, context + ", open");
         // A click on the first open box selects it only when there is an item to select.
         EXPECT_EQ(odd->click(150, 90), c.items > 0) << context;
-        EXPECT_FALSE(odd->is_opened()) << context;
         EXPECT_EQ(odd->selected, c.items > 0 ? 0 : c.selected) << context;
+        EXPECT_TRUE(odd->click(150, 60)) << context << ": the list should have closed";
     }
 }
 

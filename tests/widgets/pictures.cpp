@@ -12,7 +12,7 @@ namespace test {
 
 namespace {
 
-// Null when SDL cannot make the surface; GE::Surface then throws with SDL's text.
+// Null when SDL cannot make the surface; GE::Surface then throws naming the call.
 SDL_Surface* two_tone_surface(int width, int height, SDL_Color left, SDL_Color right)
 {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
@@ -51,7 +51,7 @@ struct Scratch_cleanup {
 std::shared_ptr<GE::Texture> two_tone_texture(const GE::Renderer& renderer, int width, int height, SDL_Color left,
                                               SDL_Color right)
 {
-    const GE::Surface surface(two_tone_surface(width, height, left, right));
+    const GE::Surface surface(two_tone_surface(width, height, left, right), "SDL_CreateRGBSurfaceWithFormat");
     return std::make_shared<GE::Texture>(renderer, surface);
 }
 
@@ -63,7 +63,7 @@ std::shared_ptr<GE::Texture> solid_texture(const GE::Renderer& renderer, int wid
 std::string write_solid_png(const std::string& name, int width, int height, SDL_Color color)
 {
     const auto path = (scratch_folder() / name).string();
-    const GE::Surface surface(two_tone_surface(width, height, color, color));
+    const GE::Surface surface(two_tone_surface(width, height, color, color), "SDL_CreateRGBSurfaceWithFormat");
     if (IMG_SavePNG(surface.get(), path.c_str()) != 0)
         ADD_FAILURE() << "IMG_SavePNG " << path << ": " << SDL_GetError();
     return path;

@@ -128,8 +128,8 @@ TEST_F(Sprite_label_test, an_empty_text_raises_sdl_error)
         GE::Label label(app->renderer, "empty", font, test::white, "");
         FAIL() << "an empty text made a label";
     } catch (const GE::SDL_runtime_error& e) {
-        EXPECT_STREQ(e.what(), SDL_GetError());
-        EXPECT_STRNE(e.what(), "");
+        EXPECT_EQ(e.what(), std::string("TTF_RenderText_Blended: ") + SDL_GetError());
+        EXPECT_STRNE(SDL_GetError(), "");
     }
 }
 

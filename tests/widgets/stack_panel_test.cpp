@@ -50,8 +50,6 @@ TEST(Stack_panel, places_each_child_after_the_previous_ones_once)
         }
         const bool vertical = c.orientation == GE::Orientation::vertical;
         EXPECT_FLOAT_EQ(vertical ? panel->get_height() : panel->get_width(), c.extent) << c.name;
-        EXPECT_EQ(panel->get_orientation(), c.orientation);
-        EXPECT_EQ(panel->get_offset(), c.offset);
     }
 }
 

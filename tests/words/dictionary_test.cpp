@@ -171,7 +171,7 @@ TEST(Word_draw, steps_through_the_set_in_byte_order)
     };
     for (const Case c : {Case{0, "ant"}, Case{1, "bee"}, Case{2, "cat"}, Case{4, "bee"}, Case{32767, "bee"}}) {
         words_test::Replayed_random random({c.value});
-        EXPECT_EQ(Game::draw_word(dictionary[3]), c.word) << "value " << c.value;
+        EXPECT_EQ(Game::pick_word(dictionary[3]), c.word) << "value " << c.value;
         EXPECT_EQ(random.used(), 1u);
     }
 }
@@ -181,7 +181,7 @@ TEST(Word_draw, the_only_word_of_a_length_is_always_drawn)
     const Dictionary dictionary = loaded("cat.txt");
     for (unsigned seed = 0; seed < 200; ++seed) {
         std::srand(seed);
-        ASSERT_EQ(Game::draw_word(dictionary[3]), "cat") << "seed " << seed;
+        ASSERT_EQ(Game::pick_word(dictionary[3]), "cat") << "seed " << seed;
     }
 }
 
@@ -189,7 +189,7 @@ TEST(Word_draw, an_empty_set_throws_instead_of_dividing_by_zero)
 {
     const Dictionary dictionary = loaded("no-such-file.txt");
     words_test::Replayed_random random({5});
-    EXPECT_THROW(Game::draw_word(dictionary[3]), GE::GE_runtime_error);
+    EXPECT_THROW(Game::pick_word(dictionary[3]), GE::GE_runtime_error);
 }
 
 TEST(Word_draw, level_picks_the_length)

@@ -76,7 +76,6 @@ TEST_F(Glyph_test, a_regular_glyph_draws_5_right_and_5_above_its_cell)
 TEST_F(Glyph_test, a_switcher_cycles_through_its_letters)
 {
     auto cell = switcher({'A', 'K', 'R'});
-    EXPECT_EQ(cell.candidate_letters(), "AKR");
     std::string shown(1, cell.letter());
     for (int i = 0; i < 3; ++i) {
         cell.next_letter();

@@ -1,9 +1,11 @@
 #include "engine/app/errors.hpp"
 #include "engine/app/window.hpp"
+#include "game/screens/sounds.hpp"
 #include "game/words/dictionary.hpp"
 #include "game/words/glyph_switcher.hpp"
 #include "game/words/regular_glyph.hpp"
 #include "game/words/word.hpp"
+#include "tests/support/allocation_counter.hpp"
 #include "tests/words/words_support.hpp"
 
 #include <gtest/gtest.h>
@@ -112,7 +114,7 @@ TEST(Word_layout, a_new_window_size_takes_effect_on_the_next_frame)
 }
 
 struct Word_test : Media_test {
-    Word_test() { words_test::register_game_sounds(); }
+    Word_test() { Game::register_sounds(); }
 
     std::unique_ptr<Game::Word> puzzle(const std::set<std::string>& words, int level)
     {
@@ -128,9 +130,9 @@ struct Word_test : Media_test {
     std::string answer;
 };
 
-const Game::Glyph_switcher* as_switcher(const std::unique_ptr<Game::Glyph>& cell)
+Game::Glyph_switcher* as_switcher(const std::unique_ptr<Game::Glyph>& cell)
 {
-    return dynamic_cast<const Game::Glyph_switcher*>(cell.get());
+    return dynamic_cast<Game::Glyph_switcher*>(cell.get());
 }
 
 TEST_F(Word_test, cat_at_level_1_has_two_switchers_around_a_fixed_a)
@@ -145,8 +147,8 @@ TEST_F(Word_test, cat_at_level_1_has_two_switchers_around_a_fixed_a)
     ASSERT_EQ(word->cells().size(), 3u);
     ASSERT_TRUE(as_switcher(word->cells()[0]));
     ASSERT_TRUE(as_switcher(word->cells()[2]));
-    EXPECT_EQ(as_switcher(word->cells()[0])->candidate_letters(), "DFC");
-    EXPECT_EQ(as_switcher(word->cells()[2])->candidate_letters(), "FGT");
+    EXPECT_EQ(words_test::candidates_of(*as_switcher(word->cells()[0])), "DFC");
+    EXPECT_EQ(words_test::candidates_of(*as_switcher(word->cells()[2])), "FGT");
     ASSERT_TRUE(dynamic_cast<const Game::Regular_glyph*>(word->cells()[1].get()));
     EXPECT_EQ(word->cells()[1]->letter(), 'A');
     EXPECT_EQ(word->get_switchers(),
@@ -177,13 +179,13 @@ TEST_F(Word_test, every_level_places_its_switchers_by_its_pattern)
         ASSERT_EQ(word->cells().size(), answer.size()) << "level " << c.level;
         std::vector<std::size_t> found;
         for (std::size_t i = 0; i < word->cells().size(); ++i) {
-            const auto* cell = as_switcher(word->cells()[i]);
+            auto* cell = as_switcher(word->cells()[i]);
             if (!cell) {
                 EXPECT_EQ(word->cells()[i]->letter(), answer[i]) << "level " << c.level << ", cell " << i;
                 continue;
             }
             found.push_back(i);
-            const std::string letters = cell->candidate_letters();
+            const std::string letters = words_test::candidates_of(*cell);
             EXPECT_EQ(letters.size(), c.candidates) << "level " << c.level << ", cell " << i;
             EXPECT_NE(letters.find(answer[i]), std::string::npos) << "level " << c.level << ", cell " << i;
         }
@@ -284,12 +286,12 @@ TEST_F(Word_test, drawing_a_frame_allocates_nothing)
     Game::load_dictionary(test::fixture("words/one_per_length.txt"), dictionary, 10);
     const auto word = puzzle(dictionary[10], 8);
     draw(*word);
-    words_test::Counting_allocations allocations;
+    test::Counting_allocations allocations;
     for (int frame = 0; frame < 3; ++frame) {
         word->draw();
         word->click(0.0f, 0.0f);
     }
-    EXPECT_EQ(allocations.count(), 0);
+    EXPECT_EQ(allocations.stop().main_thread(), 0);
 }
 
 }  // namespace

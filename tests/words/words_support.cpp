@@ -1,7 +1,7 @@
 #include "tests/words/words_support.hpp"
 
 #include "engine/media/resource_cache.hpp"
-#include "engine/media/sound.hpp"
+#include "game/words/glyph_switcher.hpp"
 #include "game/words/random_source.hpp"
 
 #include <SDL_image.h>
@@ -80,12 +80,12 @@ Game::Glyph_style Media_test::puzzle_style() const
     return style;
 }
 
-void register_game_sounds()
+std::string candidates_of(Game::Glyph_switcher& cell)
 {
-    GE::register_sound("click", "impactBell_heavy_003.ogg");
-    GE::register_sound("switch", "metalClick.ogg");
-    GE::register_sound("completed", "impactBell_heavy_000.ogg");
-    GE::register_sound("game_over", "impactBell_heavy_001.ogg");
+    std::string letters(1, cell.letter());
+    for (cell.next_letter(); cell.letter() != letters.front() && letters.size() <= 26; cell.next_letter())
+        letters += cell.letter();
+    return letters;
 }
 
 }  // namespace words_test

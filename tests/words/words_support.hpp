@@ -12,7 +12,15 @@
 #include <string>
 #include <vector>
 
+namespace Game {
+class Glyph_switcher;
+}
+
 namespace words_test {
+
+// The switcher's candidates in display order from the one shown, read by advancing it once round
+// (it ends where it started); the candidates must be distinct.
+std::string candidates_of(Game::Glyph_switcher& cell);
 
 // Replays a fixed sequence through the game's random source for the life of the object.
 // Asking for more values than given is a test failure (and yields 0).
@@ -51,18 +59,5 @@ protected:
     static constexpr SDL_Color background_color{230, 220, 190, 255};
 };
 
-// Counts the calls of the global operator new while it lives (one at a time).
-class Counting_allocations {
-public:
-    Counting_allocations();
-    ~Counting_allocations();
-    Counting_allocations(const Counting_allocations&) = delete;
-    Counting_allocations& operator=(const Counting_allocations&) = delete;
-
-    long count() const;
-};
-
-// Binds the four sound names the game plays, so clicks can play "switch".
-void register_game_sounds();
 
 }  // namespace words_test

@@ -1,13 +1,15 @@
-// Counting hooks for every way the process takes heap memory. The executable defines malloc and
-// friends itself, so glibc resolves every shared library's calls to them too (SDL, FreeType,
-// libstdc++); they forward to glibc's own entry points. SDL's allocator is routed through a
-// separate set of hooks so that the report can tell SDL's allocations from ours.
-#include "bench/allocation_counter.hpp"
+// Counting hooks for every way the process takes heap memory. Without AddressSanitizer the program
+// defines malloc and friends itself, so glibc resolves every shared library's calls to them too
+// (SDL, FreeType, libstdc++); they forward to glibc's own entry points. Under AddressSanitizer,
+// whose allocator owns malloc, only operator new and SDL's allocator are counted. SDL's allocator
+// is routed through a separate set of hooks so that a report can tell SDL's allocations from ours.
+#include "tests/support/allocation_counter.hpp"
 
 #include <SDL.h>
 
 #include <cxxabi.h>
 #include <execinfo.h>
+#include <malloc.h>
 
 #include <atomic>
 #include <cerrno>
@@ -15,6 +17,18 @@
 #include <cstring>
 #include <new>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TU_COUNT_MALLOC 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TU_COUNT_MALLOC 0
+#endif
+#endif
+#ifndef TU_COUNT_MALLOC
+#define TU_COUNT_MALLOC 1
+#endif
+
+#if TU_COUNT_MALLOC
 extern "C" {
 void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);
@@ -22,8 +36,23 @@ void* __libc_realloc(void* block, std::size_t size);
 void __libc_free(void* block);
 void* __libc_memalign(std::size_t alignment, std::size_t size);
 }
+#endif
 
 namespace {
+
+#if TU_COUNT_MALLOC
+void* raw_malloc(std::size_t size) { return __libc_malloc(size); }
+void* raw_calloc(std::size_t count, std::size_t size) { return __libc_calloc(count, size); }
+void* raw_realloc(void* block, std::size_t size) { return __libc_realloc(block, size); }
+void raw_free(void* block) { __libc_free(block); }
+void* raw_memalign(std::size_t alignment, std::size_t size) { return __libc_memalign(alignment, size); }
+#else
+void* raw_malloc(std::size_t size) { return std::malloc(size); }
+void* raw_calloc(std::size_t count, std::size_t size) { return std::calloc(count, size); }
+void* raw_realloc(void* block, std::size_t size) { return std::realloc(block, size); }
+void raw_free(void* block) { std::free(block); }
+void* raw_memalign(std::size_t alignment, std::size_t size) { return ::memalign(alignment, size); }
+#endif
 
 enum Kind { cpp_new, sdl, c_malloc, other_thread, kind_count };
 
@@ -64,7 +93,7 @@ __attribute__((noinline)) void note(Kind kind)
 void* counted_new(std::size_t size)
 {
     note(cpp_new);
-    if (void* block = __libc_malloc(size == 0 ? 1 : size))
+    if (void* block = raw_malloc(size == 0 ? 1 : size))
         return block;
     throw std::bad_alloc();
 }
@@ -72,7 +101,7 @@ void* counted_new(std::size_t size)
 void* counted_aligned_new(std::size_t size, std::align_val_t alignment)
 {
     note(cpp_new);
-    if (void* block = __libc_memalign(static_cast<std::size_t>(alignment), size == 0 ? 1 : size))
+    if (void* block = raw_memalign(static_cast<std::size_t>(alignment), size == 0 ? 1 : size))
         return block;
     throw std::bad_alloc();
 }
@@ -80,22 +109,22 @@ void* counted_aligned_new(std::size_t size, std::align_val_t alignment)
 void* SDLCALL sdl_malloc(std::size_t size)
 {
     note(sdl);
-    return __libc_malloc(size);
+    return raw_malloc(size);
 }
 
 void* SDLCALL sdl_calloc(std::size_t count, std::size_t size)
 {
     note(sdl);
-    return __libc_calloc(count, size);
+    return raw_calloc(count, size);
 }
 
 void* SDLCALL sdl_realloc(void* block, std::size_t size)
 {
     note(sdl);
-    return __libc_realloc(block, size);
+    return raw_realloc(block, size);
 }
 
-void SDLCALL sdl_free(void* block) { __libc_free(block); }
+void SDLCALL sdl_free(void* block) { raw_free(block); }
 
 const char* kind_name(Kind kind)
 {
@@ -126,38 +155,39 @@ std::string readable_frame(const char* symbolised)
 
 }  // namespace
 
+#if TU_COUNT_MALLOC
 extern "C" {
 
 void* malloc(std::size_t size) noexcept
 {
     note(c_malloc);
-    return __libc_malloc(size);
+    return raw_malloc(size);
 }
 
 void* calloc(std::size_t count, std::size_t size) noexcept
 {
     note(c_malloc);
-    return __libc_calloc(count, size);
+    return raw_calloc(count, size);
 }
 
 void* realloc(void* block, std::size_t size) noexcept
 {
     note(c_malloc);
-    return __libc_realloc(block, size);
+    return raw_realloc(block, size);
 }
 
-void free(void* block) noexcept { __libc_free(block); }
+void free(void* block) noexcept { raw_free(block); }
 
 void* memalign(std::size_t alignment, std::size_t size) noexcept
 {
     note(c_malloc);
-    return __libc_memalign(alignment, size);
+    return raw_memalign(alignment, size);
 }
 
 void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept
 {
     note(c_malloc);
-    return __libc_memalign(alignment, size);
+    return raw_memalign(alignment, size);
 }
 
 int posix_memalign(void** result, std::size_t alignment, std::size_t size) noexcept
@@ -165,7 +195,7 @@ int posix_memalign(void** result, std::size_t alignment, std::size_t size) noexc
     note(c_malloc);
     if (alignment % sizeof(void*) != 0 || (alignment & (alignment - 1)) != 0)
         return EINVAL;
-    void* block = __libc_memalign(alignment, size);
+    void* block = raw_memalign(alignment, size);
     if (!block)
         return ENOMEM;
     *result = block;
@@ -173,6 +203,7 @@ int posix_memalign(void** result, std::size_t alignment, std::size_t size) noexc
 }
 
 }  // extern "C"
+#endif
 
 void* operator new(std::size_t size) { return counted_new(size); }
 void* operator new[](std::size_t size) { return counted_new(size); }
@@ -182,50 +213,56 @@ void* operator new[](std::size_t size, std::align_val_t alignment) { return coun
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept
 {
     note(cpp_new);
-    return __libc_malloc(size == 0 ? 1 : size);
+    return raw_malloc(size == 0 ? 1 : size);
 }
 
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
 {
     note(cpp_new);
-    return __libc_malloc(size == 0 ? 1 : size);
+    return raw_malloc(size == 0 ? 1 : size);
 }
 
 void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept
 {
     note(cpp_new);
-    return __libc_memalign(static_cast<std::size_t>(alignment), size == 0 ? 1 : size);
+    return raw_memalign(static_cast<std::size_t>(alignment), size == 0 ? 1 : size);
 }
 
 void* operator new[](std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept
 {
     note(cpp_new);
-    return __libc_memalign(static_cast<std::size_t>(alignment), size == 0 ? 1 : size);
+    return raw_memalign(static_cast<std::size_t>(alignment), size == 0 ? 1 : size);
 }
 
-void operator delete(void* block) noexcept { __libc_free(block); }
-void operator delete[](void* block) noexcept { __libc_free(block); }
-void operator delete(void* block, std::size_t) noexcept { __libc_free(block); }
-void operator delete[](void* block, std::size_t) noexcept { __libc_free(block); }
-void operator delete(void* block, std::align_val_t) noexcept { __libc_free(block); }
-void operator delete[](void* block, std::align_val_t) noexcept { __libc_free(block); }
-void operator delete(void* block, std::size_t, std::align_val_t) noexcept { __libc_free(block); }
-void operator delete[](void* block, std::size_t, std::align_val_t) noexcept { __libc_free(block); }
-void operator delete(void* block, const std::nothrow_t&) noexcept { __libc_free(block); }
-void operator delete[](void* block, const std::nothrow_t&) noexcept { __libc_free(block); }
-void operator delete(void* block, std::align_val_t, const std::nothrow_t&) noexcept { __libc_free(block); }
-void operator delete[](void* block, std::align_val_t, const std::nothrow_t&) noexcept { __libc_free(block); }
+void operator delete(void* block) noexcept { raw_free(block); }
+void operator delete[](void* block) noexcept { raw_free(block); }
+void operator delete(void* block, std::size_t) noexcept { raw_free(block); }
+void operator delete[](void* block, std::size_t) noexcept { raw_free(block); }
+void operator delete(void* block, std::align_val_t) noexcept { raw_free(block); }
+void operator delete[](void* block, std::align_val_t) noexcept { raw_free(block); }
+void operator delete(void* block, std::size_t, std::align_val_t) noexcept { raw_free(block); }
+void operator delete[](void* block, std::size_t, std::align_val_t) noexcept { raw_free(block); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { raw_free(block); }
+void operator delete[](void* block, const std::nothrow_t&) noexcept { raw_free(block); }
+void operator delete(void* block, std::align_val_t, const std::nothrow_t&) noexcept { raw_free(block); }
+void operator delete[](void* block, std::align_val_t, const std::nothrow_t&) noexcept { raw_free(block); }
 
-namespace bench {
+namespace {
 
-void install_allocation_counting()
-{
+// Before main, so that SDL allocates nothing before its hooks are in place; also names the thread
+// that runs the static initialisers the main thread.
+[[maybe_unused]] const bool installed = [] {
     main_thread = true;
     SDL_SetMemoryFunctions(sdl_malloc, sdl_calloc, sdl_realloc, sdl_free);
     // The first backtrace() loads the unwinder, which allocates: do it now, not while counting.
     void* frames[4];
     backtrace(frames, 4);
-}
+    return true;
+}();
+
+}  // namespace
+
+namespace test {
 
 void start_counting(int limit)
 {
@@ -261,4 +298,17 @@ std::vector<std::string> kept_traces()
     return lines;
 }
 
-}  // namespace bench
+Counting_allocations::Counting_allocations(int trace_limit) { start_counting(trace_limit); }
+
+Counting_allocations::~Counting_allocations() { stop(); }
+
+Allocation_counts Counting_allocations::stop()
+{
+    if (running) {
+        counts = stop_counting();
+        running = false;
+    }
+    return counts;
+}
+
+}  // namespace test
