@@ -1,8 +1,10 @@
 #include "engine/app/app.hpp"
 
 #include "engine/app/errors.hpp"
+#include "engine/app/window_fit.hpp"
 
 #include <cstring>
+#include <iostream>
 
 namespace GE {
 
@@ -31,16 +33,66 @@ bool has_nothing_to_wait_on()
     return driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
 }
 
+// How long a window reduced to the display may wait for its frame at start, and then for the
+// window manager to take in its new size.
+constexpr Uint32 frame_wait_ms = 500;
+constexpr Uint32 settle_ms = 200;
+
+void settle(Uint32 ms)
+{
+    const Uint64 end = SDL_GetTicks64() + ms;
+    while (SDL_GetTicks64() < end) {
+        SDL_PumpEvents();
+        SDL_Delay(5);
+    }
+}
+
+SDL_Point asked_size(const Settings& display_settings)
+{
+    return SDL_Point{display_settings.resolution->width, display_settings.resolution->height};
+}
+
+SDL_Window* create_window(const std::string& title, const Settings& display_settings)
+{
+    // A saved size can be larger than this screen: fit it, so no part of the game is off screen.
+    const SDL_Point size = fitted_window_size(0, asked_size(display_settings), display_settings.fullscreen);
+    const Uint32 flags = display_settings.fullscreen ? SDL_WINDOW_FULLSCREEN | SDL_WINDOW_SHOWN : SDL_WINDOW_SHOWN;
+    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, size.x, size.y, flags);
+}
+
+// A window that fills the usable area still reaches past it with its frame: make room for the
+// frame once the window manager has put one on. Called after the renderer exists, since making
+// one may open the window anew.
+void make_room_for_frame(SDL_Window* window)
+{
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    const Window_frame frame = wait_for_frame(window, frame_wait_ms);
+    const SDL_Point framed = fitted_window_size(0, SDL_Point{w, h}, false, frame);
+    if (framed.x == w && framed.y == h)
+        return;
+    SDL_SetWindowSize(window, framed.x, framed.y);
+    // Moved once the window manager has taken in the new size; earlier, some take the position
+    // for the frame's and push the bottom edge off the display.
+    settle(settle_ms);
+    const SDL_Point position = centred_position(0, framed, frame);
+    SDL_SetWindowPosition(window, position.x, position.y);
+}
+
 }  // namespace
 
 App::App(const std::string& title, SDL_Color background, const Settings& display_settings)
 {
-    const int w = display_settings.resolution->width;
-    const int h = display_settings.resolution->height;
-    const Uint32 flags = display_settings.fullscreen ? SDL_WINDOW_FULLSCREEN | SDL_WINDOW_SHOWN : SDL_WINDOW_SHOWN;
-    window.handle = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w, h, flags);
-    window.width = w;
-    window.height = h;
+    window.handle = create_window(title, display_settings);
+    if (!window.handle) {
+        // A size the saved settings ask for must not keep the game from starting.
+        std::cerr << "warning: could not open a window of " << display_settings.resolution->text
+                  << (display_settings.fullscreen ? " full screen" : "") << " (" << SDL_GetError()
+                  << "); using 800x600\n";
+        window.handle = create_window(title, Settings{});
+        opened_with_defaults = true;
+    }
     if (!window.handle)
         throw_sdl_error("SDL_CreateWindow");
     try {
@@ -48,6 +100,14 @@ App::App(const std::string& title, SDL_Color background, const Settings& display
     } catch (...) {
         SDL_DestroyWindow(window.handle);
         throw;
+    }
+    window.read_size();
+    const Settings defaults;
+    const Settings& opened = opened_with_defaults ? defaults : display_settings;
+    const SDL_Point asked = asked_size(opened);
+    if (!opened.fullscreen && (window.width != asked.x || window.height != asked.y)) {
+        make_room_for_frame(window.handle);
+        window.read_size();
     }
     renderer.window = &window;
     renderer.background = background;

@@ -13,7 +13,8 @@ namespace GE {
 // The application: the root of the display tree, owner of the window and renderer, main loop.
 class App : public Display_object_container {
 public:
-    // Opens the window (size and full screen from the settings) and its renderer.
+    // Opens the window (size and full screen from the settings, fitted to the display) and its
+    // renderer. A window SDL refuses is opened with the default settings instead, with a warning.
     App(const std::string& title, SDL_Color background, const Settings& display_settings);
     // Releases the display tree first, so no texture outlives the renderer.
     ~App() override;
@@ -39,6 +40,8 @@ public:
 
     Window window;
     Renderer renderer;
+    // True when SDL refused the settings' window and the defaults were used.
+    bool opened_with_defaults = false;
 
 protected:
     // Clears, draws the tree from the window origin and presents: what a concrete App's draw() does.

@@ -25,9 +25,9 @@ struct Settings {
     // Reads "settings.data" from the save folder; a missing file leaves the record unchanged, a
     // malformed resolution word throws as Resolution does and also leaves it unchanged.
     void load();
-    // Writes "settings.data" to the save folder through a temporary file; may throw
-    // "Can not make a directory". A file that cannot be written is reported on stderr.
-    void save() const;
+    // Writes "settings.data" to the save folder through a temporary file. Never throws: a failure
+    // is reported as write_save_file reports it, and the result is false.
+    bool save() const;
 
     std::unique_ptr<Resolution> resolution;
     bool fullscreen = false;

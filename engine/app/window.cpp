@@ -1,8 +1,10 @@
 #include "engine/app/window.hpp"
 
 #include "engine/app/errors.hpp"
+#include "engine/app/window_fit.hpp"
 #include "engine/media/surface.hpp"
 
+#include <algorithm>
 #include <iostream>
 
 namespace GE {
@@ -27,6 +29,22 @@ void Window::set_size(int new_width, int new_height)
     width = new_width;
     height = new_height;
     SDL_SetWindowSize(handle, new_width, new_height);
+}
+
+void Window::read_size()
+{
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(handle, &w, &h);
+    width = w;
+    height = h;
+}
+
+void Window::centre()
+{
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(handle));
+    const SDL_Point position = centred_position(display, SDL_Point{width, height}, frame_of(handle));
+    SDL_SetWindowPosition(handle, position.x, position.y);
 }
 
 void Window::set_icon(const std::string& file) const

@@ -11,6 +11,10 @@ namespace GE {
 struct Window {
     // Stores the size first (screens read it from here), then resizes the SDL window.
     void set_size(int new_width, int new_height);
+    // Stores the client size SDL really gave the window, which may differ from the one asked for.
+    void read_size();
+    // Centres the window on the display it is on.
+    void centre();
     // Shows the image file as the window's icon (title bar, task bar, window switcher). The game
     // can do without one: an image that cannot be read is a warning on stderr, nothing more.
     void set_icon(const std::string& file) const;

@@ -19,6 +19,12 @@ std::map<std::string, std::string>& registry()
     return names;
 }
 
+bool& enabled_flag()
+{
+    static bool enabled = false;
+    return enabled;
+}
+
 // Files that could not be loaded: tried once, warned about once, then left silent.
 std::set<std::string>& unplayable()
 {
@@ -42,12 +48,17 @@ Mix_Chunk* chunk_of(const std::string& file)
 
 }  // namespace
 
+void set_sound_enabled(bool enabled) { enabled_flag() = enabled; }
+bool sound_enabled() { return enabled_flag(); }
+
 void register_sound(const char* name, const char* file) { registry()[name] = file; }
 
 void play_sound(const std::string& name)
 {
     // Map nodes never move, so the name can be used in place instead of copied on every click.
     const std::string& file = registry()[name];
+    if (!enabled_flag())
+        return;
     // A broken or missing sound must not end a running game.
     Mix_Chunk* const chunk = chunk_of(file);
     if (!chunk)

@@ -12,7 +12,12 @@ void register_sound(const char* name, const char* file);
 // Plays the named sound once on a free channel, decoding it on first use. A file that cannot be
 // loaded (an unknown name is registered with an empty file) is skipped with one warning on stderr
 // naming it, and stays silent afterwards. When every channel is busy the play is skipped too: a
-// missing click must not stop the game. Never throws for a sound file.
+// missing click must not stop the game. Never throws for a sound file. With sound off the name is
+// still looked up (and an unknown one registered) but nothing is loaded.
 void play_sound(const std::string& name);
+
+// Whether there is an audio device to play on; set by the media start-up, off before it.
+void set_sound_enabled(bool enabled);
+bool sound_enabled();
 
 }  // namespace GE

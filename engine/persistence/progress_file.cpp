@@ -1,9 +1,11 @@
 #include "engine/persistence/progress_file.hpp"
 
 #include "engine/persistence/regular_file.hpp"
-#include "engine/persistence/replace_file.hpp"
+#include "engine/persistence/save_file.hpp"
 #include "engine/persistence/save_folder.hpp"
 
+#include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -20,13 +22,18 @@ std::int32_t load_best_score()
     // A number beyond 32 bits fails the read as letters do.
     if (!in || !(in >> value))
         return 0;
-    return value;
+    // A score is never below 0: a negative number is damage, not a result.
+    return std::max(value, 0);
 }
 
-void save_best_score(std::int32_t value)
+bool save_best_score(std::int32_t value)
 {
-    const auto path = save_path_for_writing("save.data");
-    replace_file(path, std::to_string(value));
+    // Read again just before writing: another copy of the game may have saved a higher score. A
+    // folder or a device in the file's place is for the write to report, once.
+    std::error_code error;
+    const bool readable = std::filesystem::is_regular_file(save_path_for_reading("save.data"), error);
+    const std::int32_t saved = readable ? load_best_score() : 0;
+    return write_save_file("save.data", std::to_string(std::max(value, saved)));
 }
 
 }  // namespace GE

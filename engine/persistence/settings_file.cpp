@@ -1,6 +1,6 @@
 #include "engine/app/settings.hpp"
 #include "engine/persistence/regular_file.hpp"
-#include "engine/persistence/replace_file.hpp"
+#include "engine/persistence/save_file.hpp"
 #include "engine/persistence/save_folder.hpp"
 
 #include <memory>
@@ -27,10 +27,9 @@ void Settings::load()
         fullscreen = flag != 0;
 }
 
-void Settings::save() const
+bool Settings::save() const
 {
-    const auto path = save_path_for_writing("settings.data");
-    replace_file(path, resolution->text + '\n' + (fullscreen ? '1' : '0'));
+    return write_save_file("settings.data", resolution->text + '\n' + (fullscreen ? '1' : '0'));
 }
 
 }  // namespace GE

@@ -2,6 +2,7 @@
 
 #include "engine/app/errors.hpp"
 #include "engine/app/window.hpp"
+#include "engine/app/window_fit.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "engine/ui/layout_loader.hpp"
 #include "engine/widgets/checkbox.hpp"
@@ -49,22 +50,48 @@ std::string without_whitespace(const std::string& text)
     return packed;
 }
 
+std::string size_text(int width, int height) { return std::to_string(width) + "x" + std::to_string(height); }
+
+std::vector<std::string> distinct_sizes(const std::vector<std::vector<SDL_Point>>& modes_per_display,
+                                        int max_per_display)
+{
+    const auto larger = [](SDL_Point a, SDL_Point b) { return a.x != b.x ? a.x > b.x : a.y > b.y; };
+    const auto same = [](SDL_Point a, SDL_Point b) { return a.x == b.x && a.y == b.y; };
+    std::vector<SDL_Point> sizes;
+    for (auto modes : modes_per_display) {
+        // Refresh rates and colour depths give the same size several times: each counts once.
+        std::sort(modes.begin(), modes.end(), larger);
+        modes.erase(std::unique(modes.begin(), modes.end(), same), modes.end());
+        if (modes.size() > static_cast<std::size_t>(std::max(max_per_display, 0)))
+            modes.resize(static_cast<std::size_t>(std::max(max_per_display, 0)));
+        sizes.insert(sizes.end(), modes.begin(), modes.end());
+    }
+    // A size two displays share is listed once.
+    std::sort(sizes.begin(), sizes.end(), larger);
+    sizes.erase(std::unique(sizes.begin(), sizes.end(), same), sizes.end());
+    std::vector<std::string> texts;
+    for (const SDL_Point size : sizes)
+        texts.push_back(letter_spaced(size_text(size.x, size.y)));
+    return texts;
+}
+
 std::vector<std::string> list_display_modes(int max_per_display)
 {
-    std::vector<std::string> texts;
+    std::vector<std::vector<SDL_Point>> modes_per_display;
     const int displays = SDL_GetNumVideoDisplays();
     check_count(displays, "SDL_GetNumVideoDisplays");
     for (int d = 0; d < displays; ++d) {
         const int modes = SDL_GetNumDisplayModes(d);
         check_count(modes, "SDL_GetNumDisplayModes");
-        for (int j = 0; j < std::min(modes, max_per_display); ++j) {
+        auto& sizes = modes_per_display.emplace_back();
+        for (int j = 0; j < modes; ++j) {
             SDL_DisplayMode mode{};
             if (SDL_GetDisplayMode(d, j, &mode) != 0)
                 GE::throw_sdl_error("SDL_GetDisplayMode");
-            texts.push_back(letter_spaced(std::to_string(mode.w) + "x" + std::to_string(mode.h)));
+            sizes.push_back(SDL_Point{mode.w, mode.h});
         }
     }
-    return texts;
+    return distinct_sizes(modes_per_display, max_per_display);
 }
 
 Settings_menu::Settings_menu(GE::Renderer* renderer_, GE::Window* window_, GE::Settings& settings_,
@@ -76,7 +103,12 @@ Settings_menu::Settings_menu(GE::Renderer* renderer_, GE::Window* window_, GE::S
 void Settings_menu::init()
 {
     load_layout(loader, *this, layout_file);
-    const auto texts = list_display_modes(10);
+    auto texts = list_display_modes(10);
+    // The size in force is always offered, first when it is no display mode, so that "apply"
+    // without a change keeps it.
+    const std::string current = letter_spaced(current_size_text());
+    if (std::find(texts.begin(), texts.end(), current) == texts.end())
+        texts.insert(texts.begin(), current);
     const auto font = GE::resource_cache().get_font(list_font_file, list_font_size);
     // Every entry reads like 1920x1080.
     font->require_glyphs("0123456789x");
@@ -95,21 +127,30 @@ void Settings_menu::init()
         entries.push_back(entry);
         resolution_list->items.push_back(entry);
     }
-    resolution_list->selected = current_resolution_index();
-
     const auto fullscreen_panel =
         require_child<GE::Display_object_container>(*settings_panel, "fullscreen_panel", layout_file);
     fullscreen_checkbox = require_child<GE::Checkbox>(*fullscreen_panel, "fullscreen_checkbox", layout_file);
+    show_settings_in_force();
+}
+
+void Settings_menu::show_settings_in_force()
+{
+    resolution_list->selected = current_resolution_index();
     fullscreen_checkbox->set_checked(settings.fullscreen);
+}
+
+std::string Settings_menu::current_size_text() const
+{
+    return size_text(settings.resolution->width, settings.resolution->height);
 }
 
 int Settings_menu::current_resolution_index() const
 {
+    const std::string current = current_size_text();
     for (std::size_t i = 0; i < entries.size(); ++i)
-        if (without_whitespace(entries[i]->get_text()) == settings.resolution->text)
+        if (without_whitespace(entries[i]->get_text()) == current)
             return static_cast<int>(i);
-    // No match: the second entry, as long as there is one.
-    return entries.size() >= 2 ? 1 : 0;
+    return 0;
 }
 
 void Settings_menu::on_click(float px, float py, Screen& screen)
@@ -133,9 +174,11 @@ void Settings_menu::on_click(float px, float py, Screen& screen)
 
 void Settings_menu::on_button(const std::string& name, Screen& screen)
 {
-    if (name == "back")
+    if (name == "back") {
+        // Choices not applied are dropped: the next visit shows what is in force.
+        show_settings_in_force();
         screen = Screen::main_menu;
-    else if (name == "apply")
+    } else if (name == "apply")
         apply();
 }
 
@@ -151,20 +194,30 @@ std::string Settings_menu::chosen_resolution() const
 
 void Settings_menu::apply()
 {
+    const bool was_fullscreen = (SDL_GetWindowFlags(window->handle) & SDL_WINDOW_FULLSCREEN) != 0;
+    const SDL_Point before{window->width, window->height};
     settings.resolution = std::make_unique<GE::Resolution>(chosen_resolution());
-    const int w = settings.resolution->width;
-    const int h = settings.resolution->height;
-    window->set_size(w, h);
+    settings.fullscreen = fullscreen_checkbox->checked();
+    // The settings keep the player's choice; the window gets what fits the display.
+    const SDL_Point size = GE::fitted_window_size(
+        std::max(0, SDL_GetWindowDisplayIndex(window->handle)),
+        SDL_Point{settings.resolution->width, settings.resolution->height}, settings.fullscreen,
+        GE::frame_of(window->handle));
+    window->set_size(size.x, size.y);
 
     SDL_DisplayMode mode{};
     SDL_GetWindowDisplayMode(window->handle, &mode);
-    mode.w = w;
-    mode.h = h;
+    mode.w = size.x;
+    mode.h = size.y;
     SDL_SetWindowDisplayMode(window->handle, &mode);
 
-    settings.fullscreen = fullscreen_checkbox->checked();
     if (SDL_SetWindowFullscreen(window->handle, settings.fullscreen ? SDL_WINDOW_FULLSCREEN : 0) != 0)
         GE::throw_sdl_error("SDL_SetWindowFullscreen");
+    window->read_size();
+    // A window that grew keeps its old corner and would reach off the display.
+    if (!settings.fullscreen && (was_fullscreen || before.x != window->width || before.y != window->height))
+        window->centre();
+    // A failed save is reported by the save itself; the new settings stay in force.
     settings.save();
 
     remove_children();

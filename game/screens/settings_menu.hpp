@@ -4,6 +4,8 @@
 #include "engine/ui/ui.hpp"
 #include "game/words/game_state.hpp"
 
+#include <SDL.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,31 +18,38 @@ class Label;
 
 namespace Game {
 
-// The display-mode texts of every display, at most max_per_display each, in SDL's order
-// (duplicates kept), letter-spaced. Throws GE::SDL_runtime_error when SDL cannot list them.
+// The display-mode sizes of every display, letter-spaced: each size once, largest first, at most
+// max_per_display distinct sizes from each display. Throws GE::SDL_runtime_error when SDL cannot
+// list them.
 std::vector<std::string> list_display_modes(int max_per_display);
+// The same from given modes (width, height) per display, in any order and with repeats.
+std::vector<std::string> distinct_sizes(const std::vector<std::vector<SDL_Point>>& modes_per_display,
+                                        int max_per_display);
 // One space between every two characters: "800x600" gives "8 0 0 x 6 0 0".
 std::string letter_spaced(const std::string& text);
 // The text without any whitespace: "8 0 0 x 6 0 0" gives "800x600".
 std::string without_whitespace(const std::string& text);
 
-// Resolution and full screen. Choices stay in the controls until "apply"; "back" applies nothing.
+// Resolution and full screen. Choices stay in the controls until "apply"; "back" applies nothing
+// and drops them.
 class Settings_menu : public GE::UI {
 public:
     Settings_menu(GE::Renderer* renderer, GE::Window* window, GE::Settings& settings, const std::string& layout_file);
 
-    // Builds the layout, lists the display modes, preselects the current resolution and sets the
-    // check box; throws when a named element is missing or of another kind.
+    // Builds the layout, lists the display modes with the current size among them, preselects it
+    // and sets the check box; throws when a named element is missing or of another kind.
     void init() override;
     // Called after the new settings were applied and this screen was rebuilt.
     virtual void on_settings_applied() = 0;
     // The list first (a click it takes ends there), then the check box, then the buttons.
     void on_click(float px, float py, Screen& screen);
-    // "back" returns to the main menu; "apply" applies the controls; other names do nothing.
+    // "back" returns to the main menu and resets the controls to the settings in force; "apply"
+    // applies the controls; other names do nothing.
     void on_button(const std::string& name, Screen& screen);
-    // The first entry equal to the current resolution; else the second entry, or the first when
-    // there are fewer than two.
+    // The first entry of the current resolution's size; else the first entry.
     int current_resolution_index() const;
+    // Selects the current resolution and sets the check box from the settings.
+    void show_settings_in_force();
 
     const std::vector<std::shared_ptr<GE::Label>>& get_entries() const { return entries; }
     const std::shared_ptr<GE::Drop_down_list>& get_resolution_list() const { return resolution_list; }
@@ -55,6 +64,8 @@ protected:
 private:
     void apply();
     std::string chosen_resolution() const;
+    // The current resolution as a display mode is written: "800x600".
+    std::string current_size_text() const;
 };
 
 }  // namespace Game

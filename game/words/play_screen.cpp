@@ -3,6 +3,8 @@
 #include "game/screens/settings_menu.hpp"
 #include "game/words/words_puzzle.hpp"
 
+#include "engine/widgets/label.hpp"
+
 namespace Game {
 
 namespace {
@@ -10,6 +12,10 @@ namespace {
 constexpr int answer_prefix_length = 5;
 // The answer line sits this many puzzle-cell heights below the middle of the window.
 constexpr float answer_offset_in_cells = 1.5f;
+// The save notice sits below the overlay's top row, clear of every screen's content.
+constexpr float notice_top_in_heights = 0.12f;
+constexpr std::int32_t notice_layer = 10;
+constexpr float notice_margin = 8.0f;
 
 }  // namespace
 
@@ -34,6 +40,14 @@ void Words_puzzle::compose()
     case Screen::settings:
         add_child(settings_menu);
         break;
+    }
+    if (save_notice) {
+        // Centred; a line wider than the window keeps its end, the file's name, in view.
+        const float room = static_cast<float>(window.width) - save_notice->width;
+        save_notice->x = room >= 0.0f ? room * 0.5f : room - notice_margin;
+        save_notice->y = static_cast<float>(window.height) * notice_top_in_heights;
+        save_notice->layer = notice_layer;
+        add_child(save_notice);
     }
 }
 

@@ -1,7 +1,10 @@
 #include "game/words/words_puzzle.hpp"
 
 #include "engine/app/errors.hpp"
+#include "engine/media/resource_cache.hpp"
 #include "engine/persistence/progress_file.hpp"
+#include "engine/persistence/save_file.hpp"
+#include "engine/widgets/label.hpp"
 #include "game/screens/menus.hpp"
 #include "game/screens/play_ui.hpp"
 #include "game/screens/settings_menu.hpp"
@@ -11,8 +14,6 @@
 
 #include <algorithm>
 #include <ctime>
-#include <exception>
-#include <iostream>
 
 namespace Game {
 
@@ -24,6 +25,9 @@ constexpr int longest_word = 10;
 constexpr int shortest_word = 3;
 constexpr int max_level = 9;
 constexpr int attempts_per_switcher = 10;
+const char* const notice_font_file = "RobotoCondensed-Regular.ttf";
+constexpr int notice_font_size = 20;
+constexpr SDL_Color notice_color{220, 100, 100, 255};
 
 int attempts_for(const Word& puzzle)
 {
@@ -58,6 +62,9 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
       answer_font(answer_style_.font_file, answer_style_.font_size),
       answer_style(answer_style_)
 {
+    // The settings in force are the ones the window was opened with.
+    if (opened_with_defaults)
+        settings_ = GE::Settings{};
     // Every word is shown in capitals (the list keeps only letters): a font that cannot draw them
     // all would leave the puzzle unplayable.
     word_font.require_glyphs(letters);
@@ -78,12 +85,8 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
 
 Words_puzzle::~Words_puzzle()
 {
-    // An exception must not leave a destructor: the shutdown goes on, the player is told.
-    try {
-        keep_best_score();
-    } catch (const std::exception& error) {
-        std::cerr << "warning: the best score was not saved: " << error.what() << '\n';
-    }
+    // A failed save has been reported on stderr; there is no screen left to tell.
+    keep_best_score();
 }
 
 bool Words_puzzle::keep_best_score()
@@ -112,6 +115,10 @@ bool Words_puzzle::handle_event(const SDL_Event& event)
 {
     if (event.type != SDL_MOUSEBUTTONUP)
         return true;
+    // The rest of a double click lands where its first click did: when that click changed the
+    // screen or the game, the others would hit what the player never aimed at.
+    if (event.button.clicks >= 2 && last_click_changed)
+        return true;
     int px = 0;
     int py = 0;
     SDL_GetMouseState(&px, &py);
@@ -120,15 +127,33 @@ bool Words_puzzle::handle_event(const SDL_Event& event)
 
 bool Words_puzzle::handle_click(const std::string& name, float px, float py)
 {
+    const Moment before = moment();
     screen_step(name, px, py);
     // Read again: the click that has just switched to the play screen takes part too.
     if (screen == Screen::play)
         overlay_step(name, px, py);
     if (state == Game_state::new_game)
         start_new_game();
+    last_click_changed = moment() != before;
+    update_save_notice();
     compose();
     return state != Game_state::quit;
 }
+
+Words_puzzle::Moment Words_puzzle::moment() const { return Moment{screen, state, window.width, window.height}; }
+
+void Words_puzzle::update_save_notice()
+{
+    // A notice belongs to the screen it was raised on.
+    if (last_click_changed)
+        save_notice.reset();
+    const std::string problem = GE::take_save_problem();
+    if (problem.empty())
+        return;
+    const auto font = GE::resource_cache().get_font(notice_font_file, notice_font_size);
+    save_notice = std::make_shared<GE::Label>(renderer, "save_notice", font, notice_color, problem);
+}
+
 
 void Words_puzzle::screen_step(const std::string& name, float px, float py)
 {
@@ -186,9 +211,15 @@ void Words_puzzle::check_word()
             show_level(level);
         }
         puzzle = make_plain_word(renderer, window, word, word_style, word_font);
+        // Saved at once, so a crash or a lost connection later cannot take the new best away. A
+        // failed save never ends the game: it is shown after the click.
+        if (score > best_score)
+            GE::save_best_score(score);
     } else if (attempts == 0) {
         play_game_over();
         state = Game_state::game_over;
+        if (score > best_score)
+            GE::save_best_score(score);
     }
     show_attempts(attempts);
 }

@@ -12,6 +12,10 @@
 #include <memory>
 #include <string>
 
+namespace GE {
+class Label;
+}  // namespace GE
+
 namespace Game {
 
 // The four screen classes come declared with the factory that makes them.
@@ -26,7 +30,7 @@ public:
     // and naming the font file when a letter font cannot draw A to Z.
     Words_puzzle(const std::string& title, SDL_Color background, const Glyph_style& puzzle_style,
                  const Glyph_style& answer_style, UI_Factory& factory, GE::Settings& settings);
-    // Saves a best score the last game beat; a failing save is reported on stderr, never thrown.
+    // Saves a best score the last game beat; a failing save is reported on stderr.
     ~Words_puzzle() override;
 
     void draw() override;
@@ -37,6 +41,8 @@ public:
     bool handle_event(const SDL_Event& event) override;
 
     // Routes one click (or, with a name, one button action) and applies the rules; false once quit.
+    // A save that failed during the click is shown as a line on the screen until a click changes
+    // the screen or the game.
     bool handle_click(const std::string& name, float px, float py);
     // After a switch: solved, or one attempt fewer, or lost when none is left.
     void check_word();
@@ -66,8 +72,20 @@ public:
     const std::shared_ptr<Game_over_menu>& get_game_over_menu() const { return game_over_menu; }
     const std::shared_ptr<Settings_menu>& get_settings_menu() const { return settings_menu; }
     const std::shared_ptr<Play_UI>& get_play_ui() const { return play_ui; }
+    // The line that tells the player a save failed; null while there is nothing to tell.
+    const std::shared_ptr<GE::Label>& get_save_notice() const { return save_notice; }
 
 private:
+    // What a click may change that makes the rest of a double click go astray.
+    struct Moment {
+        Screen screen;
+        Game_state state;
+        int width;
+        int height;
+        bool operator==(const Moment&) const = default;
+    };
+    Moment moment() const;
+    void update_save_notice();
     void screen_step(const std::string& name, float px, float py);
     void overlay_step(const std::string& name, float px, float py);
     void start_new_game();
@@ -88,6 +106,8 @@ private:
     Glyph_style answer_style;
     std::shared_ptr<Word> puzzle;
     std::shared_ptr<Word> answer;
+    std::shared_ptr<GE::Label> save_notice;
+    bool last_click_changed = false;
 };
 
 // Throws GE::GE_runtime_error naming the file and the lengths from 3 to 10 that have no word.

@@ -1,10 +1,15 @@
 #include "engine/app/entry.hpp"
 #include "engine/app/errors.hpp"
+#include "engine/app/media_libraries.hpp"
+#include "engine/media/resource_cache.hpp"
+#include "engine/media/sound.hpp"
 #include "tests/support/scratch.hpp"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -83,6 +88,57 @@ TEST(Entry, a_normal_run_returns_zero_after_the_shutdown)
     without_display();
     EXPECT_EQ(GE::run_application("Tarnavel Umbrane", quitting_factory), 0);
     EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// What the factory saw while the game was being made without an audio device.
+struct Silent_start {
+    bool sound_on = true;
+    bool played = false;
+};
+Silent_start silent;
+
+std::unique_ptr<GE::App> silent_factory()
+{
+    silent.sound_on = GE::sound_enabled();
+    GE::register_sound("silent_click", "metalClick.ogg");
+    GE::play_sound("silent_click");
+    // Not even a name nobody registered stops a silent game.
+    GE::play_sound("silent_never_registered");
+    silent.played = true;
+    return quitting_factory();
+}
+
+TEST(Entry, without_an_audio_device_the_game_starts_silently_with_one_warning)
+{
+    without_display();
+    // The test environment's own start-up used the dummy device: start again without one.
+    GE::quit_media_libraries();
+    setenv("SDL_AUDIODRIVER", "nonexistent", 1);
+    testing::internal::CaptureStderr();
+    const int status = GE::run_application("Tarnavel Umbrane", silent_factory);
+    const std::string said = testing::internal::GetCapturedStderr();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    GE::init_media_libraries();
+
+    EXPECT_EQ(status, 0) << said;
+    EXPECT_FALSE(silent.sound_on);
+    EXPECT_TRUE(silent.played);
+    EXPECT_EQ(said.rfind("warning: no sound (", 0), 0u) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    ASSERT_TRUE(GE::sound_enabled()) << "the dummy device opens again";
+    // The name bound while silent plays its file once there is a device.
+    Mix_HaltChannel(-1);
+    GE::play_sound("silent_click");
+    Mix_Chunk* const click = GE::resource_cache().get_chunk("metalClick.ogg")->get();
+    bool playing = false;
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
+        playing = playing || (Mix_Playing(channel) && Mix_GetChunk(channel) == click);
+    EXPECT_TRUE(playing);
+    Mix_HaltChannel(-1);
 }
 
 }  // namespace

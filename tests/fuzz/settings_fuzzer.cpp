@@ -10,6 +10,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstddef>
@@ -91,7 +92,8 @@ std::int32_t expected_best_score(const std::string& text)
     const std::string number = (negative ? "-" : "") + text.substr(first, last - first);
     std::int32_t value = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    return error == std::errc{} && end == number.data() + number.size() ? value : 0;
+    // A negative best score reads as 0.
+    return error == std::errc{} && end == number.data() + number.size() ? std::max(value, 0) : 0;
 }
 
 void check_best_score(const std::string& text)

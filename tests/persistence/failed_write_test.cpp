@@ -1,6 +1,7 @@
 #include "engine/app/errors.hpp"
 #include "engine/app/settings.hpp"
 #include "engine/persistence/progress_file.hpp"
+#include "engine/persistence/save_file.hpp"
 #include "tests/persistence/fresh_profile.hpp"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ using persistence_test::write_file;
 
 struct Writer {
     const char* file;
-    std::function<void()> write;
+    std::function<bool()> write;
 };
 
 const Writer writers[] = {
@@ -34,9 +35,9 @@ const Writer writers[] = {
      [] {
          GE::Settings s;
          s.resolution = std::make_unique<GE::Resolution>("1280x720");
-         s.save();
+         return s.save();
      }},
-    {"save.data", [] { GE::save_best_score(17); }},
+    {"save.data", [] { return GE::save_best_score(17); }},
 };
 
 using Failed_write = Save_files;
@@ -144,7 +145,9 @@ TEST_F(Failed_write, a_full_disk_keeps_the_old_file_leaves_nothing_behind_and_wa
     }
 }
 
-TEST_F(Failed_write, a_folder_that_cannot_be_made_throws_from_both_writers)
+// A save that fails never ends the game: both writers report it, once, naming the file, and
+// leave a line for the player.
+TEST_F(Failed_write, a_folder_that_cannot_be_made_is_reported_naming_the_file_and_never_thrown)
 {
     for (const auto& w : writers) {
         SCOPED_TRACE(w.file);
@@ -152,13 +155,39 @@ TEST_F(Failed_write, a_folder_that_cannot_be_made_throws_from_both_writers)
         // The folder that holds the game's folder is a file.
         const fs::path blocker = folder().parent_path();
         write_file(blocker, "a file, not a folder");
-        try {
-            w.write();
-            ADD_FAILURE() << "no error";
-        } catch (const GE::GE_runtime_error& e) {
-            EXPECT_STREQ(e.what(), "Can not make a directory");
-        }
+        const fs::path target = folder() / w.file;
+        GE::take_save_problem();
+
+        testing::internal::CaptureStderr();
+        bool written = true;
+        EXPECT_NO_THROW(written = w.write());
+        const std::string warning = testing::internal::GetCapturedStderr();
+
+        EXPECT_FALSE(written);
+        EXPECT_EQ(warning, "warning: could not save " + target.string() + ": Can not make a directory\n");
+        EXPECT_EQ(GE::take_save_problem(), "Could not save " + target.string());
+        EXPECT_EQ(GE::take_save_problem(), "") << "told once";
         EXPECT_EQ(read_file(blocker), "a file, not a folder");
+    }
+}
+
+TEST_F(Failed_write, a_file_that_cannot_be_written_leaves_a_line_for_the_player)
+{
+    for (const auto& w : writers) {
+        SCOPED_TRACE(w.file);
+        new_profile(std::string("line-") + w.file);
+        const fs::path target = folder() / w.file;
+        write_file(target / "inside", "kept");
+        GE::take_save_problem();
+
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(w.write());
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(GE::take_save_problem(), "Could not save " + target.string());
+
+        fs::remove_all(target);
+        EXPECT_TRUE(w.write());
+        EXPECT_EQ(GE::take_save_problem(), "") << "a save that worked leaves nothing to tell";
     }
 }
 

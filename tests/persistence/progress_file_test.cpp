@@ -25,12 +25,13 @@ TEST_F(Progress_file, load_reads_a_leading_decimal_number_or_gives_0)
         std::int32_t expected;
     } cases[] = {
         {"42", 42},
-        {"-5", -5},
+        {"-5", 0},
+        {"-1", 0},
         {"+8", 8},
         {" \n\t17", 17},
         {"12 and more", 12},
         {"2147483647", std::numeric_limits<std::int32_t>::max()},
-        {"-2147483648", std::numeric_limits<std::int32_t>::min()},
+        {"-2147483648", 0},
         {"2147483648", 0},
         {"-99999999999", 0},
         {"letters", 0},
@@ -57,9 +58,9 @@ TEST_F(Progress_file, save_writes_exactly_the_decimal_digits)
     } cases[] = {
         {17, std::nullopt, "17"},
         {0, std::nullopt, "0"},
-        {-5, std::nullopt, "-5"},
-        {std::numeric_limits<std::int32_t>::min(), std::nullopt, "-2147483648"},
-        {17, "123456\n", "17"},
+        {17, "12\n", "17"},
+        {17, "-40", "17"},
+        {17, "letters", "17"},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];
@@ -73,6 +74,32 @@ TEST_F(Progress_file, save_writes_exactly_the_decimal_digits)
         EXPECT_EQ(read_file(folder() / "save.data"), c.expected);
         EXPECT_EQ(tree_of(folder()), std::vector<std::string>{"save.data"}) << "nothing left beside it";
         EXPECT_EQ(GE::load_best_score(), c.value);
+    }
+}
+
+// Two copies of the game share one file: whichever saves last, the higher score stays.
+TEST_F(Progress_file, save_keeps_the_higher_of_the_file_and_the_value)
+{
+    const struct {
+        const char* name;
+        const char* in_file;  // what another copy saved meanwhile
+        std::int32_t value;
+        const char* expected;
+    } cases[] = {
+        {"another copy saved more", "2", 1, "2"},
+        {"this game did better", "2", 3, "3"},
+        {"equal", "7", 7, "7"},
+        {"the file's number is too large to read", "99999999999", 4, "4"},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.name);
+        new_profile("copies" + std::to_string(i));
+        write_file(folder() / "save.data", c.in_file);
+
+        EXPECT_TRUE(GE::save_best_score(c.value));
+
+        EXPECT_EQ(read_file(folder() / "save.data"), c.expected);
     }
 }
 

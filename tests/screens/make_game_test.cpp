@@ -3,6 +3,8 @@
 #include "engine/app/settings.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "engine/persistence/save_folder.hpp"
+#include "engine/widgets/drop_down_list.hpp"
+#include "engine/widgets/label.hpp"
 #include "game/screens/make_game.hpp"
 #include "game/screens/sounds.hpp"
 #include "tests/screens/screens_support.hpp"
@@ -119,6 +121,34 @@ TEST_F(Startup_test, malformed_settings_give_the_defaults_and_a_warning)
         expect_window(800, 600, false);
         EXPECT_EQ(GE::settings.resolution->text, "800x600");
         EXPECT_FALSE(GE::settings.fullscreen);
+        end_game();
+    }
+}
+
+TEST_F(Startup_test, a_saved_size_larger_than_the_display_is_fitted_and_laid_out_for_what_the_window_got)
+{
+    // The dummy display is 1024 x 768 with that one mode.
+    struct Case {
+        const char* saved;
+        bool full_screen;
+    };
+    const Case cases[] = {{"1920x1080\n1", true}, {"1920x1080\n0", false}, {"99999x99999\n0", false},
+                          {"99999x99999\n1", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        GE::settings = GE::Settings{};
+        screens_test::write_save_file("settings.data", c.saved);
+        ASSERT_NO_THROW(start());
+        expect_window(1024, 768, c.full_screen);
+        EXPECT_FLOAT_EQ(game->get_play_ui()->get_child("completed_label")->get_y(), 768.0f / 4.0f);
+        EXPECT_FLOAT_EQ(game->get_main_menu()->get_child("buttons_panel")->get_y(), 0.40f * 768.0f);
+        // The player's choice stays the setting, first in the list and preselected.
+        const std::string saved_size = std::string(c.saved).substr(0, std::string(c.saved).find('\n'));
+        EXPECT_EQ(GE::settings.resolution->text, saved_size);
+        const auto& menu = game->get_settings_menu();
+        ASSERT_FALSE(menu->get_entries().empty());
+        EXPECT_EQ(Game::without_whitespace(menu->get_entries().front()->get_text()), saved_size);
+        EXPECT_EQ(menu->get_resolution_list()->selected, 0);
         end_game();
     }
 }

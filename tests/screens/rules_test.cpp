@@ -344,9 +344,10 @@ struct Leaving {
 TEST_F(Game_test, the_best_score_is_saved_when_the_game_ends)
 {
     const Leaving cases[] = {
-        {"exit after a lost game", nullptr, lost_with_two_points, {{"exit"}}, nullptr, "2"},
+        // The solved words that beat the best have saved it already.
+        {"exit after a lost game", nullptr, lost_with_two_points, {{"exit"}}, "2", "2"},
         {"exit after a lost game below the best", "5", lost_with_two_points, {{"exit"}}, "5", "5"},
-        {"closing the window while playing", nullptr, {{"play"}, {"solve"}, {"elsewhere"}, {"solve"}}, {}, nullptr,
+        {"closing the window while playing", nullptr, {{"play"}, {"solve"}, {"elsewhere"}, {"solve"}}, {}, "2",
          "2"},
     };
     for (const Leaving& c : cases) {
@@ -468,6 +469,125 @@ TEST_F(Game_test, a_release_of_any_mouse_button_is_a_click_where_the_pointer_is)
         EXPECT_EQ(game->screen, e.screen);
         EXPECT_EQ(game->state, e.state);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A button release as SDL reports it, `clicks` being its place in a run of quick clicks.
+bool release_at(Game_test& t, SDL_FPoint p, Uint8 clicks)
+{
+    SDL_WarpMouseInWindow(t.game->window.handle, static_cast<int>(p.x), static_cast<int>(p.y));
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONUP;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.clicks = clicks;
+    const bool running = t.game->handle_event(event);
+    // Quick clicks still come a frame or more apart, and a frame lays the word's cells out.
+    t.game->draw();
+    return running;
+}
+
+SDL_FPoint centre_of_switcher(Game_test& t, std::size_t index)
+{
+    t.game->draw();
+    const SDL_FRect cell = t.game->get_puzzle()->get_switchers()[index]->bounds();
+    return SDL_FPoint{cell.x + 17.5f, cell.y + 22.5f};
+}
+
+struct Double_click {
+    const char* name;
+    std::vector<Step> reach;
+    // Where both clicks land.
+    std::function<SDL_FPoint(Game_test&)> where;
+    Screen screen;
+    Game_state state;
+    int attempts;
+};
+
+void PrintTo(const Double_click& row, std::ostream* out) { *out << row.name; }
+
+class Double_click_test : public Game_test, public ::testing::WithParamInterface<Double_click> {};
+
+TEST_P(Double_click_test, the_second_click_counts_only_when_the_first_changed_nothing)
+{
+    const Double_click& row = GetParam();
+    use_word_list(word_list);
+    start_game();
+    perform(row.reach);
+    const SDL_FPoint p = row.where(*this);
+
+    EXPECT_TRUE(release_at(*this, p, 1));
+    EXPECT_TRUE(release_at(*this, p, 2));
+    // A third quick click belongs to the same run.
+    EXPECT_TRUE(release_at(*this, p, 3));
+
+    EXPECT_EQ(game->screen, row.screen);
+    EXPECT_EQ(game->state, row.state);
+    EXPECT_EQ(game->attempts, row.attempts);
+}
+
+SDL_FPoint centre_of_shown(Game_test& t, const char* id)
+{
+    const auto target = t.find_shown(id);
+    if (!target) {
+        ADD_FAILURE() << id << " is not shown";
+        return SDL_FPoint{0.0f, 0.0f};
+    }
+    return screens_test::centre_of(*target);
+}
+
+// A point low on the main menu's "play" that the first word's first switcher covers on the play
+// screen; the word is left paused, as it was.
+SDL_FPoint play_over_a_switcher(Game_test& t)
+{
+    t.click_on("play");
+    // The cells get their positions when the word is drawn.
+    t.game->draw();
+    const SDL_FRect cell = t.game->get_puzzle()->get_switchers()[0]->bounds();
+    t.click_on("menu");
+    const SDL_FPoint p{cell.x + cell.w * 0.5f, cell.y + 2.0f};
+    const SDL_FRect play = t.find_shown("play")->absolute_rect();
+    EXPECT_TRUE(t.find_shown("play")->hit_test(p.x, p.y))
+        << "the layouts no longer overlap: play " << play.x << "," << play.y << " " << play.w << "x" << play.h
+        << ", switcher at " << p.x << "," << p.y;
+    return p;
+}
+
+const Double_click double_clicks[] = {
+    {"back_in_the_settings_does_not_go_on_to_exit", {{"settings"}},
+     [](Game_test& t) { return centre_of_shown(t, "back"); }, Screen::main_menu, Game_state::not_started, 20},
+    {"play_does_not_go_on_to_a_switcher", {}, play_over_a_switcher, Screen::play, Game_state::playing, 20},
+    // The next word is the same word again (one word per length, random values 0).
+    {"a_solved_word_s_next_word_keeps_its_attempts", {{"play"}},
+     [](Game_test& t) {
+         const SDL_FPoint p = centre_of_switcher(t, 0);
+         t.solve();
+         return p;
+     },
+     Screen::play, Game_state::playing, 20},
+    {"a_switcher_steps_once_per_click", {{"play"}}, [](Game_test& t) { return centre_of_switcher(t, 0); },
+     Screen::play, Game_state::playing, 17},
+};
+
+INSTANTIATE_TEST_SUITE_P(Words_puzzle, Double_click_test, ::testing::ValuesIn(double_clicks),
+                         [](const ::testing::TestParamInfo<Double_click>& param_info) {
+                             return param_info.param.name;
+                         });
+
+TEST_F(Game_test, after_an_ignored_double_click_the_next_single_click_counts)
+{
+    use_word_list(word_list);
+    start_game();
+    click_on("settings");
+    const SDL_FPoint back = centre_of_shown(*this, "back");
+    release_at(*this, back, 1);
+    release_at(*this, back, 2);
+    ASSERT_EQ(game->screen, Screen::main_menu);
+
+    EXPECT_TRUE(release_at(*this, centre_of_shown(*this, "settings"), 1));
+    EXPECT_EQ(game->screen, Screen::settings);
 }
 
 }  // namespace

@@ -93,18 +93,71 @@ protected:
     std::shared_ptr<Test_settings_menu> menu;
 };
 
-TEST_F(Settings_test, init_lists_the_display_modes_and_shows_the_settings)
+TEST_F(Settings_test, init_lists_the_display_modes_with_the_current_size_preselected)
 {
-    settings.fullscreen = true;
-    build();
-    // The dummy display has one mode.
-    EXPECT_EQ(entry_texts(), Game::list_display_modes(10));
-    EXPECT_EQ(entry_texts(), std::vector<std::string>{"1 0 2 4 x 7 6 8"});
-    const auto& items = menu->get_resolution_list()->items;
-    ASSERT_EQ(items.size(), menu->get_entries().size());
-    for (std::size_t i = 0; i < items.size(); ++i)
-        EXPECT_EQ(items[i], menu->get_entries()[i]);
-    EXPECT_TRUE(menu->get_fullscreen_checkbox()->checked());
+    // The dummy display has one mode, 1024x768.
+    EXPECT_EQ(Game::list_display_modes(10), std::vector<std::string>{"1 0 2 4 x 7 6 8"});
+    struct Case {
+        const char* resolution;
+        bool full_screen;
+        std::vector<std::string> entries;
+    };
+    const Case cases[] = {
+        // No display mode: listed first, so that "apply" without a change keeps it.
+        {"800x600", true, {"8 0 0 x 6 0 0", "1 0 2 4 x 7 6 8"}},
+        {"1920x1080", false, {"1 9 2 0 x 1 0 8 0", "1 0 2 4 x 7 6 8"}},
+        // A display mode is not listed twice.
+        {"1024x768", false, {"1 0 2 4 x 7 6 8"}},
+        // Listed as a display mode is written.
+        {"1024", false, {"1 0 2 4 x 1 0 2 4", "1 0 2 4 x 7 6 8"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.resolution);
+        settings.resolution = std::make_unique<GE::Resolution>(c.resolution);
+        settings.fullscreen = c.full_screen;
+        build();
+        EXPECT_EQ(entry_texts(), c.entries);
+        EXPECT_EQ(menu->get_resolution_list()->selected, 0);
+        const auto& items = menu->get_resolution_list()->items;
+        ASSERT_EQ(items.size(), menu->get_entries().size());
+        for (std::size_t i = 0; i < items.size(); ++i)
+            EXPECT_EQ(items[i], menu->get_entries()[i]);
+        EXPECT_EQ(menu->get_fullscreen_checkbox()->checked(), c.full_screen);
+    }
+}
+
+TEST(Display_modes, each_size_is_listed_once_largest_first_ten_distinct_per_display)
+{
+    using Modes = std::vector<std::vector<SDL_Point>>;
+    std::vector<SDL_Point> twelve;
+    for (int i = 12; i >= 1; --i) {
+        // Two refresh rates of each size.
+        twelve.push_back(SDL_Point{100 * i, 50 * i});
+        twelve.push_back(SDL_Point{100 * i, 50 * i});
+    }
+    std::vector<std::string> first_ten;
+    for (int i = 12; i >= 3; --i)
+        first_ten.push_back(Game::letter_spaced(std::to_string(100 * i) + "x" + std::to_string(50 * i)));
+    struct Case {
+        const char* name;
+        Modes modes;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {"refresh rates and depths of one size", {{{1920, 1080}, {1920, 1080}, {1920, 1080}, {1280, 720}}},
+         {"1 9 2 0 x 1 0 8 0", "1 2 8 0 x 7 2 0"}},
+        {"repeats do not use up the ten", {twelve}, first_ten},
+        {"out of order", {{{800, 600}, {1920, 1080}, {1920, 1200}, {1280, 720}}},
+         {"1 9 2 0 x 1 2 0 0", "1 9 2 0 x 1 0 8 0", "1 2 8 0 x 7 2 0", "8 0 0 x 6 0 0"}},
+        {"two displays: shared sizes once, all largest first",
+         {{{1920, 1080}, {1280, 720}}, {{2560, 1440}, {1920, 1080}}},
+         {"2 5 6 0 x 1 4 4 0", "1 9 2 0 x 1 0 8 0", "1 2 8 0 x 7 2 0"}},
+        {"no modes", {{}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Game::distinct_sizes(c.modes, 10), c.texts);
+    }
 }
 
 TEST_F(Settings_test, the_current_resolution_is_preselected)
@@ -120,8 +173,9 @@ TEST_F(Settings_test, the_current_resolution_is_preselected)
     const Case cases[] = {
         {"a match", "800x600", three, 2},
         {"the first of equal entries", "1920x1080", {"1 2 8 0 x 7 2 0", "1 9 2 0 x 1 0 8 0", "1 9 2 0 x 1 0 8 0"}, 1},
-        {"no match: the second entry", "640x480", three, 1},
+        {"no match: the first entry", "640x480", three, 0},
         {"no match and one entry: the first", "640x480", {"1 0 2 4 x 7 6 8"}, 0},
+        {"the size, not the text, is compared", "0800x600", three, 2},
         {"no entries", "640x480", {}, 0},
     };
     for (const Case& c : cases) {
@@ -168,8 +222,11 @@ TEST_P(Apply_test, applies_the_choice_to_the_settings_the_file_and_the_window)
     EXPECT_EQ(menu->applied, 1);
     // Rebuilt from the layout and the machine's modes, preselected from the new settings.
     EXPECT_NE(menu->get_resolution_list(), old_list);
-    EXPECT_EQ(entry_texts(), Game::list_display_modes(10));
-    EXPECT_EQ(menu->get_resolution_list()->selected, menu->current_resolution_index());
+    const auto& entries = menu->get_entries();
+    const int selected = menu->get_resolution_list()->selected;
+    ASSERT_GE(selected, 0);
+    ASSERT_LT(static_cast<std::size_t>(selected), entries.size());
+    EXPECT_EQ(Game::without_whitespace(entries[static_cast<std::size_t>(selected)]->get_text()), row.resolution);
     EXPECT_EQ(menu->get_fullscreen_checkbox()->checked(), row.full_screen);
 }
 
@@ -202,13 +259,12 @@ TEST_F(Settings_test, with_no_entries_apply_keeps_the_resolution_and_still_appli
     EXPECT_EQ(settings.resolution->text, "800x600");
     EXPECT_TRUE(settings.fullscreen);
     EXPECT_EQ(screens_test::read_save_file("settings.data"), "800x600\n1");
-    EXPECT_EQ(app->window.width, 800);
-    EXPECT_EQ(app->window.height, 600);
-    EXPECT_NE(SDL_GetWindowFlags(app->window.handle) & SDL_WINDOW_FULLSCREEN, 0u);
+    // 800x600 is no mode of the dummy display: full screen takes the desktop mode.
+    expect_window(1024, 768, true);
     EXPECT_EQ(menu->applied, 1);
 }
 
-TEST_F(Settings_test, back_applies_nothing_and_keeps_the_pending_choice)
+TEST_F(Settings_test, back_applies_nothing_and_the_next_visit_shows_the_settings_in_force)
 {
     build();
     menu->set_entries({"1 9 2 0 x 1 0 8 0", "1 0 2 4 x 7 6 8", "8 0 0 x 6 0 0"});
@@ -219,10 +275,10 @@ TEST_F(Settings_test, back_applies_nothing_and_keeps_the_pending_choice)
 
     EXPECT_EQ(click_on("back"), Screen::main_menu);
 
-    // Coming back later shows the same controls with the same choice.
+    // Coming back later shows what is in force, not the choice left behind.
     EXPECT_EQ(menu->get_resolution_list(), list);
-    EXPECT_EQ(list->selected, 0);
-    EXPECT_TRUE(menu->get_fullscreen_checkbox()->checked());
+    EXPECT_EQ(list->selected, 2);
+    EXPECT_FALSE(menu->get_fullscreen_checkbox()->checked());
     EXPECT_EQ(settings.resolution->text, "800x600");
     EXPECT_FALSE(settings.fullscreen);
     EXPECT_FALSE(screens_test::read_save_file("settings.data"));
@@ -238,7 +294,10 @@ TEST_F(Game_test, apply_refreshes_the_overlay_then_the_main_menu_then_the_game_o
     const auto old_panel = game->get_main_menu()->get_child("buttons_panel");
     log.clear();
 
-    // 800x600 is not among the dummy display's modes: its only entry, 1024x768, is preselected.
+    // The list holds the size in force, 800x600, first, then the dummy display's only mode.
+    const auto& list = game->get_settings_menu()->get_resolution_list();
+    ASSERT_EQ(list->items.size(), 2u);
+    list->selected = 1;
     click_on("apply");
 
     const std::vector<std::string> refreshed = {"refresh play_ui", "refresh main_menu", "refresh game_over_menu"};

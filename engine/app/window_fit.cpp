@@ -1,0 +1,72 @@
+#include "engine/app/window_fit.hpp"
+
+#include <algorithm>
+
+namespace GE {
+
+namespace {
+
+bool is_display_mode(int display, SDL_Point size)
+{
+    const int modes = SDL_GetNumDisplayModes(display);
+    for (int i = 0; i < modes; ++i) {
+        SDL_DisplayMode mode{};
+        if (SDL_GetDisplayMode(display, i, &mode) == 0 && mode.w == size.x && mode.h == size.y)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Window_frame frame_of(SDL_Window* window)
+{
+    Window_frame frame;
+    if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0)
+        return Window_frame{};
+    return frame;
+}
+
+Window_frame wait_for_frame(SDL_Window* window, Uint32 timeout_ms)
+{
+    const Uint64 end = SDL_GetTicks64() + timeout_ms;
+    while (true) {
+        const Window_frame frame = frame_of(window);
+        if (frame.top != 0 || frame.left != 0 || frame.bottom != 0 || frame.right != 0 || SDL_GetTicks64() >= end)
+            return frame;
+        SDL_PumpEvents();
+        SDL_Delay(5);
+    }
+}
+
+SDL_Point fitted_window_size(int display, SDL_Point size, bool fullscreen, const Window_frame& frame)
+{
+    if (fullscreen) {
+        // SDL would pick the nearest mode, or none above the largest; the desktop mode always fits.
+        SDL_DisplayMode desktop{};
+        if (is_display_mode(display, size) || SDL_GetDesktopDisplayMode(display, &desktop) != 0)
+            return size;
+        return SDL_Point{desktop.w, desktop.h};
+    }
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0)
+        return size;
+    // Never below one pixel, whatever frame a window manager reports.
+    const int most_w = std::max(1, usable.w - frame.left - frame.right);
+    const int most_h = std::max(1, usable.h - frame.top - frame.bottom);
+    return SDL_Point{std::min(size.x, most_w), std::min(size.y, most_h)};
+}
+
+SDL_Point centred_position(int display, SDL_Point size, const Window_frame& frame)
+{
+    // SDL's own centring ignores the frame and puts the title bar above the display.
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0)
+        return SDL_Point{frame.left, frame.top};
+    const int outer_w = size.x + frame.left + frame.right;
+    const int outer_h = size.y + frame.top + frame.bottom;
+    return SDL_Point{usable.x + std::max(0, (usable.w - outer_w) / 2) + frame.left,
+                     usable.y + std::max(0, (usable.h - outer_h) / 2) + frame.top};
+}
+
+}  // namespace GE

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <SDL.h>
+
+namespace GE {
+
+// What the window manager adds around the client area, in pixels; zeros when SDL cannot tell.
+struct Window_frame {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+};
+
+// The frame SDL reports for a window (none before the window manager has framed it).
+Window_frame frame_of(SDL_Window* window);
+
+// Waits up to timeout_ms for the window manager to frame a new window; no frame (zeros) when none
+// comes. Events arriving meanwhile stay queued.
+Window_frame wait_for_frame(SDL_Window* window, Uint32 timeout_ms);
+
+// The client size a window asking for `size` gets on `display`: windowed, at most the display's
+// usable area less the frame; full screen, the size itself when it is one of the display's modes,
+// else the desktop mode. The size asked for when SDL cannot tell about the display.
+SDL_Point fitted_window_size(int display, SDL_Point size, bool fullscreen, const Window_frame& frame = {});
+
+// Where a window's client area goes so that the window with its frame sits in the middle of the
+// display's usable area (the frame's top-left kept on it); the display's origin when SDL cannot tell.
+SDL_Point centred_position(int display, SDL_Point size, const Window_frame& frame);
+
+}  // namespace GE
