@@ -115,10 +115,20 @@ bool Child_process::stop(int grace_ms)
             kill(id, SIGKILL);
             waitpid(id, &status, 0);
             reaped = true;
+            killed = true;
             return false;
         }
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::string Child_process::how_it_ended() const
+{
+    if (killed)
+        return "killed after the grace period";
+    if (WIFSIGNALED(status))
+        return "signal " + std::to_string(WTERMSIG(status));
+    return "status " + std::to_string(WEXITSTATUS(status));
 }
 
 }  // namespace bench

@@ -31,11 +31,14 @@ public:
     // by itself with status 0.
     bool stop(int grace_ms = 5000);
     pid_t pid() const { return id; }
+    // "status N", "signal N" or "killed after the grace period", for messages.
+    std::string how_it_ended() const;
 
 private:
     pid_t id = -1;
     bool reaped = false;
     bool interrupted = false;
+    bool killed = false;
     int status = 0;
 };
 

@@ -118,7 +118,8 @@ Idle_figures measure_idle(const std::string& driver, const std::vector<Idle_prog
             child->interrupt();
         for (std::size_t i = 0; i < n; ++i) {
             if (!children[i]->stop())
-                throw std::runtime_error(programs[i].name + " did not stop cleanly on SIGINT under " + driver);
+                throw std::runtime_error(programs[i].name + " did not stop cleanly on SIGINT under " + driver +
+                                         " (" + children[i]->how_it_ended() + ")");
             outputs[i] = first_line(work_folder + "/idle-" + std::to_string(i) + ".txt");
         }
     }

@@ -26,6 +26,8 @@ int main(int argc, char** argv)
         return 2;
     }
     setenv("USERPROFILE", argv[2], 1);
+    setenv("HOME", argv[2], 1);
+    unsetenv("XDG_DATA_HOME");
     return GE::run_application(Game::title, [] {
         auto game = Game::make_game();
         // run() composes the screen that these two name, as after the player's clicks.
