@@ -26,6 +26,9 @@ SDL_Renderer* create_renderer(SDL_Window* window)
 // polls them every millisecond, which alone costs 1.5 to 2.5 % of a core; every 10 ms is plenty
 // for tests and benchmarks, the only users of those drivers.
 constexpr Uint32 headless_poll_ms = 10;
+// SDL turns SIGINT, SIGTERM (and so a hang-up) into a quit only when it pumps events, and its X11
+// wait does not return for a signal: wake up now and then so that a quit request gets in.
+constexpr int signal_check_ms = 250;
 
 bool has_nothing_to_wait_on()
 {
@@ -164,8 +167,8 @@ bool App::take_events(bool wait)
 void App::wait_for_event(SDL_Event& event) const
 {
     if (!headless) {
-        if (SDL_WaitEvent(&event) == 0)
-            throw_sdl_error("SDL_WaitEvent");
+        while (SDL_WaitEventTimeout(&event, signal_check_ms) == 0) {
+        }
         return;
     }
     while (!SDL_PollEvent(&event))
