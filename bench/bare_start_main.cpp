@@ -1,6 +1,8 @@
 // The least a program of this kind does to show one frame: the four libraries started with the
 // game's parameters, an 800 x 600 window, a renderer, one striped frame presented, then the same
-// shutdown order as the game. The yardstick for the game's start-up.
+// shutdown order as the game. The yardstick for the game's start-up; the moment of the present
+// goes to the report file named by the second argument.
+#include "bench/first_frame_report.hpp"
 #include "bench/headless.hpp"
 
 #include <SDL.h>
@@ -33,7 +35,7 @@ void frame(SDL_Renderer* renderer)
 
 }  // namespace
 
-int main(int, char**)
+int main(int argc, char** argv)
 {
     bench::use_headless_drivers();
     if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO) != 0)
@@ -54,6 +56,7 @@ int main(int, char**)
     if (!renderer)
         return fail("SDL_CreateRenderer");
     frame(renderer);
+    bench::report_first_frame(argc == 3 ? argv[2] : nullptr);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     Mix_CloseAudio();

@@ -1,5 +1,6 @@
 #include "bench/frame_bench.hpp"
 
+#include "bench/draw_calls.hpp"
 #include "bench/timing.hpp"
 #include "engine/app/media_libraries.hpp"
 #include "engine/media/resource_cache.hpp"
@@ -197,36 +198,49 @@ private:
 };
 
 struct Round_samples {
-    std::vector<double> bare_us, screen_us, ratio;
+    std::vector<double> bare_us, screen_us, replay_us, ratio, replay_ratio;
 };
+
+// One frame of the current screen, as the SDL calls it makes.
+std::vector<Draw_call> record_frame(Game_driver& driver)
+{
+    Draw_call_recorder recorder;
+    driver.draw();
+    return std::move(recorder.calls);
+}
 
 void time_rounds(Game_driver& driver, const Frame_options& options, Frame_figures& figures)
 {
     Round_samples samples[std::size(scenes)];
+    int draw_calls[std::size(scenes)] = {};
     std::vector<double> click_us;
     std::vector<double> click_ratio;
     for (int round = 0; round < options.rounds; ++round) {
         for (std::size_t s = 0; s < std::size(scenes); ++s) {
             driver.show(scenes[s]);
-            time_calls(options.warm_up, [&] { driver.bare(); });
-            time_calls(options.warm_up, [&] { driver.draw(); });
+            const std::vector<Draw_call> calls = record_frame(driver);
+            draw_calls[s] = static_cast<int>(calls.size());
+            auto bare = [&] { driver.bare(); };
+            auto screen = [&] { driver.draw(); };
+            auto again = [&] { replay(calls); };
+            time_calls(options.warm_up, bare);
+            time_calls(options.warm_up, screen);
+            time_calls(options.warm_up, again);
             // Short alternating chunks, each kind first in turn, so whatever else the machine does
-            // hits the bare frames and the screen's frames alike.
-            double bare = 0.0;
-            double screen = 0.0;
+            // hits the bare frames, the replays and the screen's frames alike.
+            double t[3] = {0.0, 0.0, 0.0};
             for (int done = 0, chunk = 0; done < options.frames; done += frames_per_chunk, ++chunk) {
                 const int n = std::min(frames_per_chunk, options.frames - done);
-                if (chunk % 2 == 0) {
-                    bare += time_calls(n, [&] { driver.bare(); });
-                    screen += time_calls(n, [&] { driver.draw(); });
-                } else {
-                    screen += time_calls(n, [&] { driver.draw(); });
-                    bare += time_calls(n, [&] { driver.bare(); });
+                for (int k = 0; k < 3; ++k) {
+                    const int kind = (chunk + k) % 3;
+                    t[kind] += kind == 0 ? time_calls(n, bare) : kind == 1 ? time_calls(n, screen) : time_calls(n, again);
                 }
             }
-            samples[s].bare_us.push_back(bare * 1e6 / options.frames);
-            samples[s].screen_us.push_back(screen * 1e6 / options.frames);
-            samples[s].ratio.push_back(screen / bare);
+            samples[s].bare_us.push_back(t[0] * 1e6 / options.frames);
+            samples[s].screen_us.push_back(t[1] * 1e6 / options.frames);
+            samples[s].replay_us.push_back(t[2] * 1e6 / options.frames);
+            samples[s].ratio.push_back(t[1] / t[0]);
+            samples[s].replay_ratio.push_back(t[1] / t[2]);
         }
         driver.show(Scene::play);
         driver.draw();
@@ -242,6 +256,11 @@ void time_rounds(Game_driver& driver, const Frame_options& options, Frame_figure
         screen.bare_us = median(samples[s].bare_us);
         screen.screen_us = median(samples[s].screen_us);
         screen.ratio = median(samples[s].ratio);
+        screen.ratio_min = *std::min_element(samples[s].ratio.begin(), samples[s].ratio.end());
+        screen.replay_us = median(samples[s].replay_us);
+        screen.replay_ratio = median(samples[s].replay_ratio);
+        screen.replay_ratio_min = *std::min_element(samples[s].replay_ratio.begin(), samples[s].replay_ratio.end());
+        screen.draw_calls = draw_calls[s];
         figures.screens.push_back(screen);
     }
     figures.click_us = median(click_us);

@@ -12,7 +12,7 @@ using test::Allocation_counts;
 struct Frame_options {
     int frames = 2000;         // frames per timed block
     int warm_up = 200;         // untimed frames before each timed block
-    int rounds = 7;            // timed rounds; the median is reported
+    int rounds = 10;           // timed rounds; the minimum and median are reported
     int counted_frames = 1000; // frames under the allocation counter, per screen
     int clicks = 2000;         // switcher clicks per timed round
 };
@@ -23,6 +23,11 @@ struct Screen_figures {
     double bare_us = 0.0;   // median microseconds per bare frame
     double screen_us = 0.0; // median microseconds per frame of the screen
     double ratio = 0.0;     // median over rounds of screen time / bare time of the same round
+    double ratio_min = 0.0; // the smallest of those
+    double replay_us = 0.0; // median microseconds per replay of the screen's recorded SDL calls
+    double replay_ratio = 0.0;     // median over rounds of screen time / replay time
+    double replay_ratio_min = 0.0; // the smallest of those
+    int draw_calls = 0;     // SDL renderer calls in one frame of the screen
     Allocation_counts allocations;  // over counted_frames frames
     std::vector<std::string> traces;
 };

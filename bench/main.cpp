@@ -1,11 +1,15 @@
 // The game's performance figures, each beside the bare work it cannot avoid, measured in one run:
-// frame cost per screen, heap allocations per frame, a switcher click, start-up, the word list.
+// idle CPU per screen, frame cost per screen, heap allocations per frame, a switcher click,
+// start-up and shutdown, the word lists.
 // Run from the run folder (bench/run.sh does), which holds the files the game opens.
-#include "tests/support/allocation_counter.hpp"
+#include "bench/format_bench.hpp"
 #include "bench/frame_bench.hpp"
 #include "bench/headless.hpp"
+#include "bench/idle_bench.hpp"
 #include "bench/startup_bench.hpp"
 #include "bench/word_list_bench.hpp"
+#include "engine/app/media_libraries.hpp"
+#include "tests/support/allocation_counter.hpp"
 
 #include <unistd.h>
 
@@ -19,10 +23,13 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
-constexpr double frame_goal = 1.10;
+constexpr double replay_goal = 1.05;
+constexpr double idle_goal_xvfb = 0.5;
+constexpr double idle_goal_dummy = 2.0;
 constexpr double startup_goal = 1.5;
 constexpr double word_list_goal_ms = 30.0;
 constexpr int word_list_lines = 100000;
@@ -30,8 +37,9 @@ constexpr unsigned word_list_seed = 20240601;
 
 struct Options {
     bench::Frame_options frames;
+    bench::Idle_options idle;
     int startup_runs = 10;
-    int word_list_runs = 9;
+    int word_list_runs = 10;
 };
 
 // "--quick" gives a rough run in a few seconds, for checking that the benchmark works.
@@ -45,6 +53,9 @@ Options parse_options(int argc, char** argv)
             options.frames.rounds = 3;
             options.frames.counted_frames = 100;
             options.frames.clicks = 200;
+            options.idle.rounds = 3;
+            options.idle.settle_s = 1.5;
+            options.idle.window_s = 2.0;
             options.startup_runs = 3;
             options.word_list_runs = 3;
         } else {
@@ -125,13 +136,18 @@ void print_frames(const bench::Frame_figures& f, const bench::Frame_options& o)
               << "\", dummy video driver (no vsync), bare frame = clear + " << f.stripes << " stripes + present\n"
               << "  " << o.rounds << " rounds of " << o.frames << " frames each (after " << o.warm_up
               << " warm-up frames), bare and screen\n"
-              << "  alternating in chunks of 100 frames; medians over the rounds\n";
-    std::cout << "  " << padded("screen", 22) << padded("bare us", 10) << padded("screen us", 11) << padded("ratio", 8)
-              << "goal <= " << fixed(frame_goal, 2) << '\n';
+              << "  alternating in chunks of 100 frames; minimum and median over the rounds\n";
+    std::cout << "  screen time against the bare frame (no goal: the screen's own pictures cost what they cost) and\n"
+              << "  against a replay of the same frame's recorded SDL calls (what the engine adds; goal <= "
+              << fixed(replay_goal, 2) << ")\n";
+    std::cout << "  " << padded("screen", 22) << padded("calls", 7) << padded("bare us", 9) << padded("replay us", 11)
+              << padded("screen us", 11) << padded("/bare min med", 15) << padded("/replay min med", 17) << '\n';
     for (const auto& s : f.screens)
-        std::cout << "  " << padded(s.name, 22) << padded(fixed(s.bare_us, 1), 10) << padded(fixed(s.screen_us, 1), 11)
-                  << padded(fixed(s.ratio, 3), 8) << verdict(s.ratio <= frame_goal) << '\n';
-
+        std::cout << "  " << padded(s.name, 22) << padded(std::to_string(s.draw_calls), 7) << padded(fixed(s.bare_us, 1), 9)
+                  << padded(fixed(s.replay_us, 1), 11) << padded(fixed(s.screen_us, 1), 11)
+                  << padded(fixed(s.ratio_min, 2) + " " + fixed(s.ratio, 2), 15)
+                  << padded(fixed(s.replay_ratio_min, 3) + " " + fixed(s.replay_ratio, 3), 17)
+                  << verdict(s.replay_ratio <= replay_goal) << '\n';
     std::cout << "\nheap allocations over " << f.counted_frames
               << " steady-state frames (main thread: operator new / SDL_malloc / malloc; other threads apart)\n";
     std::cout << "  " << padded("screen", 22) << padded("new", 7) << padded("SDL", 7) << padded("malloc", 8)
@@ -163,25 +179,84 @@ void print_frames(const bench::Frame_figures& f, const bench::Frame_options& o)
               << " the attempts number)\n";
 }
 
-void print_startup(const bench::Startup_figures& s, double cpu_ratio, double wall_ratio)
+void print_idle(const bench::Idle_figures& f, const bench::Idle_options& o, double goal)
 {
-    std::cout << "\nstart-up to first presented frame, plus shutdown (child processes, " << s.runs
-              << " runs each, medians)\n"
-              << "  " << padded("program", 22) << padded("cpu ms", 10) << "wall ms\n"
-              << "  " << padded("game", 22) << padded(fixed(s.game.cpu_ms, 1), 10) << fixed(s.game.wall_ms, 1) << '\n'
-              << "  " << padded("bare SDL program", 22) << padded(fixed(s.bare.cpu_ms, 1), 10) << fixed(s.bare.wall_ms, 1)
-              << '\n'
-              << "  ratio cpu " << fixed(cpu_ratio, 2) << " (goal <= " << fixed(startup_goal, 1) << ", "
-              << verdict(cpu_ratio <= startup_goal) << "), wall " << fixed(wall_ratio, 2) << '\n';
+    std::cout << "\nidle CPU, " << f.driver << ": % of one core over " << fixed(o.window_s, 0) << " s, after "
+              << fixed(o.settle_s, 1) << " s to settle; " << o.rounds
+              << " rounds, all programs side by side in each, started in a rotating order\n";
+    if (!f.skipped.empty()) {
+        std::cout << "  skipped: " << f.skipped << '\n';
+        return;
+    }
+    std::cout << "  " << padded("program", 46) << padded("min %", 9) << padded("median %", 10) << "goal <= "
+              << fixed(goal, 1) << " % for the game\n";
+    for (const auto& r : f.rows) {
+        const bool game = r.name.rfind("game", 0) == 0;
+        std::cout << "  " << padded(r.name, 46) << padded(fixed(r.min_percent, 3), 9) << padded(fixed(r.median_percent, 3), 10)
+                  << (game ? verdict(r.median_percent <= goal) : "(yardstick)")
+                  << (r.output.empty() ? "" : "  renderer: " + r.output) << '\n';
+    }
 }
 
-void print_word_list(const bench::Word_list_figures& w, double ratio)
+std::vector<bench::Format_figures> measure_formats(const Options& options)
 {
-    std::cout << "\nword list: " << w.lines << " generated lines (3 to 12 letters, some with a space), "
-              << w.stored << " words kept\n"
-              << "  load_dictionary " << fixed(w.load_ms, 2) << " ms (goal < " << fixed(word_list_goal_ms, 0) << ", "
-              << verdict(w.load_ms < word_list_goal_ms) << "), std::getline into a vector " << fixed(w.getline_ms, 2)
-              << " ms, ratio " << fixed(ratio, 2) << '\n';
+    GE::init_media_libraries();
+    try {
+        auto figures = bench::measure_formats({"image.png", "triangle.png", "button.png", "button_small.png", "panel.png"},
+                                              options.frames.rounds, options.frames.frames);
+        GE::quit_media_libraries();
+        return figures;
+    } catch (...) {
+        GE::quit_media_libraries();
+        throw;
+    }
+}
+
+void print_formats(const std::vector<bench::Format_figures>& figures)
+{
+    std::cout << "\npicture formats: one blended copy of each picture at its size, from a texture made straight from the\n"
+              << "  decoded PNG (what the game does) and from one converted first to the renderer's first format;\n"
+              << "  software renderer, alternating chunks; min median in us\n"
+              << "  " << padded("picture", 20) << padded("size", 10) << padded("as loaded", 28) << "converted\n";
+    for (const auto& f : figures)
+        std::cout << "  " << padded(f.file, 20) << padded(std::to_string(f.width) + "x" + std::to_string(f.height), 10)
+                  << padded(f.loaded_format + " " + fixed(f.loaded_min, 1) + " " + fixed(f.loaded_us, 1), 28)
+                  << f.renderer_format << " " << fixed(f.converted_min, 1) << " " << fixed(f.converted_us, 1) << '\n';
+}
+
+bool idle_goal_met(const bench::Idle_figures& f, double goal)
+{
+    for (const auto& r : f.rows)
+        if (r.name.rfind("game", 0) == 0 && r.median_percent > goal)
+            return false;
+    return f.skipped.empty();
+}
+
+void print_startup(const bench::Startup_figures& s, double cpu_ratio)
+{
+    auto row = [](const std::string& name, const bench::Phase_costs& c) {
+        std::cout << "  " << padded(name, 22) << padded(fixed(c.first_min.cpu_ms, 1) + " " + fixed(c.first_median.cpu_ms, 1), 16)
+                  << padded(fixed(c.first_min.wall_ms, 1) + " " + fixed(c.first_median.wall_ms, 1), 16)
+                  << padded(fixed(c.shutdown_min.cpu_ms, 1) + " " + fixed(c.shutdown_median.cpu_ms, 1), 16)
+                  << fixed(c.shutdown_min.wall_ms, 1) + " " + fixed(c.shutdown_median.wall_ms, 1) << '\n';
+    };
+    std::cout << "\nstart-up to the first presented frame (from the spawn), and shutdown after it (to the exit)\n"
+              << "  child processes under the dummy drivers, " << s.runs << " runs each, alternating; min median in ms\n"
+              << "  " << padded("program", 22) << padded("first cpu", 16) << padded("first wall", 16)
+              << padded("shutdown cpu", 16) << "shutdown wall\n";
+    row("game", s.game);
+    row("bare SDL program", s.bare);
+    std::cout << "  first-frame cpu ratio (medians) " << fixed(cpu_ratio, 2) << " (goal <= " << fixed(startup_goal, 1) << ", "
+              << verdict(cpu_ratio <= startup_goal) << "); the shutdown wall time is mostly SDL's dummy audio"
+              << " driver closing (it sleeps), in both programs\n";
+}
+
+void print_word_list(const std::string& what, const bench::Word_list_figures& w, double ratio)
+{
+    std::cout << "  " << padded(what, 34) << padded(std::to_string(w.lines), 8) << padded(std::to_string(w.stored), 8)
+              << padded(fixed(w.load_min, 2) + " " + fixed(w.load_ms, 2), 14)
+              << padded(fixed(w.destroy_min, 2) + " " + fixed(w.destroy_ms, 2), 14) << padded(fixed(w.getline_ms, 2), 11)
+              << padded(fixed(ratio, 2), 7) << verdict(w.load_ms < word_list_goal_ms) << '\n';
 }
 
 int run(const Options& options)
@@ -197,32 +272,83 @@ int run(const Options& options)
               << "run folder: " << std::filesystem::current_path().string() << '\n'
               << std::flush;
 
+    const std::string folder = profile.path.string();
+    const std::vector<bench::Idle_program> idle_programs{
+        {"game: main menu (tarnavel-umbrane itself)", TU_GAME_EXECUTABLE, {}},
+        {"game: main menu", TU_BENCH_IDLE, {"main_menu", folder}},
+        {"game: play", TU_BENCH_IDLE, {"play", folder}},
+        {"game: settings", TU_BENCH_IDLE, {"settings", folder}},
+        {"bare SDL loop presenting every frame", TU_BENCH_BARE_LOOP, {"present"}},
+        {"bare SDL loop waiting for events", TU_BENCH_BARE_LOOP, {"wait"}},
+    };
+    const auto idle_x = bench::measure_idle("Xvfb", idle_programs, options.idle, folder);
+    print_idle(idle_x, options.idle, idle_goal_xvfb);
+    std::cout << std::flush;
+    const auto idle_dummy = bench::measure_idle("dummy", idle_programs, options.idle, folder);
+    print_idle(idle_dummy, options.idle, idle_goal_dummy);
+    std::cout << std::flush;
+
     const bench::Frame_figures frames = bench::measure_frames(options.frames);
     print_frames(frames, options.frames);
     std::cout << std::flush;
 
-    const auto startup = bench::measure_startup(TU_BENCH_FIRST_FRAME, TU_BENCH_BARE_START, profile.path.string(),
-                                                options.startup_runs);
-    const double cpu_ratio = startup.game.cpu_ms / startup.bare.cpu_ms;
-    const double wall_ratio = startup.game.wall_ms / startup.bare.wall_ms;
-    print_startup(startup, cpu_ratio, wall_ratio);
+    const auto formats = measure_formats(options);
+    print_formats(formats);
+    std::cout << std::flush;
+
+    const auto startup = bench::measure_startup(TU_BENCH_FIRST_FRAME, TU_BENCH_BARE_START, folder, options.startup_runs);
+    const double cpu_ratio = startup.game.first_median.cpu_ms / startup.bare.first_median.cpu_ms;
+    print_startup(startup, cpu_ratio);
 
     const auto list_file = profile.path / "word_list.txt";
     bench::write_word_list(list_file, word_list_lines, word_list_seed);
-    const auto words = bench::measure_word_list(list_file, word_list_lines, options.word_list_runs);
-    const double list_ratio = words.load_ms / words.getline_ms;
-    print_word_list(words, list_ratio);
+    const auto generated = bench::measure_word_list(list_file, options.word_list_runs);
+    const auto real = bench::measure_word_list("dictionary.txt", options.word_list_runs);
+    std::cout << "\nword lists: Game::load_dictionary and the destruction of what it loaded, next to std::getline into"
+              << " a vector;\n  " << options.word_list_runs << " runs each, alternating; min median in ms\n"
+              << "  " << padded("file", 34) << padded("lines", 8) << padded("kept", 8) << padded("load", 14)
+              << padded("destroy", 14) << padded("getline", 11) << padded("ratio", 7) << "goal: load < "
+              << fixed(word_list_goal_ms, 0) << " ms\n";
+    print_word_list("dictionary.txt (the game's own)", real, real.load_ms / real.getline_ms);
+    print_word_list(std::to_string(word_list_lines) + " generated lines", generated, generated.load_ms / generated.getline_ms);
+    for (const auto* w : {&real, &generated})
+        if (!w->warnings.empty())
+            std::cout << "  the loader said (once per load, kept out of the timing's output): " << w->warnings;
 
-    std::cout << "\nsummary: frame ratios";
     const char* const short_names[] = {"main", "play", "lost", "settings"};
+    auto idle_list = [](const bench::Idle_figures& f) {
+        if (!f.skipped.empty())
+            return std::string(" skipped");
+        std::string text;
+        const char* const names[] = {"exe", "main", "play", "settings", "present-loop", "wait-loop"};
+        for (std::size_t i = 0; i < f.rows.size(); ++i)
+            text += std::string(" ") + names[i] + " " + fixed(f.rows[i].median_percent, 2);
+        return text;
+    };
+    std::cout << "\nsummary: idle % Xvfb" << idle_list(idle_x) << " (goal <= " << fixed(idle_goal_xvfb, 1) << ", "
+              << verdict(idle_goal_met(idle_x, idle_goal_xvfb)) << "); idle % dummy" << idle_list(idle_dummy)
+              << " (goal <= " << fixed(idle_goal_dummy, 1) << ", " << verdict(idle_goal_met(idle_dummy, idle_goal_dummy))
+              << "); frame/replay";
+    bool replay_met = true;
+    for (std::size_t i = 0; i < frames.screens.size(); ++i) {
+        std::cout << ' ' << short_names[i] << ' ' << fixed(frames.screens[i].replay_ratio, 3);
+        replay_met = replay_met && frames.screens[i].replay_ratio <= replay_goal;
+    }
+    std::cout << " (goal <= " << fixed(replay_goal, 2) << ", " << verdict(replay_met) << "); frame/bare";
     for (std::size_t i = 0; i < frames.screens.size(); ++i)
         std::cout << ' ' << short_names[i] << ' ' << fixed(frames.screens[i].ratio, 2);
-    std::cout << " (goal <= " << fixed(frame_goal, 2) << "); allocations/frame";
+    std::cout << "; allocations/frame";
     for (const auto& s : frames.screens)
         std::cout << ' ' << per_frame(s.allocations.main_thread(), frames.counted_frames);
-    std::cout << "; click/frame " << fixed(frames.click_ratio, 2) << "; start-up cpu ratio " << fixed(cpu_ratio, 2)
-              << " (goal <= " << fixed(startup_goal, 1) << "); word list " << fixed(words.load_ms, 1) << " ms (goal < "
-              << fixed(word_list_goal_ms, 0) << "), ratio " << fixed(list_ratio, 2) << '\n';
+    std::cout << "; converted/loaded picture";
+    for (const auto& f : formats)
+        std::cout << ' ' << f.file.substr(0, f.file.find('.')) << ' ' << fixed(f.converted_us / f.loaded_us, 2);
+    std::cout << "; click/frame " << fixed(frames.click_ratio, 2) << "; first frame cpu "
+              << fixed(startup.game.first_median.cpu_ms, 1) << " ms wall " << fixed(startup.game.first_median.wall_ms, 1)
+              << " ms (cpu ratio " << fixed(cpu_ratio, 2) << "), shutdown wall " << fixed(startup.game.shutdown_median.wall_ms, 1)
+              << " ms; dictionary.txt load " << fixed(real.load_ms, 2) << " ms destroy " << fixed(real.destroy_ms, 2)
+              << " ms; generated load " << fixed(generated.load_ms, 1) << " ms destroy " << fixed(generated.destroy_ms, 1)
+              << " ms\n";
     return 0;
 }
 

@@ -5,7 +5,11 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <vector>
 
@@ -17,23 +21,63 @@ namespace {
 
 double milliseconds(const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; }
 
-// One run of the program, measured by the kernel's accounting of the child.
-Process_cost run_once(const std::string& program, const std::string& argument)
+double monotonic_ms()
 {
-    std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>(argument.c_str()), nullptr};
-    const auto start = Clock::now();
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+struct Run {
+    Process_cost first;
+    Process_cost shutdown;
+};
+
+// One run of the program, split at its first present by the report the child writes.
+Run run_once(const std::string& program, const std::string& profile)
+{
+    const std::string report = profile + "/first-frame.txt";
+    std::filesystem::remove(report);
+    std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>(profile.c_str()),
+                            const_cast<char*>(report.c_str()), nullptr};
+    const double start = monotonic_ms();
     pid_t pid = 0;
-    if (const int error = posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ); error != 0)
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
         throw std::runtime_error("cannot start " + program);
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid)
         throw std::runtime_error("lost the child " + program);
-    const double wall = seconds_between(start, Clock::now()) * 1e3;
+    const double end = monotonic_ms();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error(program + " failed (status " + std::to_string(status) + ")");
-    return Process_cost{milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime), wall};
+    std::ifstream in(report);
+    double first_cpu = 0.0;
+    double first_at = 0.0;
+    if (!(in >> first_cpu >> first_at))
+        throw std::runtime_error(program + " presented no frame (no " + report + ")");
+    const double cpu = milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+    return Run{Process_cost{first_cpu, first_at - start}, Process_cost{cpu - first_cpu, end - first_at}};
 }
+
+struct Samples {
+    std::vector<double> first_cpu, first_wall, shutdown_cpu, shutdown_wall;
+    void add(const Run& r)
+    {
+        first_cpu.push_back(r.first.cpu_ms);
+        first_wall.push_back(r.first.wall_ms);
+        shutdown_cpu.push_back(r.shutdown.cpu_ms);
+        shutdown_wall.push_back(r.shutdown.wall_ms);
+    }
+    Phase_costs costs() const
+    {
+        auto least = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
+        return Phase_costs{{least(first_cpu), least(first_wall)},
+                           {median(first_cpu), median(first_wall)},
+                           {least(shutdown_cpu), least(shutdown_wall)},
+                           {median(shutdown_cpu), median(shutdown_wall)}};
+    }
+};
 
 }  // namespace
 
@@ -42,20 +86,18 @@ Startup_figures measure_startup(const std::string& game_program, const std::stri
 {
     run_once(game_program, profile);
     run_once(bare_program, profile);
-    std::vector<double> game_cpu, game_wall, bare_cpu, bare_wall;
+    Samples game, bare;
     for (int i = 0; i < runs; ++i) {
-        const Process_cost bare = run_once(bare_program, profile);
-        const Process_cost game = run_once(game_program, profile);
-        bare_cpu.push_back(bare.cpu_ms);
-        bare_wall.push_back(bare.wall_ms);
-        game_cpu.push_back(game.cpu_ms);
-        game_wall.push_back(game.wall_ms);
+        // Each kind first in turn.
+        if (i % 2 == 0) {
+            bare.add(run_once(bare_program, profile));
+            game.add(run_once(game_program, profile));
+        } else {
+            game.add(run_once(game_program, profile));
+            bare.add(run_once(bare_program, profile));
+        }
     }
-    Startup_figures figures;
-    figures.game = Process_cost{median(game_cpu), median(game_wall)};
-    figures.bare = Process_cost{median(bare_cpu), median(bare_wall)};
-    figures.runs = runs;
-    return figures;
+    return Startup_figures{game.costs(), bare.costs(), runs};
 }
 
 }  // namespace bench

@@ -3,7 +3,11 @@
 #include "bench/timing.hpp"
 #include "game/words/dictionary.hpp"
 
+#include <algorithm>
 #include <fstream>
+#include <iostream>
+#include <sstream>
+#include <memory>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -15,15 +19,35 @@ namespace {
 
 constexpr int longest_stored = 10;
 
-std::size_t load_with_game(const std::filesystem::path& file, double& ms)
+// Keeps what is written to std::cerr while it lives (the loader's warning about skipped lines),
+// so that ten loads print it once.
+class Captured_errors {
+public:
+    Captured_errors() : previous(std::cerr.rdbuf(text.rdbuf())) {}
+    ~Captured_errors() { std::cerr.rdbuf(previous); }
+    Captured_errors(const Captured_errors&) = delete;
+    Captured_errors& operator=(const Captured_errors&) = delete;
+    std::string str() const { return text.str(); }
+
+private:
+    std::ostringstream text;
+    std::streambuf* previous;
+};
+
+std::size_t load_with_game(const std::filesystem::path& file, double& load_ms, double& destroy_ms, std::string& warnings)
 {
-    Game::Dictionary dictionary;
+    auto dictionary = std::make_unique<Game::Dictionary>();
+    Captured_errors errors;
     const auto start = Clock::now();
-    Game::load_dictionary(file.string(), dictionary, longest_stored);
-    ms = seconds_between(start, Clock::now()) * 1e3;
+    Game::load_dictionary(file.string(), *dictionary, longest_stored);
+    load_ms = seconds_between(start, Clock::now()) * 1e3;
+    warnings = errors.str();
     std::size_t stored = 0;
-    for (const auto& words : dictionary)
+    for (const auto& words : *dictionary)
         stored += words.size();
+    const auto before_destruction = Clock::now();
+    dictionary.reset();
+    destroy_ms = seconds_between(before_destruction, Clock::now()) * 1e3;
     return stored;
 }
 
@@ -61,22 +85,27 @@ void write_word_list(const std::filesystem::path& file, int lines, unsigned seed
         throw std::runtime_error("cannot write the word list " + file.string());
 }
 
-Word_list_figures measure_word_list(const std::filesystem::path& file, int lines, int runs)
+Word_list_figures measure_word_list(const std::filesystem::path& file, int runs)
 {
     Word_list_figures figures;
-    figures.lines = lines;
     double ms = 0.0;
-    load_with_getline(file, ms);
-    figures.stored = load_with_game(file, ms);
-    std::vector<double> load, plain;
+    double destroy = 0.0;
+    figures.lines = load_with_getline(file, ms);
+    figures.stored = load_with_game(file, ms, destroy, figures.warnings);
+    std::vector<double> load, destruction, plain;
     for (int i = 0; i < runs; ++i) {
-        if (load_with_getline(file, ms) != static_cast<std::size_t>(lines))
-            throw std::runtime_error("the word list does not have the lines written");
+        if (load_with_getline(file, ms) != figures.lines)
+            throw std::runtime_error("the word list " + file.string() + " changed while it was measured");
         plain.push_back(ms);
-        load_with_game(file, ms);
+        std::string ignored;
+        load_with_game(file, ms, destroy, ignored);
         load.push_back(ms);
+        destruction.push_back(destroy);
     }
+    figures.load_min = *std::min_element(load.begin(), load.end());
     figures.load_ms = median(load);
+    figures.destroy_min = *std::min_element(destruction.begin(), destruction.end());
+    figures.destroy_ms = median(destruction);
     figures.getline_ms = median(plain);
     return figures;
 }

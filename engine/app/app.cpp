@@ -3,6 +3,7 @@
 #include "engine/app/errors.hpp"
 #include "engine/app/window_fit.hpp"
 
+#include <cstring>
 #include <iostream>
 
 namespace GE {
@@ -20,6 +21,20 @@ SDL_Renderer* create_renderer(SDL_Window* window)
         if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags))
             return renderer;
     throw_sdl_error("SDL_CreateRenderer");
+}
+
+// SDL_WaitEvent sleeps on the window system's connection. The headless drivers have none, so SDL
+// polls them every millisecond, which alone costs 1.5 to 2.5 % of a core; every 10 ms is plenty
+// for tests and benchmarks, the only users of those drivers.
+constexpr Uint32 headless_poll_ms = 10;
+// SDL turns SIGINT, SIGTERM (and so a hang-up) into a quit only when it pumps events, and its X11
+// wait does not return for a signal: wake up now and then so that a quit request gets in.
+constexpr int signal_check_ms = 250;
+
+bool has_nothing_to_wait_on()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
 }
 
 // How long a window reduced to the display may wait for its frame at start, and then for the
@@ -104,6 +119,7 @@ App::App(const std::string& title, SDL_Color background, const Settings& display
     renderer.window = &window;
     renderer.background = background;
     renderer.stripes = false;
+    headless = has_nothing_to_wait_on();
 }
 
 App::~App()
@@ -120,33 +136,64 @@ bool App::handle_event(const SDL_Event&) { return false; }
 void App::run()
 {
     start();
+    request_frame();
     while (true) {
         const Uint64 frame_start = SDL_GetPerformanceCounter();
-        const Event_batch batch = handle_pending_events();
-        draw();
-        if (batch.stop)
+        if (!step(true))
             return;
         pace_frame(frame_start);
     }
 }
 
-App::Event_batch App::handle_pending_events()
+bool App::step(bool may_wait)
 {
-    Event_batch batch;
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        batch.any = true;
-        if (event.type == SDL_QUIT || !handle_event(event))
-            batch.stop = true;
+    const bool keep_running = take_events(may_wait && !frame_due);
+    if (frame_due || !keep_running) {
+        // Cleared before drawing, so that the frame itself can ask for the next one.
+        frame_due = false;
+        draw();
     }
-    return batch;
+    return keep_running;
+}
+
+bool App::take_events(bool wait)
+{
+    bool keep_running = true;
+    SDL_Event event;
+    if (wait) {
+        wait_for_event(event);
+        keep_running = take_event(event);
+    }
+    while (SDL_PollEvent(&event))
+        keep_running = take_event(event) && keep_running;
+    return keep_running;
+}
+
+void App::wait_for_event(SDL_Event& event) const
+{
+    if (!headless) {
+        while (SDL_WaitEventTimeout(&event, signal_check_ms) == 0) {
+        }
+        return;
+    }
+    while (!SDL_PollEvent(&event))
+        SDL_Delay(headless_poll_ms);
+}
+
+bool App::take_event(const SDL_Event& event)
+{
+    // Any event may change what the screen shows (a click, a window shown again or resized).
+    frame_due = true;
+    if (event.type == SDL_QUIT)
+        return false;
+    return handle_event(event);
 }
 
 void App::pace_frame(Uint64 frame_start)
 {
-    // Vsync normally paces the loop. Where presenting does not wait (software rendering, many
-    // virtual machines, Xvfb) the loop would spin a core at 100 % on a still menu, so the rest of
-    // the display's refresh period is slept away instead.
+    // Vsync normally paces the frames. Where presenting does not wait (software rendering, many
+    // virtual machines, Xvfb) a stream of events or requested frames would draw as fast as the core
+    // allows, so the rest of the display's refresh period is slept away instead.
     SDL_DisplayMode mode{};
     const int refresh_hz = SDL_GetWindowDisplayMode(window.handle, &mode) == 0 && mode.refresh_rate > 0
                                ? mode.refresh_rate

@@ -22,20 +22,24 @@ public:
     // Draws one frame; the App itself draws nothing.
     void draw() override;
     using Display_object_container::draw;
-    // Calls start(), then handles each batch of pending events and draws one frame, until a batch
-    // asks to stop (its frame is still drawn); paced to the display's refresh rate.
+    // Calls start(), draws the first frame, then waits while the last presented frame is current;
+    // each batch of events gets one frame. Returns after the batch that asks to stop and one more
+    // frame; paced to the display's refresh rate while frames are asked for.
     void run();
     // Called once before the first frame: where a concrete App composes its first screen.
     virtual void start() {}
-    // What one batch of pending events did.
-    struct Event_batch {
-        bool any = false;   // at least one event arrived: the picture may have changed
-        bool stop = false;  // a quit, or an event handle_event() declined
-    };
-    // Hands every pending event to handle_event() (a quit stops without being passed on).
-    Event_batch handle_pending_events();
     // Returns whether to keep running; the App itself stops on any event.
     virtual bool handle_event(const SDL_Event& event);
+
+    // One pass of the loop: the pending events (waiting for the first when may_wait is set and the
+    // frame is current), then one frame when it is due or the loop stops. Returns whether to go on.
+    // A host that cannot block (a browser's frame callback) calls it with may_wait false.
+    bool step(bool may_wait);
+    // Asks for one more frame although no event came: anything that moves calls it once per frame
+    // while it moves (from draw() too), a change the player should see calls it once.
+    void request_frame() { frame_due = true; }
+    // Whether what was last presented is out of date: an event was handled or a frame was requested.
+    bool frame_requested() const { return frame_due; }
 
     Window window;
     Renderer renderer;
@@ -47,7 +51,16 @@ protected:
     void render_frame();
 
 private:
+    // Hands every pending event on; waits for the first one when wait is set. Returns false once a
+    // quit came or an event asked to stop; the rest of the batch is still handled.
+    bool take_events(bool wait);
+    bool take_event(const SDL_Event& event);
+    void wait_for_event(SDL_Event& event) const;
     void pace_frame(Uint64 frame_start);
+
+    bool frame_due = true;
+    // The video driver has nothing to block on (dummy, offscreen): waiting is polling there.
+    bool headless = false;
 };
 
 }  // namespace GE

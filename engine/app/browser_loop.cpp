@@ -14,22 +14,16 @@ EM_JS(void, page_game_stopped, (int ok), { if (Module.gameStopped) Module.gameSt
 
 struct Running {
     Browser_run run;
-    bool drawn = false;
 };
 
 void animation_frame(void* data)
 {
     Running& running = *static_cast<Running*>(data);
-    App::Event_batch batch;
-    const bool ok = running.run.guarded([&] {
-        batch = running.run.app->handle_pending_events();
-        // The canvas keeps showing the last frame, so an unchanged picture need not be drawn again.
-        if (batch.any || !running.drawn) {
-            running.run.app->draw();
-            running.drawn = true;
-        }
-    });
-    if (ok && !batch.stop)
+    bool keep_running = true;
+    // The canvas keeps showing the last frame: a step draws only when events came or a frame was
+    // asked for, and never waits (the browser calls again on its next animation frame).
+    const bool ok = running.run.guarded([&] { keep_running = running.run.app->step(false); });
+    if (ok && keep_running)
         return;
     emscripten_cancel_main_loop();
     running.run.stopped(running.run.app, ok);

@@ -105,6 +105,18 @@ void Renderer::clear() const
     check(SDL_SetRenderDrawBlendMode(handle, SDL_BLENDMODE_BLEND), "SDL_SetRenderDrawBlendMode");
 }
 
+void Renderer::fill_rect(const SDL_FRect& rect, SDL_Color color) const
+{
+    set_draw_color(color);
+    if (color.a != SDL_ALPHA_OPAQUE) {
+        check(SDL_RenderFillRectF(handle, &rect), "SDL_RenderFillRectF");
+        return;
+    }
+    check(SDL_SetRenderDrawBlendMode(handle, SDL_BLENDMODE_NONE), "SDL_SetRenderDrawBlendMode");
+    check(SDL_RenderFillRectF(handle, &rect), "SDL_RenderFillRectF");
+    check(SDL_SetRenderDrawBlendMode(handle, SDL_BLENDMODE_BLEND), "SDL_SetRenderDrawBlendMode");
+}
+
 void Renderer::draw_frame(const SDL_FRect& rect, SDL_Color color, int thickness) const
 {
     set_draw_color(color);

@@ -38,6 +38,9 @@ struct Renderer {
     void clear() const;
     // Sets the draw colour; throws SDL_runtime_error when SDL refuses.
     void set_draw_color(SDL_Color color) const;
+    // Fills the rectangle with the colour; an opaque colour is written without blending (the same
+    // pixels, much cheaper on the software renderer). Leaves the draw colour set and blending on.
+    void fill_rect(const SDL_FRect& rect, SDL_Color color) const;
     // Nested one-pixel outlines, each one pixel further in; sets the colour even for thickness <= 0.
     void draw_frame(const SDL_FRect& rect, SDL_Color color, int thickness) const;
     // The interface scale of its window; 1 without one.

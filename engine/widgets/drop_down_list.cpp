@@ -1,6 +1,5 @@
 #include "engine/widgets/drop_down_list.hpp"
 
-#include "engine/app/errors.hpp"
 #include "engine/app/window.hpp"
 #include "engine/media/resource_cache.hpp"
 
@@ -97,9 +96,7 @@ void Drop_down_list::draw_open_column(const SDL_FRect& box, const SDL_FPoint& or
     fill_color.a = color.a;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const SDL_FRect item_box = open_box(box, i);
-        renderer->set_draw_color(fill_color);
-        if (SDL_RenderFillRectF(renderer->handle, &item_box) != 0)
-            throw_sdl_error("SDL_RenderFillRectF");
+        renderer->fill_rect(item_box, fill_color);
         renderer->draw_frame(item_box, color, frame_thickness);
         draw_item(*items[i], open_box_offset(i), origin);
     }

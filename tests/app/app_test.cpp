@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,12 +39,12 @@ public:
     }
     void draw() override
     {
-        ++frames;
+        const int frame = ++frames;
         if (on_frame)
-            on_frame(frames);
+            on_frame(frame);
     }
     std::vector<Uint32> handled;
-    int frames = 0;
+    std::atomic<int> frames = 0;
     Uint32 stop_on = 0;
     std::function<void(int)> on_frame;
 };
@@ -68,23 +70,6 @@ TEST_F(Main_loop, quit_ends_after_its_batch_and_one_more_frame)
     EXPECT_EQ(app->handled, (std::vector<Uint32>{SDL_MOUSEMOTION}));
 }
 
-TEST_F(Main_loop, one_frame_after_every_batch_including_empty_ones)
-{
-    auto app = std::make_shared<Recording_app>();
-    empty_queue();
-    app->stop_on = SDL_USEREVENT;
-    app->on_frame = [](int frame) {
-        if (frame == 3) {
-            push(SDL_MOUSEMOTION);
-            push(SDL_USEREVENT);
-            push(SDL_KEYDOWN);
-        }
-    };
-    app->run();
-    EXPECT_EQ(app->frames, 4);
-    EXPECT_EQ(app->handled, (std::vector<Uint32>{SDL_MOUSEMOTION, SDL_USEREVENT, SDL_KEYDOWN}));
-}
-
 // Pushes a quit after a delay unless it is cancelled first, so a loop that would never stop ends
 // the test with a failure instead of a hang; fired() tells which event ended the loop.
 class Deadline {
@@ -106,6 +91,83 @@ private:
     SDL_TimerID timer;
     std::atomic<bool> expired{false};
 };
+
+TEST_F(Main_loop, one_frame_after_every_batch_and_every_requested_frame)
+{
+    auto app = std::make_shared<Recording_app>();
+    empty_queue();
+    app->stop_on = SDL_USEREVENT;
+    app->on_frame = [&app](int frame) {
+        // Frames 1 and 2 ask for the next one, as something moving would; no event comes meanwhile.
+        if (frame < 3)
+            app->request_frame();
+        if (frame == 3) {
+            push(SDL_MOUSEMOTION);
+            push(SDL_USEREVENT);
+            push(SDL_KEYDOWN);
+        }
+    };
+    const Deadline deadline(5000);
+    ASSERT_TRUE(deadline.armed()) << SDL_GetError();
+    app->run();
+    EXPECT_FALSE(deadline.fired());
+    EXPECT_EQ(app->frames, 4);
+    EXPECT_EQ(app->handled, (std::vector<Uint32>{SDL_MOUSEMOTION, SDL_USEREVENT, SDL_KEYDOWN}));
+}
+
+TEST_F(Main_loop, a_still_screen_draws_no_frame_until_an_event_arrives)
+{
+    auto app = std::make_shared<Recording_app>();
+    empty_queue();
+    app->stop_on = SDL_USEREVENT;
+    std::atomic<int> frames_before_event = -1;
+    const Deadline deadline(5000);
+    ASSERT_TRUE(deadline.armed()) << SDL_GetError();
+    std::thread later([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        frames_before_event = app->frames.load();
+        push(SDL_USEREVENT);
+    });
+    app->run();
+    later.join();
+    EXPECT_FALSE(deadline.fired());
+    // The first frame at start, then nothing for 300 ms, then one frame for the event's batch.
+    EXPECT_EQ(frames_before_event, 1);
+    EXPECT_EQ(app->frames, 2);
+    EXPECT_EQ(app->handled, (std::vector<Uint32>{SDL_USEREVENT}));
+}
+
+TEST_F(Main_loop, every_kind_of_event_gets_its_frame)
+{
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_Event resized = exposed;
+    resized.window.event = SDL_WINDOWEVENT_RESIZED;
+    SDL_Event focus = exposed;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    SDL_Event release{};
+    release.type = SDL_MOUSEBUTTONUP;
+    for (const SDL_Event& event : {exposed, resized, focus, motion, release}) {
+        auto app = std::make_shared<Recording_app>();
+        empty_queue();
+        app->stop_on = SDL_USEREVENT;
+        app->on_frame = [&event](int frame) {
+            SDL_Event copy = event;
+            if (frame == 1)
+                SDL_PushEvent(&copy);
+            if (frame == 2)
+                push(SDL_USEREVENT);
+        };
+        const Deadline deadline(5000);
+        ASSERT_TRUE(deadline.armed()) << SDL_GetError();
+        app->run();
+        EXPECT_FALSE(deadline.fired()) << "event type " << event.type << ", window event " << int(event.window.event);
+        EXPECT_EQ(app->frames, 3) << "event type " << event.type;
+    }
+}
 
 TEST_F(Main_loop, a_plain_app_stops_on_its_first_other_event)
 {
@@ -153,6 +215,31 @@ TEST(Frame, stripes_follow_a_resized_window_and_stay_off_by_default)
     app->draw_without_present();
     EXPECT_TRUE(same_color(read_pixel(app->renderer.handle, 1023, 763), SDL_Color{20, 20, 20, 255}));
     EXPECT_TRUE(same_color(read_pixel(app->renderer.handle, 1023, 765), SDL_Color{0, 0, 0, 255}));
+}
+
+// Opaque fills skip blending (the same pixels, cheaper); translucent ones still blend; either way
+// blending is on again afterwards for what the frame draws next.
+TEST(Frame, fill_rect_writes_opaque_colours_and_blends_translucent_ones)
+{
+    struct Case {
+        SDL_Color fill;
+        SDL_Color expected;
+    };
+    for (const Case c : {Case{SDL_Color{200, 100, 50, 255}, SDL_Color{200, 100, 50, 255}},
+                         Case{SDL_Color{255, 255, 255, 128}, SDL_Color{128, 128, 255, 255}}}) {
+        auto app = test::make_test_app(40, 40);
+        app->renderer.background = SDL_Color{0, 0, 255, 255};
+        app->renderer.clear();
+        app->renderer.fill_rect(SDL_FRect{10.0f, 10.0f, 20.0f, 20.0f}, c.fill);
+        SDL_Renderer* r = app->renderer.handle;
+        const SDL_Color inside = read_pixel(r, 15, 15);
+        EXPECT_LE(std::abs(inside.r - c.expected.r) + std::abs(inside.g - c.expected.g) + std::abs(inside.b - c.expected.b), 3)
+            << test::to_string(inside);
+        EXPECT_TRUE(same_color(read_pixel(r, 9, 15), SDL_Color{0, 0, 255, 255}));
+        SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+        SDL_GetRenderDrawBlendMode(r, &mode);
+        EXPECT_EQ(mode, SDL_BLENDMODE_BLEND) << "alpha " << int(c.fill.a);
+    }
 }
 
 TEST(Frame, draw_frame_nests_outlines_one_pixel_in)

@@ -1,7 +1,10 @@
 // Plays the assembled game to each of its screens at two window sizes and saves what the player
 // would see as PNG files (in build/<preset>/screenshots/), checking on the way that each screen
-// shows what it must.
+// shows what it must. The words come from a fixed random sequence, so two builds give the same
+// pictures: with TU_SCREENSHOT_REFERENCE naming a folder of an earlier build's screenshots, each one
+// must match its reference within 2/255 per channel (what a pixel-format conversion may round).
 #include "engine/app/settings.hpp"
+#include "engine/media/resource_cache.hpp"
 #include "engine/widgets/drop_down_list.hpp"
 #include "game/screens/make_game.hpp"
 #include "game/screens/settings_menu.hpp"
@@ -14,6 +17,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iostream>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -32,6 +38,39 @@ struct Size {
 
 std::string size_name(Size s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
 
+constexpr int tolerance = 2;
+
+// Compares a screenshot with the same-named one in the reference folder, when one is given.
+void compare_with_reference(const SDL_Surface* shot, const std::filesystem::path& file)
+{
+    const char* folder = std::getenv("TU_SCREENSHOT_REFERENCE");
+    if (!folder || !*folder)
+        return;
+    const auto reference_file = std::filesystem::path(folder) / file.filename();
+    SDL_Surface* loaded = IMG_Load(test::narrow(reference_file).c_str());
+    ASSERT_NE(loaded, nullptr) << SDL_GetError();
+    SDL_Surface* reference = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(reference, nullptr) << SDL_GetError();
+    ASSERT_EQ(reference->w, shot->w);
+    ASSERT_EQ(reference->h, shot->h);
+    int largest = 0;
+    long differing = 0;
+    for (int y = 0; y < shot->h; ++y) {
+        const auto* a = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch;
+        const auto* b = static_cast<const Uint8*>(reference->pixels) + y * reference->pitch;
+        for (int i = 0; i < shot->w * 4; ++i) {
+            const int d = std::abs(int(a[i]) - int(b[i]));
+            largest = std::max(largest, d);
+            differing += d > 0 ? 1 : 0;
+        }
+    }
+    SDL_FreeSurface(reference);
+    std::cout << file.filename().string() << ": largest difference " << largest << "/255, " << differing
+              << " channel values differ\n";
+    EXPECT_LE(largest, tolerance) << file.filename().string() << " against " << reference_file.string();
+}
+
 class Screenshots : public ::testing::TestWithParam<Size> {
 protected:
     void SetUp() override
@@ -45,6 +84,8 @@ protected:
     }
     void TearDown() override
     {
+        // As the entry does: cached textures go while their renderer still exists.
+        GE::resource_cache().clear_textures();
         game.reset();
         Game::set_random_source({});
         GE::settings = GE::Settings{};
@@ -90,6 +131,7 @@ protected:
         std::filesystem::create_directories(dir);
         const auto file = dir / (name + "-" + size_name(GetParam()) + ".png");
         EXPECT_EQ(IMG_SavePNG(shot, test::narrow(file).c_str()), 0) << SDL_GetError();
+        compare_with_reference(shot, file);
         SDL_FreeSurface(shot);
     }
 

@@ -1,0 +1,42 @@
+// The game as its entry starts it, on the screen named by the first argument; it then runs until
+// it is stopped (SIGINT). tu_bench measures what it costs while nothing happens. The drivers come
+// from the environment, so the same program runs headless and in an X server.
+#include "engine/app/entry.hpp"
+#include "game/screens/make_game.hpp"
+#include "game/screens/title.hpp"
+#include "game/words/words_puzzle.hpp"
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+
+namespace {
+
+std::string screen;
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // The profile folder is required, so a run by hand never reads or writes a player's saves.
+    screen = argc == 3 ? argv[1] : "";
+    if (screen != "main_menu" && screen != "play" && screen != "settings") {
+        std::cerr << "usage: " << argv[0] << " main_menu|play|settings PROFILE_FOLDER   (started by tu_bench)\n";
+        return 2;
+    }
+    setenv("USERPROFILE", argv[2], 1);
+    setenv("HOME", argv[2], 1);
+    unsetenv("XDG_DATA_HOME");
+    return GE::run_application(Game::title, [] {
+        auto game = Game::make_game();
+        // run() composes the screen that these two name, as after the player's clicks.
+        if (screen == "play") {
+            game->screen = Game::Screen::play;
+            game->state = Game::Game_state::playing;
+        } else if (screen == "settings") {
+            game->screen = Game::Screen::settings;
+        }
+        return std::unique_ptr<GE::App>(std::move(game));
+    });
+}
