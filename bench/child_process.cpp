@@ -62,7 +62,18 @@ Child_process::Child_process(const std::string& program, const std::vector<std::
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (pass_fd >= 0)
         posix_spawn_file_actions_adddup2(&actions, pass_fd, 3);
-    const int error = posix_spawn(&id, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    // A benchmark started from a script's background job inherits SIGINT ignored, and SDL leaves an
+    // ignored signal alone: the children get the default back, so SIGINT reaches SDL as a quit.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGINT);
+    sigaddset(&defaults, SIGTERM);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    const int error = posix_spawn(&id, program.c_str(), &actions, &attributes, argv.data(), envp.data());
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0)
         throw std::runtime_error("cannot start " + program + ": " + std::strerror(error));
