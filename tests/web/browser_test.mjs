@@ -196,11 +196,24 @@ try {
               `(${(moving.ticks / 2).toFixed(1)} animation frames per second)`);
 
   // Where the buttons are, for the window size in force: the layouts centre the settings panel,
-  // put the main menu's buttons at 40 % of the height and the overlay's Menu button in the corner.
+  // put the main menu's buttons at 40 % of the height and the overlay's Menu button in the corner,
+  // and every size grows with the interface scale, min(w / 800, h / 600) but never below 1.
   const canvasSize = () => page.evaluate('[canvas.width, canvas.height]');
-  const centred = async (x, y) => { const [w, h] = await canvasSize(); return [x + (w - 800) / 2, y + (h - 600) / 2]; };
-  const menuButton = async (i) => { const [w, h] = await canvasSize(); return [w / 2, Math.round(0.4 * h) + 28 + 72 * i]; };
-  const overlayMenu = async () => { const [w, h] = await canvasSize(); return [w - 95, h - 42]; };
+  const scale = (w, h) => Math.max(1, Math.min(w / 800, h / 600));
+  const centred = async (x, y) => {
+    const [w, h] = await canvasSize();
+    const s = scale(w, h);
+    return [Math.round(w / 2 + (x - 400) * s), Math.round(h / 2 + (y - 300) * s)];
+  };
+  const menuButton = async (i) => {
+    const [w, h] = await canvasSize();
+    return [Math.round(w / 2), Math.round(0.4 * h + (28 + 72 * i) * scale(w, h))];
+  };
+  const overlayMenu = async () => {
+    const [w, h] = await canvasSize();
+    const s = scale(w, h);
+    return [Math.round(w - 95 * s), Math.round(h - 42 * s)];
+  };
   const lightIn = (shotted, [x0, y0]) => {
     let n = 0;
     for (let y = y0 - 10; y < y0 + 10; ++y) for (let x = x0 - 10; x < x0 + 10; ++x) if (light(shotted.at(x, y))) ++n;
