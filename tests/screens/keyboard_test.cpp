@@ -6,6 +6,7 @@
 #include "engine/widgets/drop_down_list.hpp"
 #include "game/screens/make_game.hpp"
 #include "tests/screens/screens_support.hpp"
+#include "tests/support/portable.hpp"
 
 #include <gtest/gtest.h>
 
@@ -175,12 +176,12 @@ TEST_F(Keyboard_test, f11_and_alt_enter_toggle_full_screen_at_once_and_save_it)
     press(Key{SDLK_F11});
     EXPECT_TRUE(GE::settings.fullscreen);
     EXPECT_NE(SDL_GetWindowFlags(game->window.handle) & SDL_WINDOW_FULLSCREEN, 0u);
-    EXPECT_EQ(screens_test::read_save_file("settings.data"), "800x600\n1");
+    EXPECT_EQ(screens_test::read_save_file("settings.data"), test::with_native_newlines("800x600\n1"));
     EXPECT_TRUE(game->get_settings_menu()->get_fullscreen_checkbox()->checked()) << "settings show what is in force";
     press(Key{SDLK_RETURN, KMOD_LALT});
     EXPECT_FALSE(GE::settings.fullscreen);
     EXPECT_EQ(SDL_GetWindowFlags(game->window.handle) & SDL_WINDOW_FULLSCREEN, 0u);
-    EXPECT_EQ(screens_test::read_save_file("settings.data"), "800x600\n0");
+    EXPECT_EQ(screens_test::read_save_file("settings.data"), test::with_native_newlines("800x600\n0"));
 }
 
 TEST_F(Keyboard_test, the_focus_frame_shows_only_after_a_key)
@@ -244,7 +245,7 @@ TEST_F(Keyboard_test, a_new_window_size_lays_every_screen_out_once_and_is_kept_a
     EXPECT_FLOAT_EQ(main_play->height, 101.0f);
 
     end_game();
-    EXPECT_EQ(screens_test::read_save_file("settings.data"), "1920x1080\n0");
+    EXPECT_EQ(screens_test::read_save_file("settings.data"), test::with_native_newlines("1920x1080\n0"));
 }
 
 TEST_F(Keyboard_test, a_switched_letter_keeps_its_place_through_a_new_scale)

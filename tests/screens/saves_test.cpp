@@ -165,7 +165,11 @@ TEST_F(Unwritable_profile, a_failed_save_of_the_settings_is_shown_and_they_stay_
     EXPECT_EQ(notice(), "Could not save " + settings_file);
     // Drawn on the screen, above the settings panel.
     const auto& label = game->get_save_notice();
-    EXPECT_GE(label->x, 0.0f);
+    // A long profile path (Windows) makes the line wider than the window: its end, the file name,
+    // stays in view then.
+    if (label->width <= static_cast<float>(game->window.width)) {
+        EXPECT_GE(label->x, 0.0f);
+    }
     EXPECT_LE(label->x + label->width, static_cast<float>(game->window.width));
     EXPECT_GT(label->y, 0.0f);
 
