@@ -13,14 +13,16 @@ export USERPROFILE=$profile HOME=$profile SDL_AUDIODRIVER=dummy
 unset XDG_DATA_HOME
 saved="$profile/.local/share/tarnavel-umbrane/settings.data"
 
+export game_window_helper="$(dirname "$(readlink -f "$0")")/support/game_window.sh"
 cat > "$profile/session.sh" <<'SESSION'
 set -euo pipefail
 set -m  # a background job keeps SIGINT's default disposition, so SDL can turn it into a quit
 exe=$1 shots=$2
 cd "$(dirname "$exe")"
 "$exe" & pid=$!
-wid=$(timeout 20 xdotool search --sync --name "^Tarnavel Umbrane$" | head -1)
-sleep 1
+source "$game_window_helper"
+wid=$(wait_for_game_window) || { echo "FAIL: no game window"; kill "$pid"; exit 1; }
+sleep 0.5
 key() { xdotool key --window "$wid" "$@"; sleep 0.3; }
 shot() { import -window "$wid" "$shots/e2e-keys-$1.png"; }
 differs() { [ "$(compare -metric AE "$shots/e2e-keys-$1.png" "$shots/e2e-keys-$2.png" null: 2>&1 || true)" != 0 ]; }

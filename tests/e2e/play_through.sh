@@ -14,14 +14,16 @@ export USERPROFILE=$profile HOME=$profile SDL_AUDIODRIVER=dummy
 unset XDG_DATA_HOME
 saved="$profile/.local/share/tarnavel-umbrane/settings.data"
 
+export game_window_helper="$(dirname "$(readlink -f "$0")")/support/game_window.sh"
 cat > "$profile/session.sh" <<'SESSION'
 set -euo pipefail
 set -m  # a background job keeps SIGINT's default disposition, so SDL can turn it into a quit
 phase=$1 exe=$2 shots=$3
 cd "$(dirname "$exe")"
 "$exe" & pid=$!
-wid=$(timeout 20 xdotool search --sync --name "^Tarnavel Umbrane$" | head -1)
-sleep 1
+source "$game_window_helper"
+wid=$(wait_for_game_window) || { echo "FAIL: no game window"; kill "$pid"; exit 1; }
+sleep 0.5
 click() { xdotool mousemove --window "$wid" "$1" "$2" click "${3:-1}"; sleep 0.3; }
 shot() { import -window "$wid" "$shots/e2e-$1.png"; }
 if [ "$phase" = first ]; then

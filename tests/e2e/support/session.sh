@@ -1,5 +1,6 @@
 # Helpers for one session inside the virtual X server; source it from the session script.
 # Expects: exe (the game), game_err (where its stderr goes).
+source "$(dirname "${BASH_SOURCE[0]}")/game_window.sh"
 set -m  # a background job keeps SIGINT's default disposition, so SDL can turn it into a quit
 
 # A loaded machine can take a while to bring openbox up, and now and then it gives up at once:
@@ -22,9 +23,9 @@ start_window_manager() {
 start_game() {
   (cd "$(dirname "$exe")" && exec "$exe" 2>"$game_err") &
   pid=$!
-  wid=$(timeout 20 xdotool search --sync --name "^Tarnavel Umbrane$" | head -1)
+  wid=$(wait_for_game_window) || true
   [ -n "$wid" ] || { echo "FAIL: no window"; cat "$game_err"; exit 1; }
-  sleep 1
+  sleep 0.5
 }
 
 click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; sleep 0.4; }
