@@ -41,12 +41,7 @@ bool Words_puzzle::handle_key(const SDL_KeyboardEvent& key)
         play_key(key);
         break;
     }
-    if (state == Game_state::new_game)
-        start_new_game();
-    last_click_changed = moment() != before;
-    update_save_notice();
-    compose();
-    return state != Game_state::quit;
+    return settle_input(before);
 }
 
 void Words_puzzle::play_key(const SDL_KeyboardEvent& key)

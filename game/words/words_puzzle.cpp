@@ -173,6 +173,11 @@ bool Words_puzzle::handle_click(const std::string& name, float px, float py, Swi
     // Read again: the click that has just switched to the play screen takes part too.
     if (screen == Screen::play)
         overlay_step(name, px, py);
+    return settle_input(before);
+}
+
+bool Words_puzzle::settle_input(const Moment& before)
+{
     if (state == Game_state::new_game)
         start_new_game();
     last_click_changed = moment() != before;

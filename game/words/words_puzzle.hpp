@@ -99,6 +99,9 @@ private:
         bool operator==(const Moment&) const = default;
     };
     Moment moment() const;
+    // After a click or a key: a requested new game starts, the save notice follows, the children
+    // are composed for the new screen; false once quit.
+    bool settle_input(const Moment& before);
     void update_save_notice();
     void screen_step(const std::string& name, float px, float py, Switch_direction direction);
     void overlay_step(const std::string& name, float px, float py);
