@@ -80,6 +80,17 @@ protected:
         // The same words and letters on every run, so the pictures can be compared.
         Game::set_random_source([random = std::minstd_rand(2026)]() mutable { return static_cast<int>(random()); });
         game = Game::make_game();
+        // The dummy display is 1024 x 768 and a saved size is fitted to the display at start; sizes
+        // beyond it come the way a player's resize comes, as a window event.
+        const Size size = GetParam();
+        if (game->window.width != size.width || game->window.height != size.height) {
+            SDL_SetWindowSize(game->window.handle, size.width, size.height);
+            SDL_Event event;
+            while (SDL_PollEvent(&event))
+                game->handle_event(event);
+        }
+        ASSERT_EQ(game->window.width, size.width);
+        ASSERT_EQ(game->window.height, size.height);
         game->compose();
     }
     void TearDown() override
