@@ -21,6 +21,10 @@ set -euo pipefail
 exe="$exe" game_err="$profile/stderr.txt"
 source "$support/session.sh"
 start_window_manager
+# The first start in a new system builds font and shader caches; a double click is timed by when
+# the game takes its events, so warm up once and time the real one in a second run.
+start_game
+stop_game
 start_game
 click 400 340          # "settings"
 double_click 315 409   # "back", twice quickly
