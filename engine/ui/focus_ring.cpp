@@ -1,10 +1,7 @@
 #include "engine/ui/focus_ring.hpp"
 
-#include "engine/app/window.hpp"
 #include "engine/display/display_object.hpp"
 #include "engine/widgets/highlight.hpp"
-
-#include <cmath>
 
 namespace GE {
 
@@ -25,6 +22,23 @@ void Focus_ring::move(int delta)
         return;
     }
     index = ((index + delta) % count + count) % count;
+}
+
+std::shared_ptr<Display_object> Focus_ring::take_key(const SDL_KeyboardEvent& key)
+{
+    switch (menu_key(key.keysym)) {
+    case Menu_key::next:
+        move(1);
+        return nullptr;
+    case Menu_key::previous:
+        move(-1);
+        return nullptr;
+    case Menu_key::activate:
+        // A held key repeats; one press is one activation.
+        return key.repeat ? nullptr : focused();
+    default:
+        return nullptr;
+    }
 }
 
 void Focus_ring::clear() { index = -1; }

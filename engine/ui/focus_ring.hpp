@@ -19,6 +19,9 @@ public:
     void set_order(const std::vector<std::shared_ptr<Display_object>>& widgets);
     // One step forward (delta > 0) or back, wrapping; the first move focuses the first widget.
     void move(int delta);
+    // A menu key: Tab and the arrows move the focus; Enter or Space (not a repeat of a held key)
+    // give the focused widget to activate. Empty for every other key, or with nothing focused.
+    std::shared_ptr<Display_object> take_key(const SDL_KeyboardEvent& key);
     // Forgets the focus: no frame until the next move.
     void clear();
     // The focused widget; empty before the first move or when it has gone.

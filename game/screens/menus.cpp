@@ -26,29 +26,6 @@ void build_menu(GE::Layout_loader& loader, GE::UI& menu, const std::string& layo
     menu.focus.set_order(panel->get_children());
 }
 
-// Moves the focus; for a key that activates, the id of the focused button, after its "click".
-std::string focused_action(GE::UI& menu, const SDL_KeyboardEvent& key)
-{
-    switch (GE::menu_key(key.keysym)) {
-    case GE::Menu_key::next:
-        menu.focus.move(1);
-        break;
-    case GE::Menu_key::previous:
-        menu.focus.move(-1);
-        break;
-    case GE::Menu_key::activate:
-        // A held key repeats; one press is one activation.
-        if (const auto widget = menu.focus.focused(); widget && !key.repeat) {
-            play_click();
-            return widget->id;
-        }
-        break;
-    default:
-        break;
-    }
-    return "";
-}
-
 // Every child of "buttons_panel" under the point acts, in child order.
 void click_menu(const GE::UI& menu, const std::string& layout_file, float px, float py,
                 const std::function<void(const std::string&)>& act)
@@ -123,9 +100,10 @@ void Main_menu::on_button(const std::string& name, Game_state& state, Screen& sc
 
 void Main_menu::on_key(const SDL_KeyboardEvent& key, Game_state& state, Screen& screen)
 {
-    const std::string name = focused_action(*this, key);
-    if (!name.empty())
-        on_button(name, state, screen);
+    if (const auto widget = focus.take_key(key)) {
+        play_click();
+        on_button(widget->id, state, screen);
+    }
 }
 
 Game_over_menu::Game_over_menu(GE::Renderer* renderer_, GE::Window* window_, const std::string& layout_file_)
@@ -161,9 +139,10 @@ void Game_over_menu::on_key(const SDL_KeyboardEvent& key, Game_state& state, Scr
             screen = Screen::main_menu;
         return;
     }
-    const std::string name = focused_action(*this, key);
-    if (!name.empty())
-        on_button(name, state);
+    if (const auto widget = focus.take_key(key)) {
+        play_click();
+        on_button(widget->id, state);
+    }
 }
 
 }  // namespace Game

@@ -199,25 +199,14 @@ void Settings_menu::on_key(const SDL_KeyboardEvent& key, Screen& screen)
         on_list_key(key);
         return;
     }
-    switch (GE::menu_key(key.keysym)) {
-    case GE::Menu_key::next:
-        focus.move(1);
-        break;
-    case GE::Menu_key::previous:
-        focus.move(-1);
-        break;
-    case GE::Menu_key::activate:
-        if (const auto widget = focus.focused(); widget && !key.repeat) {
-            play_click();
-            activate(widget->id, screen);
-        }
-        break;
-    case GE::Menu_key::cancel:
+    if (GE::menu_key(key.keysym) == GE::Menu_key::cancel) {
         if (!key.repeat)
             on_button("back", screen);
-        break;
-    case GE::Menu_key::none:
-        break;
+        return;
+    }
+    if (const auto widget = focus.take_key(key)) {
+        play_click();
+        activate(widget->id, screen);
     }
 }
 

@@ -1,5 +1,3 @@
-#include "engine/app/errors.hpp"
-#include "engine/ui/focus_ring.hpp"
 #include "game/screens/menus.hpp"
 #include "game/screens/play_ui.hpp"
 #include "game/screens/settings_menu.hpp"
