@@ -24,7 +24,11 @@ start_window_manager
 # The first start in a new system builds font and shader caches; a double click is timed by when
 # the game takes its events, so warm up once and time the real one in a second run.
 start_game
-stop_game
+# The warm-up run must not hold the test: 10 s for a quit, then it is killed.
+kill -INT "\$pid"
+for _ in \$(seq 100); do kill -0 "\$pid" 2>/dev/null || break; sleep 0.1; done
+kill -KILL "\$pid" 2>/dev/null || true
+wait "\$pid" || true
 start_game
 click 400 340          # "settings"
 double_click 315 409   # "back", twice quickly
