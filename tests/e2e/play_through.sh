@@ -31,6 +31,7 @@ if [ "$phase" = first ]; then
   click 400 268           # "play"
   shot play
   click 355 300           # the first switcher
+  shot play-switched-once
   click 355 300 3         # any button counts: the right one too
   shot play-switched
   click 705 558           # "menu"
@@ -64,11 +65,15 @@ differing() {
   echo "$count"
 }
 # The first switcher's cell (35 x 45 at 337, 273 in the 800 x 600 window) and the attempts number.
-switcher=$(differing play play-switched 37x47+336+272)
-attempts=$(differing play play-switched 170x32+30+18)
-echo "pixels changed by two switcher clicks: cell $switcher, attempts $attempts"
-[ "$switcher" -gt 0 ] || { echo "FAIL: the switcher clicks did not change the letter cell"; exit 1; }
-[ "$attempts" -gt 0 ] || { echo "FAIL: the switcher clicks did not change the attempts shown"; exit 1; }
+# Every click changes the attempts shown: a step costs one, and a click on a solved word (any listed
+# word counts, so the first step may solve it) brings the next word with its full attempts.
+switcher=$(differing play play-switched-once 37x47+336+272)
+first=$(differing play play-switched-once 170x32+30+18)
+second=$(differing play-switched-once play-switched 170x32+30+18)
+echo "pixels changed: cell $switcher and attempts $first by the left click, attempts $second by the right"
+[ "$switcher" -gt 0 ] || { echo "FAIL: the left click did not change the letter cell"; exit 1; }
+[ "$first" -gt 0 ] || { echo "FAIL: the left click did not change the attempts shown"; exit 1; }
+[ "$second" -gt 0 ] || { echo "FAIL: the right click did not change the attempts shown"; exit 1; }
 [ -f "$saved" ] || { echo "FAIL: apply did not write $saved"; exit 1; }
 content=$(cat "$saved")
 echo "settings.data after apply: $(printf %q "$content")"
