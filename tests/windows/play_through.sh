@@ -101,6 +101,13 @@ difference=$(paste <(argb "$icon") <(sed -n '3,1026p' <<<"$window_icon") |
 echo "the window's icon differs from the game's 32 x 32 icon by $difference of 255 on average"
 [ "$difference" -lt 40 ] || { echo "FAIL: the window does not show the game's icon"; exit 1; }
 
+# A click on the first switcher always costs an attempt, so the attempts number (top left of the
+# 800 x 600 window) must look different after it.
+attempts=$(compare -metric AE "$shots/windows-play.png[170x32+30+18]" "$shots/windows-play-switched.png[170x32+30+18]" null: 2>&1) || true
+[[ "$attempts" =~ ^[0-9]+$ ]] || { echo "FAIL: cannot compare the play screenshots: $attempts"; exit 1; }
+echo "pixels of the attempts changed by the switcher click: $attempts"
+[ "$attempts" -gt 0 ] || { echo "FAIL: the switcher click did not change the attempts shown"; exit 1; }
+
 [ -f "$saved" ] || { echo "FAIL: apply did not write $saved"; exit 1; }
 content=$(cat "$saved")
 echo "settings.data after apply: $(printf %q "$content")"
