@@ -4,6 +4,7 @@
 # which lies under "back" at 800 x 600.
 #   double_click.sh <path of tarnavel-umbrane> <screenshot folder>
 set -euo pipefail
+source "$(dirname "$(readlink -f "$0")")/../support/x_display.sh"
 for tool in openbox wmctrl xwininfo xprop import; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (tools/setup.sh installs it)"; exit 77; }
 done
@@ -39,4 +40,4 @@ expect_exit
 exit "\$status"
 SESSION
 
-timeout 60 xvfb-run -a -s "-screen 0 1280x720x24" bash "$profile/session.sh"
+timeout 60 xvfb-run -n "$(free_display)" -s "-screen 0 1280x720x24" bash "$profile/session.sh"

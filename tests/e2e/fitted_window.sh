@@ -4,6 +4,7 @@
 # still starts; after "apply" to a larger size the window is centred and fits with its frame.
 #   fitted_window.sh <path of tarnavel-umbrane> <screenshot folder>
 set -euo pipefail
+source "$(dirname "$(readlink -f "$0")")/../support/x_display.sh"
 for tool in openbox wmctrl xwininfo xprop import; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (tools/setup.sh installs it)"; exit 77; }
 done
@@ -47,7 +48,7 @@ expect_exit
 exit "\$status"
 SESSION
   echo "== $name"
-  timeout 60 xvfb-run -a -s "-screen 0 ${screen_w}x${screen_h}x24" bash "$work/$name.sh"
+  timeout 60 xvfb-run -n "$(free_display)" -s "-screen 0 ${screen_w}x${screen_h}x24" bash "$work/$name.sh"
   if grep -q "too large" "$work/$name.stderr"; then
     echo "FAIL: $(cat "$work/$name.stderr")"
     exit 1

@@ -4,6 +4,7 @@
 # the window and the last size is where the next start opens.
 #   keys_and_resize.sh <path of tarnavel-umbrane> <screenshot folder>
 set -euo pipefail
+source "$(dirname "$(readlink -f "$0")")/../support/x_display.sh"
 exe=$(readlink -f "$1")
 shots=$2
 mkdir -p "$shots"
@@ -52,7 +53,7 @@ echo "game exit status: $status"
 exit "$status"
 SESSION
 
-timeout 90 xvfb-run -a -s "-screen 0 1920x1080x24" bash "$profile/session.sh" "$exe" "$shots"
+timeout 90 xvfb-run -n "$(free_display)" -s "-screen 0 1920x1080x24" bash "$profile/session.sh" "$exe" "$shots"
 [ -f "$saved" ] || { echo "FAIL: the resized window was not saved to $saved"; exit 1; }
 content=$(cat "$saved")
 echo "settings.data at exit: $(printf %q "$content")"

@@ -4,6 +4,7 @@
 # second run is stopped with SIGHUP (a closed terminal), which must end it as cleanly, status 0.
 #   play_through.sh <path of tarnavel-umbrane> <screenshot folder>
 set -euo pipefail
+source "$(dirname "$(readlink -f "$0")")/../support/x_display.sh"
 exe=$(readlink -f "$1")
 shots=$2
 mkdir -p "$shots"
@@ -53,7 +54,7 @@ echo "game exit status: $status"
 exit "$status"
 SESSION
 
-xvfb() { timeout 60 xvfb-run -a -s "-screen 0 1920x1080x24" bash "$profile/session.sh" "$@"; }
+xvfb() { timeout 60 xvfb-run -n "$(free_display)" -s "-screen 0 1920x1080x24" bash "$profile/session.sh" "$@"; }
 
 xvfb first "$exe" "$shots"
 

@@ -4,6 +4,7 @@
 # game's icon, SIGINT ends it with 0, and nothing is written into the install or the start folder.
 # Usage: from_any_folder.sh <build dir> <config>
 . "$(dirname "$0")/common.sh"
+. "$(dirname "$0")/../support/x_display.sh"
 require_tool xvfb-run xvfb
 require_tool xdotool xdotool
 require_tool xauth xauth  # xvfb-run needs it; xvfb only recommends it
@@ -70,7 +71,7 @@ cd "$scratch/elsewhere"
 unset SDL_VIDEODRIVER SDL_RENDER_DRIVER
 unset XDG_DATA_HOME
 USERPROFILE=$scratch/profile HOME=$scratch/profile SDL_AUDIODRIVER=dummy \
-  xvfb-run -a bash "$scratch/session.sh" "$scratch/links/tu" "$wm_class" "$scratch/status" "$scratch/icon" ||
+  xvfb-run -n "$(free_display)" bash "$scratch/session.sh" "$scratch/links/tu" "$wm_class" "$scratch/status" "$scratch/icon" ||
   fail "the session under Xvfb failed"
 status=$(cat "$scratch/status")
 [ "$status" = 0 ] || fail "the game exited with status $status after SIGINT"

@@ -8,6 +8,7 @@
 # own apt sources and kept in $TU_FRESH_ROOT (default /tmp/tu-fresh-root); every run lays a
 # throw-away overlay over it. Downloaded packages are kept in this machine's apt cache.
 set -euo pipefail
+. "$(dirname "$(readlink -f "$0")")/../support/x_display.sh"
 deb=$(readlink -f "$1")
 pristine=${TU_FRESH_ROOT:-/tmp/tu-fresh-root}
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -113,12 +114,8 @@ fi
 wait "$game"
 echo "$window $?" >/tmp/result
 SESSION
-# The root has a /tmp of its own but shares this machine's abstract X sockets: pick a display
-# number that no X server here uses.
-display=150
-while [ -e "/tmp/.X$display-lock" ] || grep -q "@/tmp/.X11-unix/X$display\$" /proc/net/unix; do
-  display=$((display + 1))
-done
+# The root has a /tmp of its own but shares this machine's abstract X sockets.
+display=$(free_display)
 in_root env SDL_AUDIODRIVER=dummy xvfb-run -n "$display" -s "-screen 0 1280x1024x24" bash /tmp/session.sh ||
   fail "the session under Xvfb failed"
 read -r window status <"$root/tmp/result"

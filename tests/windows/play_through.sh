@@ -6,6 +6,7 @@
 # every step go to the screenshot folder.
 #   play_through.sh <zip> <wine-run.sh> <wine prefix> <work folder> <screenshot folder> <32x32 icon>
 set -euo pipefail
+source "$(dirname "$(readlink -f "$0")")/../support/x_display.sh"
 zip=$1 wine_run=$2 prefix=$3 work=$4 shots=$5 icon=$6
 rm -rf "$work"
 mkdir -p "$work" "$shots"
@@ -81,7 +82,7 @@ SESSION
 # the prefix's wine server (started by the tests without a display) has gone.
 xvfb() {
   WINEPREFIX=$prefix timeout 60 wineserver --wait
-  timeout 90 xvfb-run -a -s "-screen 0 1920x1080x24" bash "$work/session.sh" "$@"
+  timeout 90 xvfb-run -n "$(free_display)" -s "-screen 0 1920x1080x24" bash "$work/session.sh" "$@"
 }
 
 xvfb first "$exe" "$shots" "$wine_run" "$prefix"
