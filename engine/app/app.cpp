@@ -182,8 +182,11 @@ void App::wait_for_event(SDL_Event& event) const
 
 bool App::take_event(const SDL_Event& event)
 {
-    // Any event may change what the screen shows (a click, a window shown again or resized).
-    frame_due = true;
+    // Any event may change what the screen shows (a click, a window shown again or resized), but
+    // a pointer that only moves changes nothing by itself: the App asks for a frame when the
+    // motion changes a look (request_frame), so sweeping the mouse over a still screen is free.
+    if (event.type != SDL_MOUSEMOTION)
+        frame_due = true;
     if (event.type == SDL_QUIT)
         return false;
     return handle_event(event);

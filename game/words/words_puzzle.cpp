@@ -152,7 +152,8 @@ bool Words_puzzle::handle_event(const SDL_Event& event)
             event.button.button == SDL_BUTTON_RIGHT ? Switch_direction::backward : Switch_direction::forward;
         running = handle_click("", pointer_x, pointer_y, direction);
     }
-    point_at(pointer_x, pointer_y, held_buttons != 0);
+    if (point_at(pointer_x, pointer_y, held_buttons != 0))
+        request_frame();
     return running;
 }
 

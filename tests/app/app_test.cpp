@@ -35,6 +35,8 @@ public:
     bool handle_event(const SDL_Event& e) override
     {
         handled.push_back(e.type);
+        if (e.type == SDL_MOUSEMOTION && motion_changes_a_look)
+            request_frame();
         return e.type != stop_on;
     }
     void draw() override
@@ -46,6 +48,7 @@ public:
     std::vector<Uint32> handled;
     std::atomic<int> frames = 0;
     Uint32 stop_on = 0;
+    bool motion_changes_a_look = false;
     std::function<void(int)> on_frame;
 };
 
@@ -146,11 +149,9 @@ TEST_F(Main_loop, every_kind_of_event_gets_its_frame)
     resized.window.event = SDL_WINDOWEVENT_RESIZED;
     SDL_Event focus = exposed;
     focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
-    SDL_Event motion{};
-    motion.type = SDL_MOUSEMOTION;
     SDL_Event release{};
     release.type = SDL_MOUSEBUTTONUP;
-    for (const SDL_Event& event : {exposed, resized, focus, motion, release}) {
+    for (const SDL_Event& event : {exposed, resized, focus, release}) {
         auto app = std::make_shared<Recording_app>();
         empty_queue();
         app->stop_on = SDL_USEREVENT;
@@ -166,6 +167,36 @@ TEST_F(Main_loop, every_kind_of_event_gets_its_frame)
         app->run();
         EXPECT_FALSE(deadline.fired()) << "event type " << event.type << ", window event " << int(event.window.event);
         EXPECT_EQ(app->frames, 3) << "event type " << event.type;
+    }
+}
+
+TEST_F(Main_loop, a_pointer_that_only_moves_gets_a_frame_when_the_app_asks_for_one)
+{
+    for (const bool changes_a_look : {false, true}) {
+        SCOPED_TRACE(changes_a_look ? "the motion changes a look" : "the motion changes nothing");
+        auto app = std::make_shared<Recording_app>();
+        empty_queue();
+        app->stop_on = SDL_USEREVENT;
+        app->motion_changes_a_look = changes_a_look;
+        app->on_frame = [](int frame) {
+            if (frame == 1)
+                push(SDL_MOUSEMOTION);
+        };
+        std::atomic<int> frames_before_stop = -1;
+        const Deadline deadline(5000);
+        ASSERT_TRUE(deadline.armed()) << SDL_GetError();
+        std::thread later([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            frames_before_stop = app->frames.load();
+            push(SDL_USEREVENT);
+        });
+        app->run();
+        later.join();
+        EXPECT_FALSE(deadline.fired());
+        EXPECT_EQ(app->handled, (std::vector<Uint32>{SDL_MOUSEMOTION, SDL_USEREVENT}));
+        // The first frame, the motion's frame only when asked for, then the stopping batch's.
+        EXPECT_EQ(frames_before_stop, changes_a_look ? 2 : 1);
+        EXPECT_EQ(app->frames, changes_a_look ? 3 : 2);
     }
 }
 

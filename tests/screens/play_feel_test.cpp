@@ -277,8 +277,15 @@ TEST_F(Game_test, the_pointer_lights_buttons_up_and_presses_them_but_not_plain_t
     EXPECT_EQ(game->screen, Screen::play);
     const auto menu = std::dynamic_pointer_cast<GE::Button>(find_shown("menu"));
     ASSERT_TRUE(menu);
+    // Through the loop, a motion asks for a frame only when it changes a look.
+    send(*game, SDL_MOUSEMOTION, SDL_FPoint{5.0f, 300.0f});
+    game->step(false);
+    ASSERT_FALSE(game->frame_requested());
+    send(*game, SDL_MOUSEMOTION, SDL_FPoint{6.0f, 301.0f});
+    EXPECT_FALSE(game->frame_requested()) << "nothing under the pointer changed";
     send(*game, SDL_MOUSEMOTION, screens_test::centre_of(*menu));
     EXPECT_EQ(menu->highlight, Highlight::hover);
+    EXPECT_TRUE(game->frame_requested()) << "the menu button lit up";
 
     // A pointer that leaves the window leaves no look behind.
     SDL_Event leave{};

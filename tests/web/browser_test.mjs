@@ -185,15 +185,32 @@ try {
     check(differing(play, solved, score) > 20, 'the score shows the solved word');
   }
 
-  // Frame rate while the picture may change: the pointer moving over the canvas every frame.
-  const moving = await framesDrawn(2000, async () => {
-    page.evaluate(`(() => { const r = canvas.getBoundingClientRect(); let i = 0;
-      window.__mover = setInterval(() => canvas.dispatchEvent(new MouseEvent('mousemove',
-        { clientX: r.x + 100 + (i++ % 50), clientY: r.y + 100, bubbles: true })), 4); })()`);
-  });
-  await page.evaluate('clearInterval(window.__mover)');
-  console.log(`frame rate: ${(moving.frames / 2).toFixed(1)} frames drawn per second while the pointer moves ` +
-              `(${(moving.ticks / 2).toFixed(1)} animation frames per second)`);
+  // The pointer moving over the canvas once every animation frame, through the given game points
+  // in turn (the game answers where the pointer is at its frame, not where it has been).
+  const sweep = (points) => async () => {
+    page.evaluate(`(() => { const r = canvas.getBoundingClientRect(); const p = ${JSON.stringify(points)};
+      let i = 0; const move = () => { const [x, y] = p[i++ % p.length];
+        canvas.dispatchEvent(new MouseEvent('mousemove', { clientX: r.x + x * r.width / canvas.width,
+          clientY: r.y + y * r.height / canvas.height, bubbles: true }));
+        window.__mover = requestAnimationFrame(move); };
+      window.__mover = requestAnimationFrame(move); })()`);
+  };
+  const stopSweep = () => page.evaluate('cancelAnimationFrame(window.__mover)');
+  // Over nothing that answers the pointer, motion changes no look and so draws nothing.
+  await sweep([[100, 100]])();
+  await frames(5);
+  await stopSweep();
+  const overNothing = await framesDrawn(1000, sweep([[100, 100], [101, 100], [102, 101]]));
+  await stopSweep();
+  check(overNothing.ticks > 10 && overNothing.frames === 0,
+        `a pointer moving over nothing draws no frame (${overNothing.frames} drawn in ${overNothing.ticks} animation frames)`);
+  // Frame rate while the picture changes: every motion lights the Menu button up or puts it out.
+  // (The window is still 800 x 600 here: the button sits 95 and 42 pixels in from the corner.)
+  const moving = await framesDrawn(2000, sweep([[705, 558], [100, 100]]));
+  await stopSweep();
+  check(moving.frames > 10, `a pointer going on and off the Menu button draws frames (${moving.frames} in 2 s)`);
+  console.log(`frame rate: ${(moving.frames / 2).toFixed(1)} frames drawn per second while the pointer lights a ` +
+              `button up and puts it out (${(moving.ticks / 2).toFixed(1)} animation frames per second)`);
 
   // Where the buttons are, for the window size in force: the layouts centre the settings panel,
   // put the main menu's buttons at 40 % of the height and the overlay's Menu button in the corner,
