@@ -23,8 +23,9 @@ public:
     void draw() override;
     using Display_object_container::draw;
     // Calls start(), draws the first frame, then waits while the last presented frame is current;
-    // each batch of events gets one frame (pointer motion only when handle_event asks for it). Returns after the batch that asks to stop and one more
-    // frame; paced to the display's refresh rate while frames are asked for.
+    // each batch of events gets one frame (pointer motion only when handle_event asks for one).
+    // Returns after the batch that asks to stop and one more frame; paced to the display's refresh
+    // rate while frames are asked for.
     void run();
     // Called once before the first frame: where a concrete App composes its first screen.
     virtual void start() {}

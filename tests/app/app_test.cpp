@@ -118,22 +118,30 @@ TEST_F(Main_loop, one_frame_after_every_batch_and_every_requested_frame)
     EXPECT_EQ(app->handled, (std::vector<Uint32>{SDL_MOUSEMOTION, SDL_USEREVENT, SDL_KEYDOWN}));
 }
 
+// Runs the app (which stops on SDL_USEREVENT) until a user event pushed 300 ms after the start;
+// returns the frames it drew before that event.
+int frames_before_a_late_stop(Recording_app& app)
+{
+    std::atomic<int> frames_before = -1;
+    const Deadline deadline(5000);
+    EXPECT_TRUE(deadline.armed()) << SDL_GetError();
+    std::thread later([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        frames_before = app.frames.load();
+        push(SDL_USEREVENT);
+    });
+    app.run();
+    later.join();
+    EXPECT_FALSE(deadline.fired());
+    return frames_before;
+}
+
 TEST_F(Main_loop, a_still_screen_draws_no_frame_until_an_event_arrives)
 {
     auto app = std::make_shared<Recording_app>();
     empty_queue();
     app->stop_on = SDL_USEREVENT;
-    std::atomic<int> frames_before_event = -1;
-    const Deadline deadline(5000);
-    ASSERT_TRUE(deadline.armed()) << SDL_GetError();
-    std::thread later([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        frames_before_event = app->frames.load();
-        push(SDL_USEREVENT);
-    });
-    app->run();
-    later.join();
-    EXPECT_FALSE(deadline.fired());
+    const int frames_before_event = frames_before_a_late_stop(*app);
     // The first frame at start, then nothing for 300 ms, then one frame for the event's batch.
     EXPECT_EQ(frames_before_event, 1);
     EXPECT_EQ(app->frames, 2);
@@ -182,17 +190,7 @@ TEST_F(Main_loop, a_pointer_that_only_moves_gets_a_frame_when_the_app_asks_for_o
             if (frame == 1)
                 push(SDL_MOUSEMOTION);
         };
-        std::atomic<int> frames_before_stop = -1;
-        const Deadline deadline(5000);
-        ASSERT_TRUE(deadline.armed()) << SDL_GetError();
-        std::thread later([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            frames_before_stop = app->frames.load();
-            push(SDL_USEREVENT);
-        });
-        app->run();
-        later.join();
-        EXPECT_FALSE(deadline.fired());
+        const int frames_before_stop = frames_before_a_late_stop(*app);
         EXPECT_EQ(app->handled, (std::vector<Uint32>{SDL_MOUSEMOTION, SDL_USEREVENT}));
         // The first frame, the motion's frame only when asked for, then the stopping batch's.
         EXPECT_EQ(frames_before_stop, changes_a_look ? 2 : 1);

@@ -187,14 +187,13 @@ try {
 
   // The pointer moving over the canvas once every animation frame, through the given game points
   // in turn (the game answers where the pointer is at its frame, not where it has been).
-  const sweep = (points) => async () => {
+  const sweep = (points) => () =>
     page.evaluate(`(() => { const r = canvas.getBoundingClientRect(); const p = ${JSON.stringify(points)};
       let i = 0; const move = () => { const [x, y] = p[i++ % p.length];
         canvas.dispatchEvent(new MouseEvent('mousemove', { clientX: r.x + x * r.width / canvas.width,
           clientY: r.y + y * r.height / canvas.height, bubbles: true }));
         window.__mover = requestAnimationFrame(move); };
       window.__mover = requestAnimationFrame(move); })()`);
-  };
   const stopSweep = () => page.evaluate('cancelAnimationFrame(window.__mover)');
   // Over nothing that answers the pointer, motion changes no look and so draws nothing.
   await sweep([[100, 100]])();
