@@ -62,4 +62,14 @@ cmp -s /usr/share/doc/fonts-roboto-unhinted/copyright "$fonts/LICENSE-RobotoCond
 
 if [ "${TU_LINUX_ONLY:-0}" != 1 ]; then
   tools/deps/build_win64.sh
+  # The browser test's libraries, exactly as the lock file pins them (each checked against its
+  # integrity hash), from the registry npm is configured with. No install scripts run: nothing
+  # downloads a browser; the test drives the Chromium installed above.
+  web_test=tests/web
+  lock_sum=$(sha256sum "$web_test/package-lock.json" | cut -d' ' -f1)
+  if [ "$(cat "$web_test/node_modules/.lock-sha256" 2>/dev/null)" != "$lock_sum" ]; then
+    echo "setup: installing the browser test's npm packages"
+    (cd "$web_test" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
+    echo "$lock_sum" >"$web_test/node_modules/.lock-sha256"
+  fi
 fi
