@@ -35,9 +35,10 @@ export function reporter() {
 
 // Starts the server on the page's folder and Chromium with one tab. `screen` is the size the
 // browser reports for the screen (the game offers it in its settings); `window` the browser
-// window's size. Page errors (exceptions, console errors, dialogs, which are dismissed) collect in
+// window's size, or `pageSize` the size of the page inside it; `viewport`, when given, the page's
+// size as puppeteer emulates it (a phone's, say). Page errors (exceptions, console errors, dialogs, which are dismissed) collect in
 // `errors`. `close()` ends both, whatever happened.
-export async function openGame({ pageFolder, chromium, window = [1400, 900], screen = '1280x720' }) {
+export async function openGame({ pageFolder, chromium, window = [1400, 900], pageSize, screen = '1280x720', viewport }) {
   const server = await serveFolder(pageFolder);
   const profile = mkdtempSync(join(tmpdir(), 'tu-chromium-'));
   const args = [
@@ -62,6 +63,8 @@ export async function openGame({ pageFolder, chromium, window = [1400, 900], scr
     throw error;
   }
   const [page] = await browser.pages();
+  if (viewport) await page.setViewport(viewport);
+  if (pageSize) await resizePage(page, ...pageSize);
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   page.on('console', (message) => {
@@ -79,6 +82,26 @@ export async function openGame({ pageFolder, chromium, window = [1400, 900], scr
     rmSync(profile, { recursive: true, force: true });
   };
   return { server, browser, page, errors, close, game: gameOn(page) };
+}
+
+// Resizes the browser's window so that the page inside it is width x height CSS pixels, as a
+// player resizing the window does, and waits until the page has that size.
+export async function resizePage(page, width, height) {
+  const session = await page.createCDPSession();
+  try {
+    const { windowId } = await session.send('Browser.getWindowForTarget');
+    for (let i = 0; i < 3; ++i) {
+      const [inner, outer] = await page.evaluate(() => [[innerWidth, innerHeight], [outerWidth, outerHeight]]);
+      if (inner[0] === width && inner[1] === height) return;
+      await session.send('Browser.setWindowBounds', { windowId, bounds: { windowState: 'normal',
+        width: width + outer[0] - inner[0], height: height + outer[1] - inner[1] } });
+      await page.waitForFunction((w, h) => innerWidth === w && innerHeight === h, { timeout: 2000 }, width, height)
+        .catch(() => {});
+    }
+    throw new Error(`the page could not be made ${width} x ${height}`);
+  } finally {
+    await session.detach();
+  }
 }
 
 // The helpers for one tab that shows the game.

@@ -6,7 +6,9 @@ import { differing, openGame, reporter, saveFolder, sleep } from './browser.mjs'
 
 const [pageFolder, shotFolder, chromium] = process.argv.slice(2);
 const { check, finish } = reporter();
-const run = await openGame({ pageFolder, chromium });
+// A page of 800 x 600 CSS pixels at one device pixel each, on a screen of 1280 x 720: the game's
+// window is as large as the page, its full screen as large as the screen.
+const run = await openGame({ pageFolder, chromium, pageSize: [800, 600] });
 const { page, errors: pageErrors } = run;
 const { load, frames, waitFor, click, shot: take, pageShot } = run.game;
 const shot = (name) => take(name, shotFolder);
@@ -90,7 +92,7 @@ try {
   const readyMs = await load(() => page.goto(run.server.url));
   check(readyMs > 0, `the game runs, ${Math.round(readyMs)} ms after navigation`);
   const size = await page.evaluate(() => [canvas.width, canvas.height, canvas.clientWidth, canvas.clientHeight]);
-  check(size.join() === '800,600,800,600', `the canvas is the game's window, 800 x 600 (${size})`);
+  check(size.join() === '800,600,800,600', `the canvas fills the page and is the game's window, 800 x 600 (${size})`);
   const menu = await shot('01-main-menu');
   const light = (p) => p[0] > 200 && p[1] > 190 && p[2] > 170; // the titles' and controls' colour
   let title = 0;
@@ -179,13 +181,22 @@ try {
   await click(...await menuButton(1)); // "Settings"
   await shot('05-settings');
   // The browser offers the screen's size (1280 x 720 here); wherever the list puts it, choose it.
-  for (let entry = 1; entry <= 3 && (await canvasSize())[0] !== 1280; ++entry) {
+  // In a window the page decides the game's size: the choice is saved (it is what full screen
+  // shows) and the canvas stays as large as the page.
+  const choose = async (entry) => {
     await click(...await centred(400, 294)); // open the resolution list
     await click(...await centred(400, 294 + 32 * entry));
+  };
+  let entry = 1;
+  for (; entry <= 3; ++entry) {
+    await choose(entry);
     await click(...await centred(485, 409)); // "Apply"
+    if ((await read('settings.data')) === '1280x720\n0') break;
   }
+  await frames(3);
   const applied = await page.evaluate(() => [canvas.width, canvas.height, canvas.clientWidth, canvas.clientHeight]);
-  check(applied.join() === '1280,720,1280,720', `after Apply the canvas follows the window: 1280 x 720 (${applied})`);
+  check(entry <= 3 && applied.join() === '800,600,800,600',
+        `after Apply in a window the chosen 1280 x 720 is saved and the canvas stays the page's size (${applied})`);
   // SDL counts a click within half a second of the last as its double click, and the game ignores
   // that after a click which changed something (Apply did): a player's next click comes later.
   await sleep(600);
@@ -194,6 +205,7 @@ try {
   await click(...await centred(253, 348)); // tick "Full screen"
   const ticked = await shot('06-settings-full-screen-ticked');
   check(lightIn(ticked, await centred(253, 348)) > 300, 'the full-screen box gets its tick');
+  await choose(entry);
   await click(...await centred(485, 409)); // "Apply"
   check(!(await page.evaluate(() => document.fullscreenElement)), 'full screen waits for a click (a user gesture)');
   await click(...await centred(400, 120)); // anywhere on the settings screen
