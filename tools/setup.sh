@@ -17,7 +17,7 @@ packages=(g++ cmake make pkg-config ca-certificates
 if [ "${TU_LINUX_ONLY:-0}" != 1 ]; then
   packages+=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 patch xz-utils bzip2
              ninja-build googletest zip unzip
-             emscripten binaryen chromium)
+             emscripten binaryen chromium brotli)
 fi
 
 as_root() {

@@ -70,8 +70,6 @@ export async function openGame({ pageFolder, chromium, window = [1400, 900], pag
   page.on('console', (message) => {
     if (message.type() !== 'error') return;
     const url = message.location()?.url;
-    // The page has no favicon yet: the browser's own request for one is no fault of the game.
-    if (url?.endsWith('/favicon.ico')) return;
     errors.push(url ? `${message.text()} (${url})` : message.text());
   });
   // An alert() would hold the page forever: note it and dismiss it.
