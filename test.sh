@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs every test: once as the
 # release build, once built with AddressSanitizer and UndefinedBehaviorSanitizer. Then builds the
-# Debian package, checks it with lintian and installs it into a fresh root (as root). Last, the
-# browser build in headless Chromium and the Windows build: cross-built, its tests under Wine
-# (this also makes the Windows zip). TU_LINUX_ONLY=1 runs the Linux part only.
+# Debian package, checks it with lintian and piuparts and installs it into a fresh root (as
+# root). Last, the browser build in headless Chromium and the Windows build: cross-built, its
+# tests under Wine (this also makes the Windows zip). TU_LINUX_ONLY=1 runs the Linux part only.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
@@ -26,6 +26,14 @@ report=$(lintian --fail-on error,warning,info,pedantic --display-info --pedantic
 grep -v '^running with root privileges' <<<"$report" || true
 [ "$lint_status" = 0 ] || { echo "lintian has remarks on $deb (status $lint_status)" >&2; exit 1; }
 echo "lintian: no remarks on $(basename "$deb")"
+# Debian's own install, removal and purge check (as root; skipped otherwise).
+status=0
+tests/package/piuparts.sh "$deb" || status=$?
+if [ "$status" = 77 ]; then
+  echo "the piuparts check was skipped (it needs root)"
+elif [ "$status" != 0 ]; then
+  exit "$status"
+fi
 status=0
 tests/package/fresh_install.sh "$deb" || status=$?
 if [ "$status" = 77 ]; then

@@ -11,7 +11,7 @@ packages=(g++ cmake make pkg-config ca-certificates
           libgtest-dev libgmock-dev libbenchmark-dev fonts-roboto-unhinted
           xvfb xauth xdotool openbox wmctrl x11-utils imagemagick desktop-file-utils appstream valgrind
           man-db bsdextrautils
-          build-essential debhelper dpkg-dev fakeroot lintian debootstrap mount)
+          build-essential debhelper dpkg-dev fakeroot lintian debootstrap mount piuparts)
 # The Windows build: the cross compiler, Wine to run its tests, and what fetching and building
 # Debian's source packages takes; the browser build: emscripten and Chromium for its test.
 if [ "${TU_LINUX_ONLY:-0}" != 1 ]; then
