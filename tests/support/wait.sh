@@ -1,0 +1,24 @@
+# Waiting for what an action causes, for the shell tests; source it.
+#   wait_until SECONDS WHAT CMD [ARG...]  runs CMD every 0.1 s until it succeeds; fails with "WHAT"
+#                                         after SECONDS
+#   catches_signal PID NUMBER             whether process PID has a handler for signal NUMBER
+#                                         (Linux /proc): SDL turns SIGINT into a quit once it has one
+#   fail MESSAGE...                       says FAIL: MESSAGE on stderr and ends the script with 1
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+wait_until() {
+  local seconds=$1 what=$2 deadline
+  shift 2
+  deadline=$((SECONDS + seconds))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "$what (waited ${seconds} s)"
+    sleep 0.1
+  done
+}
+
+catches_signal() {
+  local mask
+  mask=$(sed -n 's/^SigCgt:[[:space:]]*//p' "/proc/$1/status" 2>/dev/null) || return 1
+  [ -n "$mask" ] && (( (16#$mask >> ($2 - 1)) & 1 ))
+}
