@@ -18,16 +18,13 @@ key_then play-focused "$first_cell" "a focus frame on the first cell after Right
 key_then play-stepped "$attempts" "a step of the focused cell after Up (one attempt)" Up
 
 xdotool windowsize "$wid" 1280 720
-is_1280x720() { [ "$(window_size)" = 1280x720 ]; }
-wait_until 10 "the window did not take 1280x720" is_1280x720
+wait_until 10 "the window did not take 1280x720" window_is 1280x720
 # The picture is redrawn at the new size: the interface grows, so the top left changes.
 await_change play-stepped "$attempts" play-1280x720 "the play screen laid out anew for 1280x720"
 key_then menu-1280x720 "$attempts" "the main menu after Escape" Escape
 
 quit_with_key ctrl+q        # quits through the normal shutdown
 [ "$status" = 0 ] || fail "Ctrl+Q ended the game with status $status: $(cat "$game_err")"
-[ -f "$save_dir/settings.data" ] || fail "the resized window was not saved to $save_dir/settings.data"
-content=$(cat "$save_dir/settings.data")
-echo "settings.data at exit: $(printf %q "$content")"
-[ "$content" = $'1280x720\n0' ] || fail "expected the last window size in settings.data"
+file_reads "$save_dir/settings.data" $'1280x720\n0' ||
+  fail "settings.data at exit does not hold the last window size: $(cat "$save_dir/settings.data" 2>&1)"
 echo "PASS"

@@ -3,6 +3,7 @@
 #                                         after SECONDS
 #   catches_signal PID NUMBER             whether process PID has a handler for signal NUMBER
 #                                         (Linux /proc): SDL turns SIGINT into a quit once it has one
+#   file_reads PATH VALUE                 whether the file PATH exists and holds exactly VALUE
 #   fail MESSAGE...                       says FAIL: MESSAGE on stderr and ends the script with 1
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -16,6 +17,8 @@ wait_until() {
     sleep 0.1
   done
 }
+
+file_reads() { [ -f "$1" ] && [ "$(cat "$1")" = "$2" ]; }
 
 catches_signal() {
   local mask

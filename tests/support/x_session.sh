@@ -27,6 +27,7 @@
 #   game_exits [SECONDS]     waits for the game to end by itself (sets status)
 #   stop_game [SIGNAL]       sends SIGINT (or SIGNAL) and waits for the end (sets status)
 #   window_size              WxH of the window's client area
+#   window_is WxH            whether the client area is WxH (for wait_until)
 #   client_geometry          "x y width height" of the client area, in screen coordinates
 #   expect_on_screen W H     fails unless the window and its frame lie inside a W x H screen
 #   at_exit CMD              runs CMD (one string) when the script ends, before the X server stops
@@ -212,6 +213,7 @@ stop_game() {
 window_size() {
   xwininfo -id "$wid" | awk '/^ *Width:/ {w = $2} /^ *Height:/ {h = $2} END {print w "x" h}'
 }
+window_is() { [ "$(window_size)" = "$1" ]; }
 client_geometry() {
   xwininfo -id "$wid" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
                              /^ *Width:/ {w = $2} /^ *Height:/ {h = $2} END {print x, y, w, h}'
