@@ -1,6 +1,6 @@
 # Waiting for what an action causes, for the shell tests; source it.
 #   wait_until SECONDS WHAT CMD [ARG...]  runs CMD every 0.1 s until it succeeds; fails with "WHAT"
-#                                         after SECONDS
+#                                         after SECONDS, after running $wait_report when it is set
 #   catches_signal PID NUMBER             whether process PID has a handler for signal NUMBER
 #                                         (Linux /proc): SDL turns SIGINT into a quit once it has one
 #   file_reads PATH VALUE                 whether the file PATH exists and holds exactly VALUE
@@ -13,7 +13,10 @@ wait_until() {
   shift 2
   deadline=$((SECONDS + seconds))
   until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "$what (waited ${seconds} s)"
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      [ -z "${wait_report:-}" ] || "$wait_report"
+      fail "$what (waited ${seconds} s)"
+    fi
     sleep 0.1
   done
 }

@@ -129,12 +129,21 @@ game_profile() {
 # its picture holds more than one colour (a drawn menu, not a blank new window).
 game_window_drawn() {
   kill -0 "$pid" 2>/dev/null || fail "the game ended before its window appeared: $(cat "$game_err" 2>/dev/null)"
-  local found colours
-  found=$(xdotool search --onlyvisible --name "^Tarnavel Umbrane$" 2>/dev/null | tail -1) || return 1
-  [ -n "$found" ] || return 1
-  colours=$(import -window "$found" -format %k info: 2>/dev/null) || return 1
-  [ "${colours:-0}" -gt 1 ] || return 1
-  wid=$found
+  local found candidate colours drawn=
+  found=$(xdotool search --onlyvisible --name "^Tarnavel Umbrane$" 2>/dev/null) || true
+  x_window_seen="visible windows named Tarnavel Umbrane: $(echo ${found:-none})"
+  for candidate in $found; do
+    colours=$(import -window "$candidate" -format %k info: 2>&1) || colours="import failed: $colours"
+    x_window_seen+="; colours in $candidate: $colours"
+    [[ "$colours" =~ ^[0-9]+$ ]] && [ "$colours" -gt 1 ] && drawn=$candidate
+  done
+  [ -n "$drawn" ] || return 1
+  wid=$drawn
+}
+game_window_report() {
+  echo "$x_window_seen" >&2
+  xwininfo -root -tree 2>&1 | grep -i "tarnavel" >&2 || true
+  cat "$game_err" >&2 2>/dev/null || true
 }
 
 game_start() {
@@ -143,7 +152,7 @@ game_start() {
   local folder=${game_cwd:-$(dirname "$1")}
   (cd "$folder" && exec "$@" 2>"$game_err") &
   pid=$!
-  wait_until "${game_start_seconds:-60}" "no drawn game window appeared" game_window_drawn
+  wait_report=game_window_report wait_until "${game_start_seconds:-60}" "no drawn game window appeared" game_window_drawn
 }
 
 window_exists() { xwininfo -id "$wid" >/dev/null 2>&1; }
