@@ -141,9 +141,16 @@ game_window_drawn() {
   wid=$drawn
 }
 game_window_report() {
+  local window
   echo "$x_window_seen" >&2
+  for window in $(xdotool search --name "^Tarnavel Umbrane$" 2>/dev/null); do
+    xwininfo -id "$window" 2>&1 | grep -E "Map State|geometry|Absolute" >&2 || true
+  done
   xwininfo -root -tree 2>&1 | grep -i "tarnavel" >&2 || true
-  cat "$game_err" >&2 2>/dev/null || true
+  if [ -n "${x_wm_pid:-}" ]; then
+    echo "window manager $x_wm_pid: $(kill -0 "$x_wm_pid" 2>/dev/null && echo running || echo gone); $(wmctrl -m 2>&1 | head -1)" >&2
+  fi
+  echo "the game's stderr: $(cat "$game_err" 2>/dev/null)" >&2
 }
 
 game_start() {
