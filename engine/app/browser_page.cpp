@@ -5,6 +5,9 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace GE {
 
 namespace {
@@ -32,6 +35,19 @@ bool from_touch(const SDL_Event& event)
     }
 }
 
+// The window for a page of width x height device pixels: the page's size, or, for a page smaller
+// than the game's minimum window, one as many times larger in both directions as it takes, so the
+// browser shows the whole game scaled down without distorting it.
+SDL_Point window_for_page(SDL_Window* window, int width, int height)
+{
+    int minimum_width = 0;
+    int minimum_height = 0;
+    SDL_GetWindowMinimumSize(window, &minimum_width, &minimum_height);
+    const double grow = std::max({1.0, static_cast<double>(minimum_width) / width,
+                                  static_cast<double>(minimum_height) / height});
+    return SDL_Point{static_cast<int>(std::ceil(width * grow)), static_cast<int>(std::ceil(height * grow))};
+}
+
 }  // namespace
 
 void take_over_canvas_size()
@@ -52,13 +68,13 @@ void Page_fit::fit(App& app)
     int width = 0;
     int height = 0;
     page_size_in_device_pixels(&width, &height);
-    // A hidden canvas (the page after Exit) has no size to follow. SDL keeps the game's minimum
-    // window size; a smaller page shows that, scaled down by the browser.
+    // A hidden canvas (the page after Exit) has no size to follow.
     if (width <= 0 || height <= 0 || (width == asked_width && height == asked_height))
         return;
     asked_width = width;
     asked_height = height;
-    SDL_SetWindowSize(app.window.handle, width, height);
+    const SDL_Point size = window_for_page(app.window.handle, width, height);
+    SDL_SetWindowSize(app.window.handle, size.x, size.y);
 }
 
 void Touch_gestures::install() { SDL_SetEventFilter(&Touch_gestures::filter, this); }

@@ -69,6 +69,16 @@ try {
   check(Math.abs(doubled.width - 2 * base.width) <= 0.04 * 2 * base.width,
         `and the title is drawn at those pixels, ${doubled.width} wide (twice ${base.width})`);
 
+  // A page smaller than the game's smallest window (640 x 480): the window grows alike in both
+  // directions and the browser shows it whole, scaled down, not stretched.
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 1 });
+  await game.waitFor(() => canvas.clientWidth === 390 && canvas.width !== 390, 5000);
+  await game.frames(3);
+  const small = await size();
+  check(small.canvas[0] >= 640 && small.canvas[1] >= 480 &&
+        Math.abs(small.canvas[0] / small.canvas[1] - 390 / 844) < 0.005 && small.css.join() === '390,844',
+        `a page of 390 x 844 at one device pixel shows a window of ${small.canvas.join(' x ')}, as wide for its height`);
+
   // A phone in portrait: 390 x 844 CSS pixels at three device pixels each, with touch.
   await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
   const phoneFits = await waitForCanvas(1170, 2532);
