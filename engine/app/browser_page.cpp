@@ -52,8 +52,9 @@ SDL_Point window_for_page(SDL_Window* window, int width, int height)
 
 void take_over_canvas_size()
 {
-    // Only now does the stylesheet stretch the canvas: had SDL seen it so when it made the window,
-    // it would take the page's CSS size for the window's, in full screen too.
+    // Page_fit sizes the canvas from now on. The stylesheet stretches it only once Page_fit adds
+    // "fills-page": had SDL seen it stretched when it made the window, it would have taken the
+    // page's CSS size for the window's, in full screen too.
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, 0, nullptr);
 }
 
