@@ -26,21 +26,20 @@ report=$(lintian --fail-on error,warning,info,pedantic --display-info --pedantic
 grep -v '^running with root privileges' <<<"$report" || true
 [ "$lint_status" = 0 ] || { echo "lintian has remarks on $deb (status $lint_status)" >&2; exit 1; }
 echo "lintian: no remarks on $(basename "$deb")"
-# Debian's own install, removal and purge check (as root; skipped otherwise).
-status=0
-tests/package/piuparts.sh "$deb" || status=$?
-if [ "$status" = 77 ]; then
-  echo "the piuparts check was skipped (it needs root)"
-elif [ "$status" != 0 ]; then
-  exit "$status"
-fi
-status=0
-tests/package/fresh_install.sh "$deb" || status=$?
-if [ "$status" = 77 ]; then
-  echo "the fresh-root install test was skipped (it needs root)"
-elif [ "$status" != 0 ]; then
-  exit "$status"
-fi
+# The checks that need root end with 77 without it: they are skipped then, and say so.
+root_check() {
+  local what=$1 status=0
+  shift
+  "$@" || status=$?
+  if [ "$status" = 77 ]; then
+    echo "$what was skipped (it needs root)"
+  elif [ "$status" != 0 ]; then
+    exit "$status"
+  fi
+}
+# Debian's own install, removal and purge check.
+root_check "the piuparts check" tests/package/piuparts.sh "$deb"
+root_check "the fresh-root install test" tests/package/fresh_install.sh "$deb"
 
 # The Windows tests under Wine; a test that ended with no output at all gets one more run, counted
 # in the log (tests/windows/run_suite.sh says why).

@@ -16,16 +16,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 [ "$(id -u)" = 0 ] || { echo "SKIP: piuparts needs root"; exit 77; }
 command -v piuparts >/dev/null || fail "piuparts is missing (tools/setup.sh installs it)"
 
-# The Debian archive this machine installs from: the first deb822 or one-line source that is not
-# the security archive.
-mirror() {
-  local uri
-  uri=$(sed -n 's/^URIs:[[:space:]]*\([^[:space:]]*\).*/\1/p' /etc/apt/sources.list.d/*.sources 2>/dev/null |
-        grep -v -- '-security' | head -n 1)
-  [ -n "$uri" ] || uri=$(awk '$1 == "deb" && $3 == "bookworm" { print $2; exit }' /etc/apt/sources.list 2>/dev/null)
-  echo "$uri"
-}
-url=$(mirror)
+source "$here/../support/debian_mirror.sh"
+url=$(debian_mirror)
 [ -n "$url" ] || fail "no Debian source for bookworm in this machine's apt sources"
 
 mkdir -p "$cache"
