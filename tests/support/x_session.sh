@@ -109,7 +109,12 @@ x_start() {
 # it is started again until it answers.
 x_window_manager_answers() {
   if [ -z "${x_wm_pid:-}" ] || ! kill -0 "$x_wm_pid" 2>/dev/null; then
-    openbox >/dev/null 2>&1 &
+    # A home of its own: two window managers of tests that run at once must not share their
+    # configuration and caches (nor a real home's).
+    mkdir -p "$x_session_dir/wm-home"
+    env -u SESSION_MANAGER HOME="$x_session_dir/wm-home" XDG_CONFIG_HOME="$x_session_dir/wm-home/.config" \
+      XDG_CACHE_HOME="$x_session_dir/wm-home/.cache" XDG_DATA_HOME="$x_session_dir/wm-home/.local/share" \
+      openbox >"$x_session_dir/wm.log" 2>&1 &
     x_wm_pid=$!
   fi
   wmctrl -m >/dev/null 2>&1
