@@ -114,7 +114,7 @@ x_window_manager_answers() {
     mkdir -p "$x_session_dir/wm-home"
     env -u SESSION_MANAGER HOME="$x_session_dir/wm-home" XDG_CONFIG_HOME="$x_session_dir/wm-home/.config" \
       XDG_CACHE_HOME="$x_session_dir/wm-home/.cache" XDG_DATA_HOME="$x_session_dir/wm-home/.local/share" \
-      openbox >"$x_session_dir/wm.log" 2>&1 &
+      openbox </dev/null >"$x_session_dir/wm.log" 2>&1 &
     x_wm_pid=$!
   fi
   wmctrl -m >/dev/null 2>&1
@@ -128,7 +128,7 @@ x_window_manager_frames() {
 x_window_manager() {
   local started=$SECONDS probe
   wait_until 30 "the window manager did not start" x_window_manager_answers
-  xev -name tu-window-manager-probe -geometry 40x40+0+0 >/dev/null 2>&1 &
+  xev -name tu-window-manager-probe -geometry 40x40+0+0 </dev/null >/dev/null 2>&1 &
   probe=$!
   wait_report=x_window_manager_report wait_until 90 "the window manager did not frame a window" x_window_manager_frames
   kill "$probe" 2>/dev/null || true
@@ -136,7 +136,8 @@ x_window_manager() {
   echo "the window manager frames windows after $((SECONDS - started)) s"
 }
 x_window_manager_report() {
-  echo "window manager ${x_wm_pid:-not started}: $(kill -0 "${x_wm_pid:-0}" 2>/dev/null && echo running || echo gone); $(cat "$x_session_dir/wm.log" 2>/dev/null)" >&2
+  echo "window manager ${x_wm_pid:-not started}: $(ps -o stat=,wchan:30= -p "${x_wm_pid:-0}" 2>/dev/null || echo gone); $(cat "$x_session_dir/wm.log" 2>/dev/null)" >&2
+  ps -eo pid,ppid,stat,wchan:30,etime,args 2>/dev/null | grep -E "openbox|Xvfb|xev" | grep -v grep >&2 || true
 }
 
 game_profile() {
