@@ -109,12 +109,36 @@ x_start() {
 # it is started again until it answers.
 x_window_manager_answers() {
   if [ -z "${x_wm_pid:-}" ] || ! kill -0 "$x_wm_pid" 2>/dev/null; then
-    openbox >/dev/null 2>&1 &
+    # A home of its own: two window managers of tests that run at once must not share their
+    # configuration and caches (nor a real home's).
+    mkdir -p "$x_session_dir/wm-home"
+    env -u SESSION_MANAGER HOME="$x_session_dir/wm-home" XDG_CONFIG_HOME="$x_session_dir/wm-home/.config" \
+      XDG_CACHE_HOME="$x_session_dir/wm-home/.cache" XDG_DATA_HOME="$x_session_dir/wm-home/.local/share" \
+      openbox </dev/null >"$x_session_dir/wm.log" 2>&1 &
     x_wm_pid=$!
   fi
   wmctrl -m >/dev/null 2>&1
 }
-x_window_manager() { wait_until 30 "the window manager did not start" x_window_manager_answers; }
+# Answering is not managing yet: a window manager's first start in a new system can take its time
+# before it maps windows. A small window of xev's, framed and shown, proves it does.
+x_window_manager_frames() {
+  xdotool search --onlyvisible --name '^tu-window-manager-probe$' 2>/dev/null | grep -q . &&
+    xprop -name tu-window-manager-probe _NET_FRAME_EXTENTS 2>/dev/null | grep -q '= '
+}
+x_window_manager() {
+  local started=$SECONDS probe
+  wait_until 30 "the window manager did not start" x_window_manager_answers
+  xev -name tu-window-manager-probe -geometry 40x40+0+0 </dev/null >/dev/null 2>&1 &
+  probe=$!
+  wait_report=x_window_manager_report wait_until 90 "the window manager did not frame a window" x_window_manager_frames
+  kill "$probe" 2>/dev/null || true
+  wait "$probe" 2>/dev/null || true
+  echo "the window manager frames windows after $((SECONDS - started)) s"
+}
+x_window_manager_report() {
+  echo "window manager ${x_wm_pid:-not started}: $(ps -o stat=,wchan:30= -p "${x_wm_pid:-0}" 2>/dev/null || echo gone); $(cat "$x_session_dir/wm.log" 2>/dev/null)" >&2
+  ps -eo pid,ppid,stat,wchan:30,etime,args 2>/dev/null | grep -E "openbox|Xvfb|xev" | grep -v grep >&2 || true
+}
 
 game_profile() {
   profile=$(mktemp -d "${TMPDIR:-/tmp}/tu-profile.XXXXXX")
@@ -147,9 +171,7 @@ game_window_report() {
     xwininfo -id "$window" 2>&1 | grep -E "Map State|geometry|Absolute" >&2 || true
   done
   xwininfo -root -tree 2>&1 | grep -i "tarnavel" >&2 || true
-  if [ -n "${x_wm_pid:-}" ]; then
-    echo "window manager $x_wm_pid: $(kill -0 "$x_wm_pid" 2>/dev/null && echo running || echo gone); $(wmctrl -m 2>&1 | head -1)" >&2
-  fi
+  [ -z "${x_wm_pid:-}" ] || x_window_manager_report
   echo "the game's stderr: $(cat "$game_err" 2>/dev/null)" >&2
 }
 
@@ -252,4 +274,4 @@ require_tools() {
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (tools/setup.sh installs it)"; exit 77; }
   done
 }
-require_tools Xvfb xdotool xwininfo xdpyinfo import compare
+require_tools Xvfb xdotool xwininfo xdpyinfo xprop import compare
