@@ -2,7 +2,7 @@
 # Installs the Debian package into a fresh Debian 12 root with apt (so its Depends must bring
 # everything the game needs), starts the installed game under Xvfb from /, checks its window and
 # icon, clicks Play, a letter, Menu and Exit, expects status 0, then purges the package and checks
-# that nothing of it is left but the player's saves.
+# that the player's saves stay (tests/package/piuparts.sh checks what else a purge leaves).
 #   tests/package/fresh_install.sh <tarnavel-umbrane_*.deb>
 # Needs root (mount, chroot). The pristine root is made once with debootstrap from this machine's
 # own apt sources and kept in $TU_FRESH_ROOT (default /tmp/tu-fresh-root); every run lays a
@@ -14,18 +14,10 @@ pristine=${TU_FRESH_ROOT:-/tmp/tu-fresh-root}
 # The X server and the tools that drive the game run on this machine; only the game runs in the
 # root, which reaches the server through its abstract socket.
 source "$(dirname "$(readlink -f "$0")")/../support/x_session.sh"
-
-# The Debian archive this machine installs from: the first deb822 or one-line source for bookworm.
-mirror() {
-  local uri
-  uri=$(sed -n 's/^URIs:[[:space:]]*\([^[:space:]]*\).*/\1/p' /etc/apt/sources.list.d/*.sources 2>/dev/null |
-        grep -v -- '-security' | head -n 1)
-  [ -n "$uri" ] || uri=$(awk '$1 == "deb" && $3 == "bookworm" { print $2; exit }' /etc/apt/sources.list 2>/dev/null)
-  echo "$uri"
-}
+source "$(dirname "$(readlink -f "$0")")/../support/debian_mirror.sh"
 if [ ! -x "$pristine/usr/bin/apt-get" ]; then
   command -v debootstrap >/dev/null || fail "debootstrap is missing (tools/setup.sh installs it)"
-  url=$(mirror)
+  url=$(debian_mirror)
   [ -n "$url" ] || fail "no Debian source for bookworm in this machine's apt sources"
   echo "making a pristine Debian 12 root in $pristine (once)"
   rm -rf "$pristine.part"
@@ -104,15 +96,8 @@ game_exits
 [ "$status" = 0 ] || fail "the installed game ended with status $status after Exit: $(cat "$game_err")"
 echo "the installed game started from / with its icon, played, and ended with status 0 on Exit"
 
+# piuparts checks removal, purge and what is left behind; here the purge must leave the player's
+# saves alone.
 in_root apt-get purge -y -q tarnavel-umbrane >"$w/purge.log" 2>&1 || { cat "$w/purge.log"; fail "apt-get purge failed"; }
-grep -i "warning" "$w/purge.log" && fail "apt-get purge warned"
-while read -r path; do
-  [ -d "$root$path" ] && ! [ -L "$root$path" ] && continue  # folders shared with other packages
-  [ ! -e "$root$path" ] && [ ! -L "$root$path" ] || fail "$path is still there after the purge"
-done <"$w/files"
-# Nothing with the game's name anywhere in what the run changed, but the player's saves.
-left=$(cd "$w/upper" && find . -path '*tarnavel*' ! -path './root/.local/share/tarnavel-umbrane' \
-       ! -path './root/.local/share/tarnavel-umbrane/*')
-[ -z "$left" ] || fail "left behind after the purge: $left"
 [ "$(cat "$root/root/.local/share/tarnavel-umbrane/save.data")" = 3 ] || fail "the purge touched the player's saves"
-echo "purged: nothing left but the player's saves"
+echo "purged: the player's saves stay"
