@@ -3,6 +3,7 @@
 #include "engine/app/media_libraries.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "engine/media/sound.hpp"
+#include "tests/support/playing_sounds.hpp"
 #include "tests/support/portable.hpp"
 #include "tests/support/scratch.hpp"
 
@@ -17,6 +18,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -131,15 +133,13 @@ TEST(Entry, without_an_audio_device_the_game_starts_silently_with_one_warning)
     EXPECT_EQ(said.rfind("warning: no sound (", 0), 0u) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     ASSERT_TRUE(GE::sound_enabled()) << "the dummy device opens again";
-    // The name bound while silent plays its file once there is a device.
-    Mix_HaltChannel(-1);
+    // The name bound while silent plays its file once there is a device. The device is paused,
+    // so a busy machine cannot let the short click end before it is looked for.
+    const test::Paused_audio paused;
     GE::play_sound("silent_click");
     Mix_Chunk* const click = GE::resource_cache().get_chunk("metalClick.ogg")->get();
-    bool playing = false;
-    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
-        playing = playing || (Mix_Playing(channel) && Mix_GetChunk(channel) == click);
-    EXPECT_TRUE(playing);
-    Mix_HaltChannel(-1);
+    const std::vector<Mix_Chunk*> playing = test::playing_chunks();
+    EXPECT_NE(std::find(playing.begin(), playing.end(), click), playing.end());
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 # Waiting for what an action causes, for the shell tests; source it.
 #   wait_until SECONDS WHAT CMD [ARG...]  runs CMD every 0.1 s until it succeeds; fails with "WHAT"
 #                                         after SECONDS, after running $wait_report when it is set
-#   catches_signal PID NUMBER             whether process PID has a handler for signal NUMBER
-#                                         (Linux /proc): SDL turns SIGINT into a quit once it has one
+#   catches_signal PID NUMBER             whether process PID runs its own program (not yet this
+#                                         shell's copy) with a handler for signal NUMBER (Linux
+#                                         /proc): SDL turns SIGINT into a quit once it has one
 #   file_reads PATH VALUE                 whether the file PATH exists and holds exactly VALUE
 #   fail MESSAGE...                       says FAIL: MESSAGE on stderr and ends the script with 1
 
@@ -25,6 +26,9 @@ file_reads() { [ -f "$1" ] && [ "$(cat "$1")" = "$2" ]; }
 
 catches_signal() {
   local mask
+  # A child that has not yet replaced itself with its program is a copy of this shell, which has
+  # handlers of its own.
+  [ "$(readlink "/proc/$1/exe" 2>/dev/null)" != "$(readlink "/proc/$$/exe")" ] || return 1
   mask=$(sed -n 's/^SigCgt:[[:space:]]*//p' "/proc/$1/status" 2>/dev/null) || return 1
   [ -n "$mask" ] && (( (16#$mask >> ($2 - 1)) & 1 ))
 }

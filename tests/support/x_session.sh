@@ -119,21 +119,39 @@ x_window_manager_answers() {
   fi
   wmctrl -m >/dev/null 2>&1
 }
-# Answering is not managing yet: a window manager's first start in a new system can take its time
-# before it maps windows. A small window of xev's, framed and shown, proves it does.
+# Answering is not managing yet: in a new system the first window manager of several started at
+# once has been seen to answer and then leave every new window unmapped. A small window of xev's,
+# framed and shown, proves it manages; one that does not within 15 s is replaced, twice at most.
 x_window_manager_frames() {
   xdotool search --onlyvisible --name '^tu-window-manager-probe$' 2>/dev/null | grep -q . &&
     xprop -name tu-window-manager-probe _NET_FRAME_EXTENTS 2>/dev/null | grep -q '= '
 }
+x_window_manager_frames_within() {
+  local deadline=$((SECONDS + $1))
+  until x_window_manager_frames; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
 x_window_manager() {
-  local started=$SECONDS probe
-  wait_until 30 "the window manager did not start" x_window_manager_answers
-  xev -name tu-window-manager-probe -geometry 40x40+0+0 </dev/null >/dev/null 2>&1 &
-  probe=$!
-  wait_report=x_window_manager_report wait_until 90 "the window manager did not frame a window" x_window_manager_frames
-  kill "$probe" 2>/dev/null || true
-  wait "$probe" 2>/dev/null || true
-  echo "the window manager frames windows after $((SECONDS - started)) s"
+  local started=$SECONDS probe attempt
+  for attempt in 1 2 3; do
+    wait_until 30 "the window manager did not start" x_window_manager_answers
+    xev -name tu-window-manager-probe -geometry 40x40+0+0 </dev/null >/dev/null 2>&1 &
+    probe=$!
+    if x_window_manager_frames_within 15; then
+      kill "$probe" 2>/dev/null || true
+      wait "$probe" 2>/dev/null || true
+      echo "the window manager frames windows after $((SECONDS - started)) s (start $attempt)"
+      return 0
+    fi
+    x_window_manager_report
+    echo "the window manager framed no window in 15 s: started again" >&2
+    kill "$probe" "$x_wm_pid" 2>/dev/null || true
+    wait "$probe" "$x_wm_pid" 2>/dev/null || true
+    x_wm_pid=
+  done
+  fail "the window manager framed no window in three starts"
 }
 x_window_manager_report() {
   echo "window manager ${x_wm_pid:-not started}: $(ps -o stat=,wchan:30= -p "${x_wm_pid:-0}" 2>/dev/null || echo gone); $(cat "$x_session_dir/wm.log" 2>/dev/null)" >&2
