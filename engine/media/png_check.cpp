@@ -155,6 +155,8 @@ std::uint64_t png_image_data_size(const Png_header& header)
     static const int channels[] = {1, 0, 3, 1, 2, 0, 4};
     const int samples = header.color_type >= 0 && header.color_type < 7 ? channels[header.color_type] : 0;
     const std::uint64_t bits = static_cast<std::uint64_t>(samples) * static_cast<std::uint64_t>(header.bit_depth);
+    if (bits == 0)
+        return 0;
     // One filter byte, then the row's bits rounded up to whole bytes.
     const auto rows = [bits](std::uint64_t width, std::uint64_t height) {
         return width == 0 || height == 0 ? 0 : height * (1 + (width * bits + 7) / 8);
