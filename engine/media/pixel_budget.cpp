@@ -1,17 +1,31 @@
 #include "engine/media/pixel_budget.hpp"
 
+#include <algorithm>
+
 namespace GE {
 
-Pixel_budget::Pixel_budget(std::size_t limit_bytes) : state(std::make_shared<State>(State{limit_bytes})) {}
+Pixel_budget::Pixel_budget(std::size_t limit_bytes) : state(std::make_shared<State>(State{limit_bytes, 0, {}})) {}
 
-Pixel_budget::Share Pixel_budget::take(std::size_t bytes)
+Pixel_budget::Share Pixel_budget::take(std::size_t bytes, const std::string& holder)
 {
     if (bytes > state->limit - state->used)
         return nullptr;
     state->used += bytes;
+    state->holders[holder] += bytes;
     // The share keeps the state alive, so it can give its bytes back whatever is destroyed first.
     const std::shared_ptr<State> held = state;
-    return std::shared_ptr<const void>(held.get(), [held, bytes](const void*) { held->used -= bytes; });
+    return std::shared_ptr<const void>(held.get(), [held, bytes, holder](const void*) {
+        held->used -= bytes;
+        if ((held->holders[holder] -= bytes) == 0)
+            held->holders.erase(holder);
+    });
+}
+
+std::string Pixel_budget::largest_holder() const
+{
+    const auto largest = std::max_element(state->holders.begin(), state->holders.end(),
+                                          [](const auto& a, const auto& b) { return a.second < b.second; });
+    return largest == state->holders.end() ? std::string() : largest->first;
 }
 
 std::size_t Pixel_budget::used() const { return state->used; }

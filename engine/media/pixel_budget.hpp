@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -15,15 +16,19 @@ public:
 
     explicit Pixel_budget(std::size_t limit_bytes);
 
-    // A share of `bytes`, or null when they would take the pictures held past the limit.
-    Share take(std::size_t bytes);
+    // A share of `bytes` for the picture named `holder`, or null when they would take the
+    // pictures held past the limit.
+    Share take(std::size_t bytes, const std::string& holder = "");
     std::size_t used() const;
     std::size_t limit() const;
+    // The name whose pictures hold the most bytes now; empty when none is held.
+    std::string largest_holder() const;
 
 private:
     struct State {
         std::size_t limit;
         std::size_t used = 0;
+        std::map<std::string, std::size_t> holders;
     };
     std::shared_ptr<State> state;
 };

@@ -40,11 +40,13 @@ Charged_picture decode_png(const std::string& file, Pixel_budget* budget)
     const Png_header header = read_png_header(file, bytes);
     Pixel_budget::Share share;
     if (budget) {
-        share = budget->take(picture_bytes(header.width, header.height));
+        share = budget->take(picture_bytes(header.width, header.height), file);
+        // The largest picture held is most likely the one to shrink.
         if (!share)
             refuse_image(file, std::to_string(header.width) + " x " + std::to_string(header.height) +
                                    " pixels would take the game's pictures past the " + megabytes(budget->limit()) +
-                                   " they may hold together (" + megabytes(budget->used()) + " in use)");
+                                   " they may hold together (" + megabytes(budget->used()) +
+                                   " in use, the most by \"" + budget->largest_holder() + "\")");
     }
     check_png_chunks(file, bytes, header);
     // PNG only: under a .png name another format is a mistake, and its decoder untested here.

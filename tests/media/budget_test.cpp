@@ -53,17 +53,20 @@ struct Budgets : ::testing::Test {
 TEST_F(Budgets, a_share_goes_back_when_its_last_holder_lets_go_even_after_the_budget)
 {
     auto budget = std::make_unique<GE::Pixel_budget>(100);
-    GE::Pixel_budget::Share first = budget->take(60);
+    EXPECT_EQ(budget->largest_holder(), "");
+    GE::Pixel_budget::Share first = budget->take(60, "big.png");
     ASSERT_TRUE(first);
     EXPECT_FALSE(budget->take(41)) << "past the limit";
-    GE::Pixel_budget::Share second = budget->take(40);
+    GE::Pixel_budget::Share second = budget->take(40, "small.png");
     ASSERT_TRUE(second) << "up to the limit";
     EXPECT_EQ(budget->used(), 100u);
+    EXPECT_EQ(budget->largest_holder(), "big.png");
     GE::Pixel_budget::Share copy = first;
     first.reset();
     EXPECT_EQ(budget->used(), 100u) << "a copy still holds it";
     copy.reset();
     EXPECT_EQ(budget->used(), 40u);
+    EXPECT_EQ(budget->largest_holder(), "small.png");
     budget.reset();
     second.reset();  // no budget left to give back to: nothing breaks
 }
@@ -75,17 +78,17 @@ TEST_F(Budgets, the_image_that_would_take_the_pictures_past_their_budget_is_refu
 {
     GE::Pixel_budget budget(2u * 1024 * 1024);
     const std::string a = png("a.png", 512, 512);
-    const std::string b = png("b.png", 512, 512);
+    const std::string b = png("b.png", 512, 256);
     const std::string c = png("c.png", 512, 512);
     std::optional<GE::Image_surface> first(std::in_place, a);
     first.reset();
     EXPECT_EQ(budget.used(), 0u) << "without a budget nothing is counted";
     first.emplace(a, budget);
     const GE::Image_surface second(b, budget);
-    EXPECT_EQ(budget.used(), 2u * 1024 * 1024);
+    EXPECT_EQ(budget.used(), 1536u * 1024);
     const std::string refused = "Can not load the image \"" + c +
                                 "\": 512 x 512 pixels would take the game's pictures past the 2 MB they may hold "
-                                "together (2 MB in use)";
+                                "together (2 MB in use, the most by \"" + a + "\")";
     EXPECT_EQ(error_of([&] { GE::Image_surface third(c, budget); }), refused);
     auto texture = std::make_shared<GE::Texture>(app->renderer, *first);
     first.reset();
@@ -104,7 +107,8 @@ TEST_F(Budgets, the_texture_cache_counts_every_image_against_one_budget)
     ASSERT_NE(cache.get_texture(app->renderer, largest), nullptr);
     EXPECT_EQ(error_of([&] { cache.get_texture(app->renderer, tiny); }),
               "Can not load the image \"" + tiny +
-                  "\": 1 x 1 pixels would take the game's pictures past the 64 MB they may hold together (64 MB in use)");
+                  "\": 1 x 1 pixels would take the game's pictures past the 64 MB they may hold together (64 MB in "
+                  "use, the most by \"" + largest + "\")");
     cache.clear_textures();
     EXPECT_EQ(cache.image_budget().used(), 0u);
     EXPECT_NE(cache.get_texture(app->renderer, tiny), nullptr);

@@ -247,6 +247,8 @@ TEST_F(Image_loading, a_png_with_a_chunk_past_the_end_a_bad_checksum_or_data_bey
         {"a chunk claiming more than 31 bits", header + big_endian(0xFFFFFFF0u) + "tEXt" + std::string(64, 'x'),
          "the file is cut short or damaged: its chunk \"tEXt\" at byte 33 claims 4294967280 bytes, past the end of "
          "the file"},
+        {"a chunk one byte longer than the file", header + big_endian(20) + "tEXt" + std::string(23, 'x'),
+         "the file is cut short or damaged: its chunk \"tEXt\" at byte 33 claims 20 bytes, past the end of the file"},
         {"a flipped bit", flipped, "the file is damaged: its chunk \"IDAT\" at byte 33 fails its checksum"},
         {"no IEND", header + pixels, "the file is cut short (it has no IEND chunk)"},
         {"no image data", header + iend, "the file has no image data"},
