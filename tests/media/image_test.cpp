@@ -284,6 +284,28 @@ TEST_F(Image_loading, a_png_with_a_chunk_past_the_end_a_bad_checksum_or_data_bey
     }
 }
 
+// A damaged icon ended the start: only the decoder's own errors were taken as a missing icon.
+// The game can do without one: any refusal is a warning that names the file.
+TEST_F(Image_loading, a_window_icon_that_is_refused_is_a_warning_and_the_game_goes_on)
+{
+    const std::string real = real_png(scratch.path(), 16, 16);
+    std::string flipped = real;
+    flipped[real.find("IDAT") + 6] = static_cast<char>(flipped[real.find("IDAT") + 6] ^ 0x40);
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {{"a damaged file", flipped}, {"not a PNG", "GIF89a"}, {"too large", png_header(5000, 5000)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto file = (scratch / "icon.png").string();
+        test::write_bytes(file, c.bytes);
+        testing::internal::CaptureStderr();
+        EXPECT_NO_THROW(app->window.set_icon(file));
+        const std::string warning = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(warning.rfind("warning: no window icon (" + prefix("icon.png"), 0), 0u) << warning;
+    }
+}
+
 TEST_F(Image_loading, a_fifo_or_a_folder_is_refused_without_waiting)
 {
     if (!test::posix_special_files())
