@@ -18,6 +18,8 @@ constexpr std::uint32_t max_image_side = 4096;
 // Text, colour profiles and the like: a real file carries a few KB; the game shows none of it.
 constexpr std::uint64_t max_metadata_bytes = 4u * 1024 * 1024;
 constexpr std::uint64_t max_image_data_bytes = 80u * 1024 * 1024;
+// Encoders write image data in pieces of 8 KB or more: millions of tiny chunks only cost time.
+constexpr std::size_t max_chunks = 65536;
 // A chunk's length field has 31 bits.
 constexpr std::uint32_t max_chunk_length = 0x7FFFFFFFu;
 
@@ -195,7 +197,9 @@ void check_png_chunks(const std::string& file, std::string_view bytes, const Png
     std::uint64_t metadata = 0;
     bool image_data_seen = false;
     std::size_t at = 8;
-    for (;;) {
+    for (std::size_t chunks = 1;; ++chunks) {
+        if (chunks > max_chunks)
+            refuse_image(file, "more than " + std::to_string(max_chunks) + " chunks");
         if (bytes.size() - at < 12)
             refuse_image(file, "the file is cut short (it has no IEND chunk)");
         const std::uint32_t length = big_endian(bytes, at);

@@ -106,6 +106,15 @@ std::string bmp_bytes(const std::filesystem::path& scratch)
     return bytes;
 }
 
+std::string repeated(const std::string& piece, std::size_t times)
+{
+    std::string all;
+    all.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i)
+        all += piece;
+    return all;
+}
+
 // The data size a header needs, as the check computes it.
 std::uint64_t needed(std::uint32_t width, std::uint32_t height, int depth = 8, int colour = 6, bool interlaced = false)
 {
@@ -277,6 +286,8 @@ TEST_F(Image_loading, a_png_with_a_chunk_past_the_end_a_bad_checksum_or_data_bey
              chunk("IDAT", pixels.substr(8, 10)) + chunk("IDAT", pixels.substr(18, pixels.size() - 22)) + iend,
          ""},
         {"data after IEND", header + pixels + iend + "trailing bytes", ""},
+        {"65536 chunks in all", header + repeated(chunk("tuRk", ""), 65533) + pixels + iend, ""},
+        {"65537 chunks in all", header + repeated(chunk("tuRk", ""), 65534) + pixels + iend, "more than 65536 chunks"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
