@@ -282,16 +282,23 @@ TEST(Dictionary, a_huge_list_is_cut_at_16_mb_or_a_million_words_with_one_warning
     }
 }
 
-// During a long load SIGTERM was not answered. The loader polls while it reads; what the poll
-// throws (the game's poll throws when a quit is waiting) ends the load at once.
-TEST(Dictionary, what_the_poll_throws_ends_the_load)
+// A list of 200000 lines of one word, long enough for several polls.
+std::filesystem::path long_list(const test::Scratch_folder& folder)
 {
-    const test::Scratch_folder folder("words");
     const auto file = folder / "dictionary.txt";
     std::string text;
     for (int i = 0; i < 200000; ++i)
         text += "word\n";
     test::write_bytes(file, text);
+    return file;
+}
+
+// During a long load SIGTERM was not answered. The loader polls while it reads; what the poll
+// throws (the game's poll throws when a quit is waiting) ends the load at once.
+TEST(Dictionary, what_the_poll_throws_ends_the_load)
+{
+    const test::Scratch_folder folder("words");
+    const auto file = long_list(folder);
     struct Stop {};
     int polls = 0;
     Dictionary dictionary;
@@ -313,11 +320,7 @@ TEST(Dictionary, what_the_poll_throws_ends_the_load)
 TEST(Dictionary, a_quit_during_the_load_ends_it)
 {
     const test::Scratch_folder folder("words");
-    const auto file = folder / "dictionary.txt";
-    std::string text;
-    for (int i = 0; i < 100000; ++i)
-        text += "word\n";
-    test::write_bytes(file, text);
+    const auto file = long_list(folder);
     const auto quit_ends_the_load = [&file](const char* how, const std::function<void()>& ask) {
         SCOPED_TRACE(how);
         SDL_FlushEvent(SDL_QUIT);
