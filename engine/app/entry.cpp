@@ -29,11 +29,13 @@ void report(const char* title, const std::string& message)
 #endif
 }
 
-// Runs `work` and reports what it throws; false when it threw.
+// Runs `work` and reports what it throws; false when it threw. A quit during the work is no error.
 bool reported(const char* title, const std::function<void()>& work)
 {
     try {
         work();
+        return true;
+    } catch (const Quit_requested&) {
         return true;
     } catch (const std::exception& error) {
         report(title, error.what());
@@ -71,6 +73,14 @@ bool enter_data_folder(const Program& program)
 }
 
 }  // namespace
+
+void stop_if_quit_requested()
+{
+#ifndef __EMSCRIPTEN__
+    if (SDL_QuitRequested())
+        throw Quit_requested{};
+#endif
+}
 
 int run_program(const Program& program, int argc, const char* const* argv, App_factory make_app)
 {

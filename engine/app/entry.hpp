@@ -9,8 +9,18 @@ namespace GE {
 
 using App_factory = std::unique_ptr<App> (*)();
 
+// Not an error: the player asked to quit (closed the window, SIGTERM, SIGINT) while a long step of
+// the start was still running. run_application then ends the run quietly, as after a quit from
+// the main loop.
+struct Quit_requested {};
+
+// Throws Quit_requested when a quit waits in SDL's event queue (it stays there). Never in the
+// browser, where nothing can ask for a quit while the start runs.
+void stop_if_quit_requested();
+
 // The whole life of the process: start the libraries, assemble the App, run it, release it while
-// the renderer exists, close the libraries. Returns 0 after a normal run. An error that reaches it
+// the renderer exists, close the libraries. Returns 0 after a normal run, and after a quit during
+// the start (Quit_requested). An error that reaches it
 // is written to stderr as "<title>: <message>", shown in a message box when video is up, followed by
 // the same shutdown, and gives 1.
 int run_application(const char* title, App_factory make_app);

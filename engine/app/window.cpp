@@ -76,7 +76,8 @@ void Window::set_icon(const std::string& file) const
     try {
         const Image_surface icon(file);
         SDL_SetWindowIcon(handle, icon.get());
-    } catch (const SDL_runtime_error& error) {
+    } catch (const GE_runtime_error& error) {
+        // Also a damaged or oversized file, refused before decoding: the game needs no icon.
         std::cerr << "warning: no window icon (" << error.what() << ")\n";
     }
 }

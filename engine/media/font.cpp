@@ -41,8 +41,8 @@ bool blank_by_design(unsigned char c) { return c == ' ' || c == 0xA0; }
 
 }  // namespace
 
-Font::Font(const std::string& file_, int size)
-    : file(file_), bytes(read_font_file(file_)), font(open_font(bytes, size))
+Font::Font(const std::string& file_, int size_)
+    : file(file_), size(size_), bytes(read_font_file(file_)), font(open_font(bytes, size_))
 {
     if (!font)
         throw_file_error("font", file);

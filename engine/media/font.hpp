@@ -18,6 +18,7 @@ public:
 
     TTF_Font* get() const { return font; }
     const std::string& get_file() const { return file; }
+    int get_size() const { return size; }
 
     // Throws GE_runtime_error naming the file and the first character of `text` (one Latin-1
     // character a byte, as labels draw them) that the font cannot draw visibly: a broken or cut
@@ -28,6 +29,7 @@ private:
     bool draws(Uint32 code) const;
 
     std::string file;
+    int size;
     // The font reads its file while it is open: the bytes live as long as it.
     std::string bytes;
     TTF_Font* font;

@@ -1,5 +1,6 @@
 #include "engine/media/resource_cache.hpp"
 
+#include "engine/app/errors.hpp"
 #include "engine/media/surface.hpp"
 
 namespace GE {
@@ -14,7 +15,7 @@ const std::shared_ptr<Texture>& Resource_cache::get_texture(const Renderer& rend
 {
     if (const auto found = textures.find(file); found != textures.end())
         return found->second;
-    const Image_surface surface(file);
+    const Image_surface surface(file, images);
     auto texture = std::make_shared<Texture>(renderer, surface);
     return textures[file] = std::move(texture);
 }
@@ -24,6 +25,13 @@ const std::shared_ptr<Font>& Resource_cache::get_font(const std::string& file, i
     auto key = std::make_pair(file, size);
     if (const auto found = fonts.find(key); found != fonts.end())
         return found->second;
+    // Each open font holds its file and its glyphs: a layout of hundreds of sizes took hundreds of MB.
+    if (fonts.size() >= max_open_fonts)
+        std::erase_if(fonts, [](const auto& entry) { return entry.second.use_count() == 1; });
+    if (fonts.size() >= max_open_fonts)
+        throw GE_runtime_error("Can not load the font \"" + file + "\" at size " + std::to_string(size) +
+                               ": more than " + std::to_string(max_open_fonts) +
+                               " fonts and sizes would be open at once");
     auto font = std::make_shared<Font>(file, size);
     return fonts[std::move(key)] = std::move(font);
 }

@@ -10,7 +10,8 @@ Texture::Texture(const Renderer& renderer_, const Surface& surface)
     : renderer(renderer_.handle),
       texture(SDL_CreateTextureFromSurface(renderer_.handle, surface.get())),
       width(surface.get()->w),
-      height(surface.get()->h)
+      height(surface.get()->h),
+      share(surface.get_share())
 {
     if (!texture)
         throw_sdl_error("SDL_CreateTextureFromSurface");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/media/pixel_budget.hpp"
+
 #include <SDL.h>
 
 #include <cstdint>
@@ -12,7 +14,8 @@ struct Renderer;
 // A GPU-side picture with the renderer that made it; always shared through std::shared_ptr.
 class Texture {
 public:
-    // Uploads the surface; throws SDL_runtime_error when the renderer refuses.
+    // Uploads the surface, holding on to its share of a budget; throws SDL_runtime_error when the
+    // renderer refuses.
     Texture(const Renderer& renderer, const Surface& surface);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -29,6 +32,7 @@ private:
     SDL_Texture* texture;
     std::int32_t width;
     std::int32_t height;
+    Pixel_budget::Share share;
 };
 
 }  // namespace GE

@@ -122,7 +122,7 @@ std::optional<std::string> read_whole_file(const std::filesystem::path& path, st
 }
 
 bool for_each_line(const std::filesystem::path& path, std::size_t max_line,
-                   const std::function<void(std::string_view line, bool ended)>& line, std::size_t& overlong)
+                   const std::function<bool(std::string_view line, bool ended)>& line, std::size_t& overlong)
 {
     Regular_file file(path);
     if (!file.is_open())
@@ -136,14 +136,17 @@ bool for_each_line(const std::filesystem::path& path, std::size_t max_line,
         std::size_t start = 0;
         for (std::size_t lf; (lf = chunk.find('\n', start)) != std::string_view::npos; start = lf + 1) {
             const std::string_view piece = chunk.substr(start, lf - start);
+            bool go_on = true;
             if (too_long || current.size() + piece.size() > max_line) {
                 ++overlong;
             } else if (current.empty()) {
-                line(piece, true);
+                go_on = line(piece, true);
             } else {
                 current.append(piece);
-                line(current, true);
+                go_on = line(current, true);
             }
+            if (!go_on)
+                return true;
             current.clear();
             too_long = false;
         }

@@ -38,11 +38,11 @@ std::optional<std::string> read_save_file(const std::filesystem::path& path, std
 // than <n> KB".
 std::optional<std::string> read_whole_file(const std::filesystem::path& path, std::size_t limit, std::string& why);
 
-// Calls `line` with every line of a regular file, without its LF; `ended` tells whether a LF
-// ended it (only the last line can lack one). A line longer than `max_line` bytes is skipped
-// without being held in memory and counted in `overlong`. Returns false, calling nothing, when
-// the path is not a regular file that can be read.
+// Calls `line` with every line of a regular file, without its LF, until it returns false; `ended`
+// tells whether a LF ended it (only the last line can lack one). A line longer than `max_line`
+// bytes is skipped without being held in memory and counted in `overlong`. Returns false, calling
+// nothing, when the path is not a regular file that can be read.
 bool for_each_line(const std::filesystem::path& path, std::size_t max_line,
-                   const std::function<void(std::string_view line, bool ended)>& line, std::size_t& overlong);
+                   const std::function<bool(std::string_view line, bool ended)>& line, std::size_t& overlong);
 
 }  // namespace GE

@@ -1,28 +1,33 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <set>
 #include <string>
 
 namespace Game {
 
-// Word lists by length in bytes: entry n holds the words of n bytes, in byte order.
+// Word lists by length in bytes: entry n holds the words of n bytes, in lower case, in byte order.
 using Dictionary = std::array<std::set<std::string>, 11>;
 
 // Adds every line of the file that has only the letters a-z and A-Z and at most max_length bytes
-// (never more than the dictionary has entries) to the entry of its length; an empty line goes to
-// entry 0. A CR before the LF is not part of the line. Lines with other bytes and lines longer
-// than a few hundred bytes are skipped, with one warning on stderr giving their number. A
-// missing or unreadable file, or one that is not a regular file (a FIFO, a device), changes nothing.
-void load_dictionary(std::string file_name, Dictionary& dictionary, int max_length);
+// (never more than the dictionary has entries), in lower case, to the entry of its length; an
+// empty line goes to entry 0. A CR before the LF is not part of the line. Lines with other bytes
+// and lines longer than a few hundred bytes are skipped, with one warning on stderr giving their
+// number. Only the first 16 MB or million words are read, the rest skipped with one warning. A
+// missing or unreadable file, or one that is not a regular file (a FIFO, a device), changes
+// nothing. `poll` is called every few thousand lines: what it throws ends the load (the game
+// throws when the player quits meanwhile).
+void load_dictionary(std::string file_name, Dictionary& dictionary, int max_length,
+                     const std::function<void()>& poll = {});
 
 // The word at position (one random value mod size) of the set; throws GE::GE_runtime_error when
 // the set is empty.
 const std::string& pick_word(const std::set<std::string>& words);
 
 // Whether text, in any mix of upper and lower case, is a word of its own length in the
-// dictionary, stored in lower or in upper case: lookups in that length's set, no scan. False for
-// lengths the dictionary has no entry for.
+// dictionary (whose words are lower case): one lookup in that length's set. False for lengths the
+// dictionary has no entry for.
 bool is_listed(const Dictionary& dictionary, const std::string& text);
 
 // The dictionary entry a level draws from: level + 2, at most 10 (levels 8 and 9 share it).

@@ -1,5 +1,6 @@
 #include "game/words/words_puzzle.hpp"
 
+#include "engine/app/entry.hpp"
 #include "engine/app/errors.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "engine/persistence/progress_file.hpp"
@@ -78,7 +79,8 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
     SDL_SetWindowMinimumSize(window.handle, minimum_width, minimum_height);
     window.read_size();
     rescale_words();
-    load_dictionary(dictionary_file, dictionary, longest_word);
+    // A huge list takes a while: a quit meanwhile ends the start.
+    load_dictionary(dictionary_file, dictionary, longest_word, GE::stop_if_quit_requested);
     require_every_length(dictionary, dictionary_file);
     best_score = GE::load_best_score();
     seed_random(static_cast<unsigned>(std::time(nullptr)));

@@ -21,7 +21,7 @@ constexpr std::size_t max_line = 256;
 std::filesystem::path* word_list = nullptr;
 
 // The sets the file should give: every line of letters a-z and A-Z only and of at most max_length
-// bytes, where a CR before the LF ends the line too and a last line without LF keeps all its
+// bytes, in lower case, where a CR before the LF ends the line too and a last line without LF keeps all its
 // bytes; a line longer than the reader's limit (LF not counted) is skipped whatever it holds.
 Game::Dictionary expected_dictionary(const std::string& text)
 {
@@ -34,8 +34,11 @@ Game::Dictionary expected_dictionary(const std::string& text)
         if (lf != std::string::npos && !line.empty() && line.back() == '\r')
             line.pop_back();
         const bool letters = std::all_of(line.begin(), line.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
-        if (!too_long && letters && line.size() <= static_cast<std::size_t>(max_length))
+        if (!too_long && letters && line.size() <= static_cast<std::size_t>(max_length)) {
+            std::transform(line.begin(), line.end(), line.begin(),
+                           [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
             expected[line.size()].insert(line);
+        }
         if (lf == std::string::npos)
             break;
         begin = lf + 1;

@@ -1,3 +1,4 @@
+#include "engine/app/entry.hpp"
 #include "engine/app/errors.hpp"
 #include "game/words/dictionary.hpp"
 #include "game/words/random_source.hpp"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -30,11 +32,11 @@ Dictionary loaded(const std::string& fixture_name, int max_length = 10)
 TEST(Dictionary, keeps_letter_words_and_drops_spaces_other_bytes_and_long_lines)
 {
     // Two words, a trailing space, a tab and the bytes of a multi-byte letter are skipped (and
-    // counted); 11 letters are not stored; case variants are kept; the repeated dog is stored once.
+    // counted); 11 letters are not stored; case variants are one word; the repeated dog is stored once.
     Dictionary expected;
     expected[0] = {""};
     expected[1] = {"z"};
-    expected[3] = {"Cat", "cat", "dog"};
+    expected[3] = {"cat", "dog"};
     expected[10] = {"abcdefghij"};
     testing::internal::CaptureStderr();
     EXPECT_EQ(loaded("mixed.txt"), expected);
@@ -69,7 +71,7 @@ TEST(Dictionary, words_the_game_cannot_show_and_endless_lines_are_skipped_with_o
     const std::string warning = testing::internal::GetCapturedStderr();
 
     Dictionary expected;
-    expected[3] = {"Owl", "cat", "fox"};
+    expected[3] = {"cat", "fox", "owl"};
     EXPECT_EQ(dictionary, expected);
     EXPECT_EQ(warning, "warning: " + file.string() +
                            ": skipped 6 words the game cannot show (only the letters A to Z, at most 256 bytes a "
@@ -127,7 +129,7 @@ TEST(Dictionary, max_length_limits_what_is_stored_but_never_reaches_past_the_las
         std::size_t longest;
         std::size_t stored;
     };
-    for (const Case c : {Case{3, 3, 5}, Case{10, 10, 6}, Case{50, 10, 6}, Case{-1, 0, 0}}) {
+    for (const Case c : {Case{3, 3, 4}, Case{10, 10, 5}, Case{50, 10, 5}, Case{-1, 0, 0}}) {
         const Dictionary dictionary = loaded("mixed.txt", c.max_length);
         std::size_t longest = 0;
         std::size_t stored = 0;
@@ -196,7 +198,7 @@ TEST(Dictionary, a_lookup_is_by_length_and_ignores_case)
 {
     Dictionary dictionary;
     dictionary[3] = {"cat"};
-    dictionary[4] = {"NOTE"};
+    dictionary[4] = {"note"};
     struct Case {
         const char* text;
         bool listed;
@@ -206,6 +208,138 @@ TEST(Dictionary, a_lookup_is_by_length_and_ignores_case)
                           {"", false},    {"catcatcatcat", false}};
     for (const Case& c : cases)
         EXPECT_EQ(Game::is_listed(dictionary, c.text), c.listed) << '"' << c.text << '"';
+}
+
+// A list written "Tip", "Rip" solved only with the hidden word: TIP was looked up as "tip" and
+// "TIP", never as "Tip". The list is folded when it is read, whatever case each line has.
+TEST(Dictionary, a_list_in_any_case_is_folded_so_every_listed_word_solves)
+{
+    const test::Scratch_folder folder("words");
+    const auto file = folder / "dictionary.txt";
+    test::write_bytes(file, "Tip\nRIP\nsIp\nlip\nTIP\n");
+    Dictionary dictionary;
+    Game::load_dictionary(file.string(), dictionary, 10);
+    EXPECT_EQ(dictionary[3], (std::set<std::string>{"lip", "rip", "sip", "tip"}));
+    struct Case {
+        const char* shown;
+        const char* hidden;
+        bool solved;
+    };
+    const Case cases[] = {
+        {"TIP", "RIP", true}, {"RIP", "TIP", true}, {"SIP", "LIP", true},
+        {"LIP", "SIP", true}, {"ZIP", "RIP", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Game::spells_a_word(c.shown, c.hidden, dictionary), c.solved) << c.shown << " for " << c.hidden;
+}
+
+// A list of 110 MB took 862 MB and more than 6 s. Reading stops at 16 MB or a million words,
+// whichever comes first, with one warning; the words before the cut are all there.
+TEST(Dictionary, a_huge_list_is_cut_at_16_mb_or_a_million_words_with_one_warning)
+{
+    const test::Scratch_folder folder("words");
+    // Distinct words of `length` letters, `count` of them, counting in base 26.
+    const auto words = [](std::size_t count, std::size_t length, std::size_t first = 0) {
+        std::string text;
+        text.reserve(count * (length + 1));
+        for (std::size_t i = first; i < first + count; ++i) {
+            std::size_t n = i;
+            for (std::size_t k = 0; k < length; ++k, n /= 26)
+                text += static_cast<char>('a' + n % 26);
+            text += '\n';
+        }
+        return text;
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        std::size_t stored;  // in entry 9 (or 10 for the long lines)
+        bool warned;
+    };
+    const std::size_t sixteen_mb = 16u * 1024 * 1024;
+    const Case cases[] = {
+        {"a million words", words(1000000, 9), 1000000, false},
+        {"a million and one words", words(1000001, 9), 1000000, true},
+        // Exactly 16 MB: half a million words of 10 letters, then empty lines.
+        {"16 MB", words(500000, 10) + std::string(sixteen_mb - 500000 * 11, '\n'), 500000, false},
+        {"16 MB and one word", words(500000, 10) + std::string(sixteen_mb - 500000 * 11, '\n') + words(1, 10, 600000),
+         500000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto file = folder / "dictionary.txt";
+        test::write_bytes(file, c.text);
+        Dictionary dictionary;
+        testing::internal::CaptureStderr();
+        Game::load_dictionary(file.string(), dictionary, 10);
+        const std::string warnings = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(dictionary[9].size() + dictionary[10].size(), c.stored);
+        const std::string cut = "warning: " + file.string() +
+                                ": only the first 16 MB or 1000000 words of the word list are read; the rest is "
+                                "skipped\n";
+        EXPECT_EQ(warnings.find(cut) != std::string::npos, c.warned) << warnings;
+        EXPECT_EQ(warnings.find("warning", 1), std::string::npos) << "one warning at most: " << warnings;
+    }
+}
+
+// A list of 200000 lines of one word, long enough for several polls.
+std::filesystem::path long_list(const test::Scratch_folder& folder)
+{
+    const auto file = folder / "dictionary.txt";
+    std::string text;
+    for (int i = 0; i < 200000; ++i)
+        text += "word\n";
+    test::write_bytes(file, text);
+    return file;
+}
+
+// During a long load SIGTERM was not answered. The loader polls while it reads; what the poll
+// throws (the game's poll throws when a quit is waiting) ends the load at once.
+TEST(Dictionary, what_the_poll_throws_ends_the_load)
+{
+    const test::Scratch_folder folder("words");
+    const auto file = long_list(folder);
+    struct Stop {};
+    int polls = 0;
+    Dictionary dictionary;
+    EXPECT_THROW(Game::load_dictionary(file.string(), dictionary, 10,
+                                       [&polls] {
+                                           if (++polls == 2)
+                                               throw Stop{};
+                                       }),
+                 Stop);
+    EXPECT_EQ(polls, 2);
+    // Without a throw the poll is called all through the file, every few thousand lines.
+    polls = 0;
+    Game::load_dictionary(file.string(), dictionary, 10, [&polls] { ++polls; });
+    EXPECT_GE(polls, 5);
+}
+
+// The game's poll: a closed window (an SDL quit) or SIGTERM, which SDL turns into one, ends the
+// load; without a quit it goes on.
+TEST(Dictionary, a_quit_during_the_load_ends_it)
+{
+    const test::Scratch_folder folder("words");
+    const auto file = long_list(folder);
+    const auto quit_ends_the_load = [&file](const char* how, const std::function<void()>& ask) {
+        SCOPED_TRACE(how);
+        SDL_FlushEvent(SDL_QUIT);
+        Dictionary dictionary;
+        EXPECT_NO_THROW(Game::load_dictionary(file.string(), dictionary, 10, GE::stop_if_quit_requested));
+        EXPECT_EQ(dictionary[4].size(), 1u);
+        ask();
+        EXPECT_THROW(Game::load_dictionary(file.string(), dictionary, 10, GE::stop_if_quit_requested),
+                     GE::Quit_requested);
+        SDL_FlushEvent(SDL_QUIT);
+    };
+    quit_ends_the_load("SDL quit", [] {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    });
+#ifndef _WIN32
+    quit_ends_the_load("SIGTERM", [] { std::raise(SIGTERM); });
+#endif
 }
 
 TEST(Word_draw, steps_through_the_set_in_byte_order)
