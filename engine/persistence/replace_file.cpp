@@ -15,7 +15,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cwchar>
+#include <vector>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -85,14 +87,49 @@ bool write_new_file(const std::filesystem::path& target, const std::string& cont
     return closed && flushed;
 }
 
+// Named by the Windows 10 headers only; the values are the system's.
+constexpr auto rename_info_ex = static_cast<FILE_INFO_BY_HANDLE_CLASS>(22);
+constexpr DWORD rename_replace_if_exists = 0x1;
+constexpr DWORD rename_posix_semantics = 0x2;
+
+// Renames with POSIX semantics (Windows 10 1709 and later): the target is replaced even while
+// readers that share deleting, as the game's own do, have it open. False, with the error, where
+// the system or the file system cannot.
+bool rename_sharing_readers(const std::filesystem::path& temporary, const std::filesystem::path& target, DWORD& error)
+{
+    const HANDLE file = CreateFileW(temporary.c_str(), DELETE | SYNCHRONIZE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        error = GetLastError();
+        return false;
+    }
+    const std::wstring& name = target.native();
+    std::vector<unsigned char> buffer(sizeof(FILE_RENAME_INFO) + name.size() * sizeof(wchar_t));
+    auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    // The flags share their place with ReplaceIfExists, which older headers name alone.
+    const DWORD flags = rename_replace_if_exists | rename_posix_semantics;
+    std::memcpy(buffer.data(), &flags, sizeof flags);
+    info->RootDirectory = nullptr;
+    info->FileNameLength = static_cast<DWORD>(name.size() * sizeof(wchar_t));
+    std::memcpy(info->FileName, name.c_str(), name.size() * sizeof(wchar_t));
+    const bool renamed = SetFileInformationByHandle(file, rename_info_ex, info, static_cast<DWORD>(buffer.size())) != 0;
+    error = renamed ? 0 : GetLastError();
+    CloseHandle(file);
+    return renamed;
+}
+
 // A reader that opened the target without delete sharing (another program, an older copy of the
-// game) makes the replace fail for as long as it holds the file open, usually a moment.
+// game), or any reader where renames lack POSIX semantics, makes the replace fail for as long as
+// it holds the file open, usually a moment: it is tried again for a few tenths of a second.
 bool move_over(const std::filesystem::path& temporary, const std::filesystem::path& target, std::string& reason)
 {
     for (DWORD pause = 10;; pause *= 2) {
-        if (MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        DWORD error = 0;
+        if (rename_sharing_readers(temporary, target, error) ||
+            MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             return true;
-        const DWORD error = GetLastError();
+        error = GetLastError();
         if ((error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED) || pause > 160) {
             reason = windows_reason(error);
             return false;

@@ -5,12 +5,10 @@
 #include "tests/persistence/fresh_profile.hpp"
 
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -20,28 +18,6 @@ using persistence_test::read_file;
 using persistence_test::write_file;
 
 using Injected_faults = persistence_test::Save_files;
-
-// Lowers the number of files this process may open so that the next one fails with EMFILE, as
-// in a process that leaks descriptors; puts it back when it goes.
-class No_descriptor_left {
-public:
-    No_descriptor_left()
-    {
-        getrlimit(RLIMIT_NOFILE, &old_limit);
-        // The lowest free descriptor: every one below it is taken, so no open can succeed.
-        const int lowest_free = ::dup(0);
-        ::close(lowest_free);
-        rlimit lowered = old_limit;
-        lowered.rlim_cur = static_cast<rlim_t>(lowest_free);
-        setrlimit(RLIMIT_NOFILE, &lowered);
-    }
-    ~No_descriptor_left() { setrlimit(RLIMIT_NOFILE, &old_limit); }
-    No_descriptor_left(const No_descriptor_left&) = delete;
-    No_descriptor_left& operator=(const No_descriptor_left&) = delete;
-
-private:
-    rlimit old_limit{};
-};
 
 struct Read_fault {
     const char* what;
@@ -61,8 +37,12 @@ const Read_fault read_faults[] = {
          fault_spy::fail_opening(p, EACCES);
          return std::shared_ptr<void>(nullptr, [](void*) { fault_spy::stop(); });
      }},
+    // As in a process that leaks descriptors.
     {"no descriptor left", "Too many open files",
-     [](const fs::path&) { return std::static_pointer_cast<void>(std::make_shared<No_descriptor_left>()); }},
+     [](const fs::path& p) {
+         fault_spy::fail_opening(p, EMFILE);
+         return std::shared_ptr<void>(nullptr, [](void*) { fault_spy::stop(); });
+     }},
 };
 
 // The best score of a file that cannot be read is unknown, not 0: it is never written over, the
@@ -95,13 +75,7 @@ TEST_F(Injected_faults, a_best_score_that_cannot_be_read_is_never_lowered)
         const std::string refused = "warning: could not save " + path.string() + ": could not read it (" +
                                     f.reason + "), so the best score in it is kept\n";
         const std::string read_warning = "warning: could not read " + path.string() + ": " + f.reason + "\n";
-        // Without a descriptor the lock file cannot be opened either, which is said once too.
-        const std::string lock_warning = std::string(f.reason) == "Too many open files"
-                                             ? "warning: could not lock " + (folder() / "saves.lock").string() +
-                                                   ": Too many open files; saving " + path.string() +
-                                                   " without it\n"
-                                             : "";
-        EXPECT_EQ(warnings, read_warning + lock_warning + refused) << "each said once";
+        EXPECT_EQ(warnings, read_warning + refused) << "each said once";
         const GE::Save_problem problem = GE::take_save_problem();
         EXPECT_EQ(problem.line(), "Could not save " + path.string());
         EXPECT_EQ(problem.reason, "could not read it (" + std::string(f.reason) + "), so the best score in it is kept");

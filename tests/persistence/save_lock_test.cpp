@@ -8,8 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -118,7 +119,26 @@ TEST_F(Save_lock, a_start_with_nothing_left_over_touches_nothing)
     EXPECT_EQ(tree_of(folder()), std::vector<std::string>{"save.data"}) << "not even a lock file";
 }
 
-// The game's own reads share the file every way: another copy can replace it meanwhile.
+#ifndef _WIN32
+
+// Something in the lock file's place: the save goes ahead without the lock and says why, once.
+TEST_F(Save_lock, a_lock_file_that_cannot_be_opened_is_told_and_the_save_goes_ahead)
+{
+    fs::create_directory(folder() / "saves.lock");
+    testing::internal::CaptureStderr();
+    const bool first = GE::save_best_score(3);
+    const bool second = GE::save_best_score(4);
+    const std::string warnings = testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(first && second);
+    EXPECT_EQ(read_file(folder() / "save.data"), "4");
+    EXPECT_EQ(warnings, "warning: could not lock " + (folder() / "saves.lock").string() +
+                            ": Is a directory; saving " + (folder() / "save.data").string() + " without it\n");
+}
+
+// Another copy replaces the file while this one reads it: the reader goes on with what it opened.
+// (Wine replaces no file that is open, whatever it shares: there the replace waits the reader
+// out, below.)
 TEST_F(Save_lock, a_file_the_game_is_reading_can_be_replaced)
 {
     const fs::path path = folder() / "save.data";
@@ -131,43 +151,56 @@ TEST_F(Save_lock, a_file_the_game_is_reading_can_be_replaced)
     EXPECT_EQ(read_file(path), "41");
     char bytes[8] = {};
     EXPECT_EQ(reader.read(bytes, sizeof bytes), 2);
-    EXPECT_EQ(std::string(bytes), "40") << "the reader goes on with the file it opened";
+    EXPECT_EQ(std::string(bytes), "40");
 }
 
-#ifdef _WIN32
+#else
 
-// Another program that opens the file without delete sharing (an older copy of the game, a
-// virus scanner) blocks a replace while it holds it; a moment is waited out, a lasting hold fails
-// with the system's reason and leaves the file as it was.
-TEST_F(Save_lock, a_replace_waits_out_a_reader_that_does_not_share_deleting)
+// A reader in another copy of the game, or another program that does not share deleting (a virus
+// scanner), blocks a replace while it holds the file; the replace is tried again until the reader
+// lets go a moment later.
+TEST_F(Save_lock, a_replace_waits_out_a_reader_holding_the_file)
 {
-    const fs::path path = folder() / "settings.data";
-    write_file(path, "old");
-    int blocker = _wopen(path.c_str(), _O_RDONLY | _O_BINARY);
-    ASSERT_GE(blocker, 0);
-    // The blocker lets go once the replace has begun: its temporary file is there.
-    std::thread letting_go([&] {
-        for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-             std::chrono::steady_clock::now() < end;) {
-            for (const auto& name : tree_of(folder()))
-                if (name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0) {
-                    _close(blocker);
-                    blocker = -1;
-                    return;
-                }
-            std::this_thread::yield();
-        }
-    });
-    testing::internal::CaptureStderr();
-    const bool replaced = GE::replace_file(path, "new");
-    const std::string warning = testing::internal::GetCapturedStderr();
-    letting_go.join();
-    if (blocker >= 0)
-        _close(blocker);
+    const struct {
+        const char* what;
+        std::function<std::shared_ptr<void>(const fs::path&)> open;
+    } readers[] = {
+        {"the game's own reader",
+         [](const fs::path& p) { return std::static_pointer_cast<void>(std::make_shared<GE::Regular_file>(p)); }},
+        {"a reader that does not share deleting",
+         [](const fs::path& p) {
+             return std::shared_ptr<void>(new int(_wopen(p.c_str(), _O_RDONLY | _O_BINARY)), [](int* fd) {
+                 _close(*fd);
+                 delete fd;
+             });
+         }},
+    };
+    for (const auto& r : readers) {
+        SCOPED_TRACE(r.what);
+        const fs::path path = folder() / "settings.data";
+        write_file(path, "old");
+        auto reader = r.open(path);
+        // The reader holds the file for 50 ms after the replace has begun (its temporary file is
+        // there), well past the first attempt and well within the time the replace keeps trying.
+        std::thread letting_go([&] {
+            for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                 reader && std::chrono::steady_clock::now() < end; std::this_thread::yield())
+                for (const auto& name : tree_of(folder()))
+                    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0) {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                        reader.reset();
+                    }
+        });
+        testing::internal::CaptureStderr();
+        const bool replaced = GE::replace_file(path, "new");
+        const std::string warning = testing::internal::GetCapturedStderr();
+        letting_go.join();
+        reader.reset();
 
-    EXPECT_TRUE(replaced) << warning;
-    EXPECT_EQ(read_file(path), "new");
-    EXPECT_EQ(tree_of(folder()), std::vector<std::string>{"settings.data"});
+        EXPECT_TRUE(replaced) << warning;
+        EXPECT_EQ(read_file(path), "new");
+        EXPECT_EQ(tree_of(folder()), std::vector<std::string>{"settings.data"});
+    }
 }
 
 TEST_F(Save_lock, a_reader_that_never_lets_go_fails_the_replace_with_the_systems_reason)
