@@ -25,6 +25,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tu_saves_stored(const char* paths, const ch
         start = end + 1;
     }
 }
+
+// The page's script (web/saves.js) does the storing and the merging with other tabs.
+EM_JS(void, page_keep_saves, (const char* path, int keep_higher), { Module.keepSaves(UTF8ToString(path), keep_higher); });
 #endif
 
 namespace GE {
@@ -32,8 +35,7 @@ namespace GE {
 bool keep_saved_files(const std::filesystem::path& path, Kept_as kept)
 {
 #ifdef __EMSCRIPTEN__
-    // The page's script (web/saves.js) does the copying and the merging with other tabs.
-    EM_ASM({ Module.keepSaves(UTF8ToString($0), $1); }, path.c_str(), kept == Kept_as::higher_number ? 1 : 0);
+    page_keep_saves(path.c_str(), kept == Kept_as::higher_number ? 1 : 0);
     return false;
 #else
     static_cast<void>(path);

@@ -42,8 +42,8 @@ void warn_not_written(const std::filesystem::path& path, const std::string& reas
 template <typename Kind>
 bool all_of(const std::string& text, Kind kind)
 {
-    for (const unsigned char c : text)
-        if (kind(c) == 0)
+    for (const char c : text)
+        if (kind(static_cast<unsigned char>(c)) == 0)
             return false;
     return !text.empty();
 }

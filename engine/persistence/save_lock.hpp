@@ -39,7 +39,7 @@ private:
     std::string why;
 #ifdef _WIN32
     void* handle = nullptr;
-#else
+#elif !defined(__EMSCRIPTEN__)
     int fd = -1;
 #endif
 };

@@ -1,7 +1,7 @@
 // Two tabs of the game share the browser's storage. Tab A solves two words (the storage holds a
 // best of 2), then tab B, started before A saved anything, solves one: the storage still holds 2,
-// B's own file follows it, and after a reload B reads 2. Then the storage's quota drops to one
-// byte: a save the storage refuses is told as on the desktop, in the console and on the screen.
+// B's own file follows it, and after a reload B reads 2. Then, with a storage quota of one byte, a
+// save the storage refuses is told as on the desktop, in the console and on the screen.
 // Usage: node saves_test.mjs <page-folder> <chromium>
 import { startChromium } from './chromium.mjs';
 import { decodePng } from './png.mjs';
@@ -26,7 +26,9 @@ async function waitUntil(probe, accept, ms = 10000) {
 const frames = (tab, n) => tab.evaluate(`new Promise((done) => { let left = ${n};
   const tick = () => (--left > 0 ? requestAnimationFrame(tick) : done()); requestAnimationFrame(tick); })`);
 
+// A tab in the background gets no animation frames: the tab to load or drive comes to the front.
 async function load(tab, url) {
+  await tab.send('Page.bringToFront');
   const loaded = tab.next('Page.loadEventFired');
   await tab.send(url ? 'Page.navigate' : 'Page.reload', url ? { url } : { ignoreCache: true });
   await loaded;
@@ -44,7 +46,7 @@ async function click(tab, x, y) {
   for (const type of ['mouseMoved', 'mousePressed', 'mouseReleased']) await pointer(tab, type, x, y);
   await frames(tab, 3);
 }
-const keyCodes = { ArrowUp: 38, ArrowLeft: 37, ArrowRight: 39, Enter: 13, Escape: 27, F11: 122 };
+const keyCodes = { ArrowUp: 38, ArrowLeft: 37, ArrowRight: 39, Enter: 13, F1: 112 };
 async function key(tab, name) {
   const event = { key: name, code: name, windowsVirtualKeyCode: keyCodes[name], nativeVirtualKeyCode: keyCodes[name] };
   await tab.send('Input.dispatchKeyEvent', { type: 'keyDown', ...event });
@@ -140,27 +142,39 @@ try {
   const reread = await inMemory(tabB, 'save.data');
   check(reread === '2', `after a reload tab B reads the best of 2 (${JSON.stringify(reread)})`);
 
-  // A storage that takes nothing more: the next save is a failed save.
-  await tabA.send('Page.bringToFront');
-  await key(tabA, 'Escape'); // to the main menu, which shows no red
-  const origin = new URL(server.url).origin;
-  await tabA.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 });
-  const redBefore = await redPixels(tabA);
-  const settingsBefore = await stored(tabA, 'settings.data');
-  await key(tabA, 'F11'); // full screen on or off, saved at once
-  const pattern = new RegExp(`warning: could not write ${saveFolder}/settings\\.data: .+`);
-  const told = await waitUntil(() => warnings.filter((w) => pattern.test(w)), (found) => found.length > 0);
-  check(told.length === 1, `a refused save warns in the console, naming the file and the reason (${told})`);
-  await pointer(tabA, 'mouseMoved', 20, 20); // the notice appears at the next event
-  await frames(tabA, 3);
-  const redAfter = await waitUntil(() => redPixels(tabA), (n) => n > redBefore + 200, 3000);
-  check(redAfter > redBefore + 200, `the screen shows the "Could not save" line (${redBefore} -> ${redAfter} red pixels)`);
-  check(await stored(tabA, 'settings.data') === settingsBefore, 'the storage keeps what it held');
-  await tabA.send('Storage.overrideQuotaForOrigin', { origin });
 } catch (error) {
   check(false, `the run went through: ${error.stack || error}`);
 } finally {
   await close();
+}
+
+// A storage that takes nothing (its quota set before the page first used it, in a browser of its
+// own): a save is a failed save.
+const full = await startChromium(chromium, { width: 1000, height: 700, screen: '1280x720' });
+try {
+  const tab = full.page;
+  await tab.send('Page.enable');
+  await tab.send('Runtime.enable');
+  tab.onEvent(({ method, params }) => {
+    if (method === 'Runtime.consoleAPICalled' && ['error', 'warning'].includes(params.type))
+      warnings.push(params.args.map((a) => a.value).join(' '));
+  });
+  await tab.send('Storage.overrideQuotaForOrigin', { origin: new URL(server.url).origin, quotaSize: 1 });
+  await load(tab, server.url);
+  await click(tab, 400, 340); // "Settings"
+  const redBefore = await redPixels(tab);
+  await click(tab, 485, 409); // "Apply": the settings in force (800 x 600, windowed), saved
+  const pattern = new RegExp(`warning: could not write ${saveFolder}/settings\\.data: .+`);
+  const told = await waitUntil(() => warnings.filter((w) => pattern.test(w)), (found) => found.length > 0);
+  check(told.length === 1, `a refused save warns in the console, naming the file and the reason (${told})`);
+  await key(tab, 'F1'); // the notice comes with the next input, here a key that does nothing
+  const redAfter = await waitUntil(() => redPixels(tab), (n) => n > redBefore + 200, 3000);
+  check(redAfter > redBefore + 200, `the screen shows the "Could not save" line (${redBefore} -> ${redAfter} red pixels)`);
+  check(await stored(tab, 'settings.data') === null, 'the storage holds no settings');
+} catch (error) {
+  check(false, `the run went through: ${error.stack || error}`);
+} finally {
+  await full.close();
   server.close();
 }
 console.log(`${passes} passed, ${failures} failed`);
