@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs every test: once as the
 # release build, once built with AddressSanitizer and UndefinedBehaviorSanitizer. Then builds the
-# Debian package, checks it with lintian and installs it into a fresh root (as root). Last, the
-# browser build in headless Chromium and the Windows build: cross-built, its tests under Wine
-# (this also makes the Windows zip). TU_LINUX_ONLY=1 runs the Linux part only.
+# Debian package, checks it with lintian and piuparts and installs it into a fresh root (as
+# root). Last, the browser build in headless Chromium and the Windows build: cross-built, its
+# tests under Wine (this also makes the Windows zip). TU_LINUX_ONLY=1 runs the Linux part only.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
@@ -26,29 +26,28 @@ report=$(lintian --fail-on error,warning,info,pedantic --display-info --pedantic
 grep -v '^running with root privileges' <<<"$report" || true
 [ "$lint_status" = 0 ] || { echo "lintian has remarks on $deb (status $lint_status)" >&2; exit 1; }
 echo "lintian: no remarks on $(basename "$deb")"
-status=0
-tests/package/fresh_install.sh "$deb" || status=$?
-if [ "$status" = 77 ]; then
-  echo "the fresh-root install test was skipped (it needs root)"
-elif [ "$status" != 0 ]; then
-  exit "$status"
-fi
+# The checks that need root end with 77 without it: they are skipped then, and say so.
+root_check() {
+  local what=$1 status=0
+  shift
+  "$@" || status=$?
+  if [ "$status" = 77 ]; then
+    echo "$what was skipped (it needs root)"
+  elif [ "$status" != 0 ]; then
+    exit "$status"
+  fi
+}
+# Debian's own install, removal and purge check.
+root_check "the piuparts check" tests/package/piuparts.sh "$deb"
+root_check "the fresh-root install test" tests/package/fresh_install.sh "$deb"
 
-# Under Wine a test process has been seen, once in a fresh root, to end at once with no output at
-# all; it could not be made to happen again here. The Windows tests that fail are therefore run
-# once more, one at a time and in plain view: a fault of the game fails both times, a start-up
-# hiccup of Wine does not turn the run red.
+# The Windows tests under Wine; a test that ended with no output at all gets one more run, counted
+# in the log (tests/windows/run_suite.sh says why).
 run_windows() {
   echo "== windows"
   cmake --preset windows >/dev/null
   cmake --build --preset windows -j "$jobs"
-  local failed=build/windows/Testing/Temporary/LastTestsFailed.log
-  if ! ctest --preset windows -j "$jobs"; then
-    # Without a list of failed tests (the run itself failed) there is nothing to try again.
-    [ -s "$failed" ] || return 1
-    echo "== windows: the tests that failed, once more, one at a time"
-    ctest --preset windows --rerun-failed
-  fi
+  tests/windows/run_suite.sh -j "$jobs"
 }
 
 if [ "${TU_LINUX_ONLY:-0}" != 1 ]; then

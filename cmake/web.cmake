@@ -33,11 +33,22 @@ target_link_libraries(tu_web_sdl INTERFACE SDL2_image::SDL2_image-static SDL2_tt
                       SDL2_mixer::SDL2_mixer-static SDL2::SDL2-static)
 add_library(PkgConfig::SDL2 ALIAS tu_web_sdl)
 
-# The page: index.html (our shell), index.js, index.wasm and index.data (every file the game
-# opens, at the root of the virtual file system, which is also the current directory).
+find_program(TU_MAGICK NAMES convert REQUIRED)
+find_program(TU_GZIP gzip REQUIRED)
+# Debian's brotli; without it the page is served with gzip copies only.
+find_program(TU_BROTLI brotli)
+
+# The page: index.html (our shell, with the version), index.js, index.wasm and index.data (every
+# file the game opens, at the root of the virtual file system, which is also the current
+# directory); then the icons, the web app manifest, the service worker and the compressed copies
+# (cmake/web_page_files.cmake).
 function(tu_web_page target page_dir)
   set(preload)
-  set(depends "${CMAKE_SOURCE_DIR}/web/shell.html" "${CMAKE_SOURCE_DIR}/web/saves.js")
+  set(shell "${CMAKE_BINARY_DIR}/web/shell.html")
+  configure_file("${CMAKE_SOURCE_DIR}/web/shell.html" "${shell}" @ONLY)
+  set(depends "${CMAKE_SOURCE_DIR}/web/shell.html" "${CMAKE_SOURCE_DIR}/web/saves.js"
+      "${CMAKE_SOURCE_DIR}/web/manifest.webmanifest.in" "${CMAKE_SOURCE_DIR}/web/service-worker.js.in"
+      "${CMAKE_SOURCE_DIR}/cmake/web_page_files.cmake")
   foreach(file IN LISTS TU_RUN_FILES)
     get_filename_component(name "${file}" NAME)
     if(name MATCHES "^LICENSE")
@@ -54,7 +65,7 @@ function(tu_web_page target page_dir)
       -sALLOW_MEMORY_GROWTH=1 -sEXPORTED_RUNTIME_METHODS=[FS,ccall] -lidbfs.js "@${functions_file}"
       # Debian's emcc 3.1.6 fails calling its HTML minifier; our shell is small as written.
       -sMINIFY_HTML=0
-      "SHELL:--shell-file \"${CMAKE_SOURCE_DIR}/web/shell.html\""
+      "SHELL:--shell-file \"${shell}\""
       "SHELL:--pre-js \"${CMAKE_SOURCE_DIR}/web/saves.js\""
       ${preload})
   set_target_properties(${target} PROPERTIES OUTPUT_NAME index SUFFIX ".html"
@@ -67,4 +78,9 @@ function(tu_web_page target page_dir)
           COMMAND ${CMAKE_COMMAND} -E copy_if_different "${file}" "${page_dir}/${name}" VERBATIM)
     endif()
   endforeach()
+  add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} "-DPAGE_DIR=${page_dir}" "-DSOURCE_DIR=${CMAKE_SOURCE_DIR}"
+              "-DVERSION=${PROJECT_VERSION}" "-DMAGICK=${TU_MAGICK}" "-DGZIP=${TU_GZIP}" "-DBROTLI=${TU_BROTLI}"
+              -P "${CMAKE_SOURCE_DIR}/cmake/web_page_files.cmake"
+      VERBATIM)
 endfunction()

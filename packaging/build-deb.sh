@@ -16,7 +16,7 @@ rm -rf "$out"
 mkdir -p "$tree"
 # Everything but builds, caches, the git folder and editor droppings; of the caches only the
 # fonts the set-up fetched come along.
-tar -C "$source_dir" --exclude=./build --exclude=./.cache --exclude=./.git --exclude='*.swp' -cf - . |
+tar -C "$source_dir" --exclude=./build --exclude=./.cache --exclude=./.git --exclude=node_modules --exclude='*.swp' -cf - . |
   tar -C "$tree" -xf -
 mkdir -p "$tree/.cache"
 cp -a "$source_dir/.cache/fonts" "$tree/.cache/"

@@ -11,13 +11,13 @@ packages=(g++ cmake make pkg-config ca-certificates
           libgtest-dev libgmock-dev libbenchmark-dev fonts-roboto-unhinted
           xvfb xauth xdotool openbox wmctrl x11-utils imagemagick desktop-file-utils appstream valgrind
           man-db bsdextrautils
-          build-essential debhelper dpkg-dev fakeroot lintian debootstrap mount)
+          build-essential debhelper dpkg-dev fakeroot lintian debootstrap mount piuparts)
 # The Windows build: the cross compiler, Wine to run its tests, and what fetching and building
 # Debian's source packages takes; the browser build: emscripten and Chromium for its test.
 if [ "${TU_LINUX_ONLY:-0}" != 1 ]; then
   packages+=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 patch xz-utils bzip2
              ninja-build googletest zip unzip
-             emscripten binaryen chromium)
+             emscripten binaryen chromium brotli)
 fi
 
 as_root() {
@@ -62,4 +62,14 @@ cmp -s /usr/share/doc/fonts-roboto-unhinted/copyright "$fonts/LICENSE-RobotoCond
 
 if [ "${TU_LINUX_ONLY:-0}" != 1 ]; then
   tools/deps/build_win64.sh
+  # The browser test's libraries, exactly as the lock file pins them (each checked against its
+  # integrity hash), from the registry npm is configured with. No install scripts run: nothing
+  # downloads a browser; the test drives the Chromium installed above.
+  web_test=tests/web
+  lock_sum=$(sha256sum "$web_test/package-lock.json" | cut -d' ' -f1)
+  if [ "$(cat "$web_test/node_modules/.lock-sha256" 2>/dev/null)" != "$lock_sum" ]; then
+    echo "setup: installing the browser test's npm packages"
+    (cd "$web_test" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
+    echo "$lock_sum" >"$web_test/node_modules/.lock-sha256"
+  fi
 fi

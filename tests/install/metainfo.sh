@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The installed AppStream metainfo passes the pedantic validation, has a developer, a home page, a
-# content rating and a captioned screenshot, points at the installed desktop entry and binary, and
-# its newest release is the project's version.
+# The installed AppStream metainfo passes the pedantic validation, has a developer and a content
+# rating, names no web address (the project has no site for a home page or screenshots), points
+# at the installed desktop entry and binary, and its newest release is the project's version,
+# with a description, as every release has.
 # Usage: metainfo.sh <build dir> <config> <project version>
 . "$(dirname "$0")/common.sh"
 version=$3
@@ -22,11 +23,12 @@ launchable=$(element launchable)
 binary=$(element binary)
 [ -x "$prefix/bin/$binary" ] || fail "provided binary $binary is not installed in bin/"
 # What a software centre shows besides the text.
-for wanted in developer_name caption url; do
-  [ -n "$(element "$wanted")" ] || fail "the metainfo has no <$wanted>"
-done
+[ -n "$(element developer_name)" ] || fail "the metainfo has no <developer_name>"
 grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "the metainfo has no OARS content rating"
-grep -q '<screenshot type="default">' "$metainfo" || fail "the metainfo has no default screenshot"
+! grep -nE 'https?://' "$metainfo" || fail "the metainfo points at a web address the project does not provide"
+releases=$(grep -c '<release ' "$metainfo")
+described=$(sed -n '/<release /,/<\/release>/p' "$metainfo" | grep -c '<description>')
+[ "$releases" -gt 0 ] && [ "$described" = "$releases" ] || fail "$described of $releases releases have a description"
 newest=$(sed -n 's|.*<release [^>]*version="\([^"]*\)".*|\1|p' "$metainfo" | head -n 1)
 [ "$newest" = "$version" ] || fail "newest release is '$newest' but the project version is $version"
 echo "metainfo valid: id $app_id, release $newest"

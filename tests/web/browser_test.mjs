@@ -2,92 +2,20 @@
 // picture, a still screen draws nothing, the settings are applied (full screen follows on the next
 // click), and after a reload the settings are still there, read back from IndexedDB.
 // Usage: node browser_test.mjs <page-folder> <screenshot-folder> <chromium>
-import { mkdirSync, writeFileSync } from 'node:fs';
-import { join } from 'node:path';
-import { startChromium } from './chromium.mjs';
-import { decodePng } from './png.mjs';
-import { serveFolder } from './static_server.mjs';
+import { differing, openGame, reporter, saveFolder, sleep } from './browser.mjs';
 
 const [pageFolder, shotFolder, chromium] = process.argv.slice(2);
-// The game's save folder inside the page, under HOME, which the page keeps in IndexedDB.
-const saveFolder = '/home/web_user/.local/share/tarnavel-umbrane';
-let failures = 0;
-let passes = 0;
-function check(condition, what) {
-  console.log(`${condition ? 'ok' : 'FAILED'}: ${what}`);
-  condition ? ++passes : ++failures;
-}
-
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-mkdirSync(shotFolder, { recursive: true });
-const server = await serveFolder(pageFolder);
-const { page, close } = await startChromium(chromium, { width: 1400, height: 900, screen: '1280x720' });
-const pageErrors = [];
-page.onEvent(({ method, params }) => {
-  if (method === 'Runtime.exceptionThrown') pageErrors.push(params.exceptionDetails.exception?.description);
-  if (method === 'Runtime.consoleAPICalled' && params.type === 'error')
-    pageErrors.push(params.args.map((a) => a.value).join(' '));
-  // An alert() would hold the page forever: note it and dismiss it.
-  if (method === 'Page.javascriptDialogOpening') {
-    pageErrors.push(`dialog: ${params.message}`);
-    page.send('Page.handleJavaScriptDialog', { accept: true });
-  }
-});
-
-// Waits until main has run (the shell marks it), then for two more animation frames.
-async function load(navigate) {
-  const loaded = page.next('Page.loadEventFired');
-  await navigate();
-  await loaded;
-  for (let i = 0; i < 150; ++i) {
-    if (await page.evaluate("performance.getEntriesByName('game-ready').length > 0")) break;
-    await sleep(100);
-  }
-  await frames(2);
-  return page.evaluate("performance.getEntriesByName('game-ready')[0]?.startTime ?? -1");
-}
-// Polls a page expression until it is true or `ms` have passed; returns its last value.
-async function waitFor(expression, ms = 5000) {
-  let value;
-  for (const end = Date.now() + ms; !(value = await page.evaluate(expression)) && Date.now() < end;) await sleep(50);
-  return value;
-}
-const frames = (n) => page.evaluate(`new Promise((done) => { let left = ${n};
-  const tick = () => (--left > 0 ? requestAnimationFrame(tick) : done()); requestAnimationFrame(tick); })`);
-
-// Game coordinates to page coordinates: the canvas may sit anywhere and be scaled (full screen).
-async function click(x, y) {
-  const r = await page.evaluate(`(() => { const r = canvas.getBoundingClientRect();
-    return { x: r.x, y: r.y, sx: r.width / canvas.width, sy: r.height / canvas.height }; })()`);
-  const at = { x: r.x + x * r.sx, y: r.y + y * r.sy, button: 'left', clickCount: 1 };
-  await page.send('Input.dispatchMouseEvent', { type: 'mouseMoved', ...at, button: 'none' });
-  await page.send('Input.dispatchMouseEvent', { type: 'mousePressed', ...at });
-  await page.send('Input.dispatchMouseEvent', { type: 'mouseReleased', ...at });
-  await frames(3);
-}
-
-// A screenshot of the page (saved when named), with the canvas's own pixels for comparisons.
-async function shot(name) {
-  const { data } = await page.send('Page.captureScreenshot', { format: 'png' });
-  const png = Buffer.from(data, 'base64');
-  if (name) writeFileSync(join(shotFolder, `${name}.png`), png);
-  const rect = await page.evaluate('(() => { const r = canvas.getBoundingClientRect(); return [r.x, r.y, r.width, r.height]; })()');
-  const image = decodePng(png);
-  const [left, top] = [Math.ceil(rect[0]), Math.ceil(rect[1])];
-  return { image, left, top, width: Math.floor(rect[2]), height: Math.floor(rect[3]),
-           at: (x, y) => image.pixel(left + x, top + y) };
-}
-function differing(a, b, box = { x: 0, y: 0, w: a.width, h: a.height }) {
-  let count = 0;
-  for (let y = box.y; y < box.y + box.h; ++y)
-    for (let x = box.x; x < box.x + box.w; ++x)
-      if (a.at(x, y).some((v, i) => Math.abs(v - b.at(x, y)[i]) > 8)) ++count;
-  return count;
-}
+const { check, finish } = reporter();
+// A page of 800 x 600 CSS pixels at one device pixel each, on a screen of 1280 x 720: the game's
+// window is as large as the page, its full screen as large as the screen.
+const run = await openGame({ pageFolder, chromium, pageSize: [800, 600] });
+const { page, errors: pageErrors } = run;
+const { load, frames, waitFor, click, shot: take, pageShot } = run.game;
+const shot = (name) => take(name, shotFolder);
 
 // Counts the animation frames in which the game drew anything (WebGL draw calls), over `ms`.
 async function framesDrawn(ms, during = async () => {}) {
-  await page.evaluate(`(() => {
+  await page.evaluate(() => {
     window.__drawn = { frames: 0, drew: false, ticks: 0 };
     for (const gl of [WebGLRenderingContext, WebGL2RenderingContext])
       for (const name of ['drawArrays', 'drawElements']) {
@@ -95,13 +23,17 @@ async function framesDrawn(ms, during = async () => {}) {
         gl.prototype['__' + name] = original;
         gl.prototype[name] = function (...args) { window.__drawn.drew = true; return original.apply(this, args); };
       }
-    const tick = () => { if (window.__drawn.drew) ++window.__drawn.frames; window.__drawn.drew = false;
-                         ++window.__drawn.ticks; window.__drawn.handle = requestAnimationFrame(tick); };
+    const tick = () => {
+      if (window.__drawn.drew) ++window.__drawn.frames;
+      window.__drawn.drew = false;
+      ++window.__drawn.ticks;
+      window.__drawn.handle = requestAnimationFrame(tick);
+    };
     window.__drawn.handle = requestAnimationFrame(tick);
-  })()`);
+  });
   await during();
   await sleep(ms);
-  return page.evaluate('(() => { cancelAnimationFrame(window.__drawn.handle); return window.__drawn; })()');
+  return page.evaluate(() => { cancelAnimationFrame(window.__drawn.handle); return window.__drawn; });
 }
 
 // The switchers: light cells in the band around the middle of the window. A column belongs to a
@@ -112,7 +44,7 @@ function switchers(s) {
   let start = -1;
   for (let x = 0; x <= s.width; ++x) {
     let light = 0;
-    for (let y = middle - 40; x < s.width && y < middle + 40; ++y) if (s.at(x, y).every((v) => v > 190)) ++light;
+    for (let y = middle - 40; x < s.width && y < middle + 40; ++y) if (s.at(x, y).slice(0, 3).every((v) => v > 190)) ++light;
     if (light >= 8 && start < 0) start = x;
     if (light < 8 && start >= 0) {
       if (x - start >= 20) centres.push([Math.round((start + x) / 2), middle]);
@@ -134,34 +66,39 @@ async function solve(cells, k = 0) {
 }
 
 // A file of the save folder as IndexedDB holds it (what survives a reload), or null.
-async function savedInIndexedDb(name) {
-  const path = `${saveFolder}/${name}`;
-  return page.evaluate(`new Promise((done) => {
-    const request = indexedDB.open('/home/web_user');
-    request.onerror = () => done(null);
-    request.onsuccess = () => {
-      const db = request.result;
-      if (!db.objectStoreNames.contains('FILE_DATA')) return done(null);
-      const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(${JSON.stringify(path)});
-      get.onsuccess = () => done(get.result ? new TextDecoder().decode(get.result.contents) : null);
-      get.onerror = () => done(null);
-    };
-  })`);
+const savedInIndexedDb = (name) => page.evaluate((path) => new Promise((done) => {
+  const request = indexedDB.open('/home/web_user');
+  request.onerror = () => done(null);
+  request.onsuccess = () => {
+    const db = request.result;
+    if (!db.objectStoreNames.contains('FILE_DATA')) return done(null);
+    const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(path);
+    get.onsuccess = () => done(get.result ? new TextDecoder().decode(get.result.contents) : null);
+    get.onerror = () => done(null);
+  };
+}), `${saveFolder}/${name}`);
+// Polls IndexedDB for up to five seconds: the game copies its files there after each write.
+async function keptInIndexedDb(name) {
+  let kept = null;
+  for (let i = 0; i < 50 && kept === null; ++i, await sleep(100)) kept = await savedInIndexedDb(name);
+  return kept;
 }
+// A file of the save folder as the game sees it now, or null.
+const read = (name) => page.evaluate((path) => {
+  try { return new TextDecoder().decode(Module.FS.readFile(path)); } catch (e) { return null; }
+}, `${saveFolder}/${name}`);
 
 try {
-  await page.send('Page.enable');
-  await page.send('Runtime.enable');
-  const readyMs = await load(() => page.send('Page.navigate', { url: server.url }));
+  const readyMs = await load(() => page.goto(run.server.url));
   check(readyMs > 0, `the game runs, ${Math.round(readyMs)} ms after navigation`);
-  const size = await page.evaluate('[canvas.width, canvas.height, canvas.clientWidth, canvas.clientHeight]');
-  check(size.join() === '800,600,800,600', `the canvas is the game's window, 800 x 600 (${size})`);
+  const size = await page.evaluate(() => [canvas.width, canvas.height, canvas.clientWidth, canvas.clientHeight]);
+  check(size.join() === '800,600,800,600', `the canvas fills the page and is the game's window, 800 x 600 (${size})`);
   const menu = await shot('01-main-menu');
   const light = (p) => p[0] > 200 && p[1] > 190 && p[2] > 170; // the titles' and controls' colour
   let title = 0;
   for (let x = 150; x < 650; ++x) for (let y = 60; y < 120; ++y) if (light(menu.at(x, y))) ++title;
   check(title > 500, `the main menu shows the title in its light colour (${title} pixels)`);
-  check(await page.evaluate("document.getElementById('status').hidden"), 'the loading line is gone');
+  check(await page.evaluate(() => document.getElementById('status').hidden), 'the loading line is gone');
 
   await frames(10); // the window events of the start have had their frames
   const still = await framesDrawn(1000);
@@ -187,14 +124,18 @@ try {
 
   // The pointer moving over the canvas once every animation frame, through the given game points
   // in turn (the game answers where the pointer is at its frame, not where it has been).
-  const sweep = (points) => () =>
-    page.evaluate(`(() => { const r = canvas.getBoundingClientRect(); const p = ${JSON.stringify(points)};
-      let i = 0; const move = () => { const [x, y] = p[i++ % p.length];
-        canvas.dispatchEvent(new MouseEvent('mousemove', { clientX: r.x + x * r.width / canvas.width,
-          clientY: r.y + y * r.height / canvas.height, bubbles: true }));
-        window.__mover = requestAnimationFrame(move); };
-      window.__mover = requestAnimationFrame(move); })()`);
-  const stopSweep = () => page.evaluate('cancelAnimationFrame(window.__mover)');
+  const sweep = (points) => () => page.evaluate((p) => {
+    const r = canvas.getBoundingClientRect();
+    let i = 0;
+    const move = () => {
+      const [x, y] = p[i++ % p.length];
+      canvas.dispatchEvent(new MouseEvent('mousemove', { clientX: r.x + x * r.width / canvas.width,
+        clientY: r.y + y * r.height / canvas.height, bubbles: true }));
+      window.__mover = requestAnimationFrame(move);
+    };
+    window.__mover = requestAnimationFrame(move);
+  }, points);
+  const stopSweep = () => page.evaluate(() => cancelAnimationFrame(window.__mover));
   // Over nothing that answers the pointer, motion changes no look and so draws nothing.
   await sweep([[100, 100]])();
   await frames(5);
@@ -214,7 +155,7 @@ try {
   // Where the buttons are, for the window size in force: the layouts centre the settings panel,
   // put the main menu's buttons at 40 % of the height and the overlay's Menu button in the corner,
   // and every size grows with the interface scale, min(w / 800, h / 600) but never below 1.
-  const canvasSize = () => page.evaluate('[canvas.width, canvas.height]');
+  const canvasSize = () => page.evaluate(() => [canvas.width, canvas.height]);
   const scale = (w, h) => Math.max(1, Math.min(w / 800, h / 600));
   const centred = async (x, y) => {
     const [w, h] = await canvasSize();
@@ -240,13 +181,22 @@ try {
   await click(...await menuButton(1)); // "Settings"
   await shot('05-settings');
   // The browser offers the screen's size (1280 x 720 here); wherever the list puts it, choose it.
-  for (let entry = 1; entry <= 3 && (await canvasSize())[0] !== 1280; ++entry) {
+  // In a window the page decides the game's size: the choice is saved (it is what full screen
+  // shows) and the canvas stays as large as the page.
+  const choose = async (entry) => {
     await click(...await centred(400, 294)); // open the resolution list
     await click(...await centred(400, 294 + 32 * entry));
+  };
+  let entry = 1;
+  for (; entry <= 3; ++entry) {
+    await choose(entry);
     await click(...await centred(485, 409)); // "Apply"
+    if ((await read('settings.data')) === '1280x720\n0') break;
   }
-  const applied = await page.evaluate('[canvas.width, canvas.height, canvas.clientWidth, canvas.clientHeight]');
-  check(applied.join() === '1280,720,1280,720', `after Apply the canvas follows the window: 1280 x 720 (${applied})`);
+  await frames(3);
+  const applied = await page.evaluate(() => [canvas.width, canvas.height, canvas.clientWidth, canvas.clientHeight]);
+  check(entry <= 3 && applied.join() === '800,600,800,600',
+        `after Apply in a window the chosen 1280 x 720 is saved and the canvas stays the page's size (${applied})`);
   // SDL counts a click within half a second of the last as its double click, and the game ignores
   // that after a click which changed something (Apply did): a player's next click comes later.
   await sleep(600);
@@ -255,14 +205,14 @@ try {
   await click(...await centred(253, 348)); // tick "Full screen"
   const ticked = await shot('06-settings-full-screen-ticked');
   check(lightIn(ticked, await centred(253, 348)) > 300, 'the full-screen box gets its tick');
+  await choose(entry);
   await click(...await centred(485, 409)); // "Apply"
-  check(!(await page.evaluate('document.fullscreenElement')), 'full screen waits for a click (a user gesture)');
+  check(!(await page.evaluate(() => document.fullscreenElement)), 'full screen waits for a click (a user gesture)');
   await click(...await centred(400, 120)); // anywhere on the settings screen
-  check(await waitFor("document.fullscreenElement?.id === 'canvas'"), 'the next click makes the canvas full screen');
-  await shot('07-full-screen');
+  check(await waitFor(() => document.fullscreenElement?.id === 'canvas'), 'the next click makes the canvas full screen');
+  await pageShot('07-full-screen', shotFolder);
 
-  let kept = null;
-  for (let i = 0; i < 50 && kept === null; ++i, await sleep(100)) kept = await savedInIndexedDb('settings.data');
+  const kept = await keptInIndexedDb('settings.data');
   check(kept === '1280x720\n1', `Apply wrote the settings into IndexedDB (${JSON.stringify(kept)})`);
 
   await click(...await centred(315, 409)); // "Back"
@@ -270,28 +220,24 @@ try {
   await click(...await overlayMenu());
   // No Exit to a desktop here: the page says goodbye, and the game has saved what it keeps.
   await click(...await menuButton(2)); // "Exit"
-  await waitFor("getComputedStyle(canvas).display === 'none' && !document.fullscreenElement");
-  const farewell = await page.evaluate(`[getComputedStyle(canvas).display, document.getElementById('status').innerText,
-                                         !!document.fullscreenElement]`);
+  await waitFor(() => getComputedStyle(canvas).display === 'none' && !document.fullscreenElement);
+  const farewell = await page.evaluate(() => [getComputedStyle(canvas).display,
+    document.getElementById('status').innerText, !!document.fullscreenElement]);
   check(farewell[0] === 'none' && /THANKS FOR PLAYING/.test(farewell[1]) && !farewell[2],
         `Exit shows the thanks-for-playing page (${JSON.stringify(farewell)})`);
-  await shot('08-thanks-for-playing');
-  let bestKept = null;
-  for (let i = 0; i < 50 && bestKept === null; ++i, await sleep(100)) bestKept = await savedInIndexedDb('save.data');
+  await pageShot('08-thanks-for-playing', shotFolder);
+  const bestKept = await keptInIndexedDb('save.data');
   check(bestKept !== null && bestKept.trim() === '1', `the best score is in IndexedDB (${JSON.stringify(bestKept)})`);
 
-  const reloadMs = await load(() => page.send('Page.reload', { ignoreCache: true }));
+  const reloadMs = await load(() => page.reload());
   check(reloadMs > 0, `the game runs again after a reload, ${Math.round(reloadMs)} ms after navigation`);
-  const reloaded = await page.evaluate('[canvas.width, canvas.height]');
+  const reloaded = await page.evaluate(() => [canvas.width, canvas.height]);
   check(reloaded.join() === '1280,720', `after the reload the window has the kept size (${reloaded})`);
-  const read = (name) => page.evaluate(`(() => { try {
-    return new TextDecoder().decode(Module.FS.readFile('${saveFolder}/${name}'));
-  } catch (e) { return null; } })()`);
   const file = await read('settings.data');
   check(file === '1280x720\n1', `after the reload the game reads the kept settings (${JSON.stringify(file)})`);
   // The kept full-screen setting waits for a gesture too: the first click, on an empty spot.
   await click(40, 40);
-  check(await waitFor("document.fullscreenElement?.id === 'canvas'"), 'after the reload the first click goes full screen');
+  check(await waitFor(() => document.fullscreenElement?.id === 'canvas'), 'after the reload the first click goes full screen');
   await click(...await menuButton(1)); // "Settings"
   const reopened = await shot('09-settings-after-reload');
   check(lightIn(reopened, await centred(253, 348)) > 300, 'after the reload the settings screen shows full screen ticked');
@@ -302,22 +248,20 @@ try {
   check(bestFile !== null && bestFile.trim() === '1', `after the reload the game reads the kept best score (${JSON.stringify(bestFile)})`);
 
   // A settings file that the page's storage holds broken must not keep the game from starting.
-  await page.evaluate(`new Promise((done) => {
-    Module.FS.writeFile('${saveFolder}/settings.data', 'garbage');
+  await page.evaluate((path) => new Promise((done) => {
+    Module.FS.writeFile(path, 'garbage');
     Module.FS.syncfs(false, done);
-  })`);
-  const brokenMs = await load(() => page.send('Page.reload', { ignoreCache: true }));
+  }), `${saveFolder}/settings.data`);
+  const brokenMs = await load(() => page.reload());
   const warned = pageErrors.filter((e) => /ignoring the saved display settings/.test(e));
   pageErrors.splice(0, pageErrors.length, ...pageErrors.filter((e) => !warned.includes(e)));
-  const started = await page.evaluate('[canvas.width, canvas.height, getComputedStyle(canvas).display]');
+  const started = await page.evaluate(() => [canvas.width, canvas.height, getComputedStyle(canvas).display]);
   check(brokenMs > 0 && warned.length === 1 && started.join() === '800,600,block',
         `a broken settings file in the browser's storage is ignored with a warning (${started}; ${warned})`);
   check(pageErrors.length === 0, `no error in the page${pageErrors.length ? ': ' + pageErrors.join('; ') : ''}`);
 } catch (error) {
   check(false, `the run went through: ${error.stack || error}`);
 } finally {
-  await close();
-  server.close();
+  await run.close();
 }
-console.log(`${passes} passed, ${failures} failed`);
-process.exit(failures === 0 ? 0 : 1);
+process.exit(finish());

@@ -2,20 +2,11 @@
 // best of 2), then tab B, started before A saved anything, solves one: the storage still holds 2,
 // B's own file follows it, and after a reload B reads 2. Then, with a storage quota of one byte, a
 // save the storage refuses is told as on the desktop, in the console and on the screen.
-// Usage: node saves_test.mjs <page-folder> <chromium>
-import { startChromium } from './chromium.mjs';
-import { decodePng } from './png.mjs';
-import { serveFolder } from './static_server.mjs';
+// Usage: node saves_test.mjs <page-folder> <screenshot-folder> <chromium>
+import { gameOn, openGame, reporter, saveFolder, sleep } from './browser.mjs';
 
-const [pageFolder, chromium] = process.argv.slice(2);
-const saveFolder = '/home/web_user/.local/share/tarnavel-umbrane';
-let failures = 0;
-let passes = 0;
-function check(condition, what) {
-  console.log(`${condition ? 'ok' : 'FAILED'}: ${what}`);
-  condition ? ++passes : ++failures;
-}
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const [pageFolder, , chromium] = process.argv.slice(2);
+const { check, finish } = reporter();
 
 // Polls `probe` until it gives something `accept` takes or `ms` have passed; returns its last value.
 async function waitUntil(probe, accept, ms = 10000) {
@@ -23,159 +14,132 @@ async function waitUntil(probe, accept, ms = 10000) {
   for (const end = Date.now() + ms; !accept(value) && Date.now() < end; value = await probe()) await sleep(50);
   return value;
 }
-const frames = (tab, n) => tab.evaluate(`new Promise((done) => { let left = ${n};
-  const tick = () => (--left > 0 ? requestAnimationFrame(tick) : done()); requestAnimationFrame(tick); })`);
 
-// A tab in the background gets no animation frames: the tab to load or drive comes to the front.
-async function load(tab, url) {
-  await tab.send('Page.bringToFront');
-  const loaded = tab.next('Page.loadEventFired');
-  await tab.send(url ? 'Page.navigate' : 'Page.reload', url ? { url } : { ignoreCache: true });
-  await loaded;
-  await waitUntil(() => tab.evaluate("performance.getEntriesByName('game-ready').length > 0"), Boolean);
-  await frames(tab, 2);
-}
-// Game coordinates to page coordinates (the canvas may sit anywhere and be scaled).
-async function pointer(tab, type, x, y) {
-  const r = await tab.evaluate(`(() => { const r = canvas.getBoundingClientRect();
-    return { x: r.x, y: r.y, sx: r.width / canvas.width, sy: r.height / canvas.height }; })()`);
-  await tab.send('Input.dispatchMouseEvent', { type, x: r.x + x * r.sx, y: r.y + y * r.sy,
-                                               button: type === 'mouseMoved' ? 'none' : 'left', clickCount: 1 });
-}
-async function click(tab, x, y) {
-  for (const type of ['mouseMoved', 'mousePressed', 'mouseReleased']) await pointer(tab, type, x, y);
-  await frames(tab, 3);
-}
-const keyCodes = { ArrowUp: 38, ArrowLeft: 37, ArrowRight: 39, Enter: 13, F1: 112 };
-async function key(tab, name) {
-  const event = { key: name, code: name, windowsVirtualKeyCode: keyCodes[name], nativeVirtualKeyCode: keyCodes[name] };
-  await tab.send('Input.dispatchKeyEvent', { type: 'keyDown', ...event });
-  await tab.send('Input.dispatchKeyEvent', { type: 'keyUp', ...event });
-  await frames(tab, 2);
-}
-// A save file as the tab's game sees it (its memory), or null.
-const inMemory = (tab, name) => tab.evaluate(`(() => { try {
-  return new TextDecoder().decode(Module.FS.readFile('${saveFolder}/${name}')); } catch (e) { return null; } })()`);
-// A save file as IndexedDB holds it (what the next start reads), or null.
-const stored = (tab, name) => tab.evaluate(`new Promise((done) => {
-  const request = indexedDB.open('/home/web_user');
-  request.onerror = () => done(null);
-  request.onsuccess = () => {
-    const db = request.result;
-    if (!db.objectStoreNames.contains('FILE_DATA')) return done(null);
-    const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get('${saveFolder}/${name}');
-    get.onsuccess = () => done(get.result ? new TextDecoder().decode(get.result.contents) : null);
-    get.onerror = () => done(null);
-    db.close();
+// One tab with the game, and what these checks ask of it.
+function tab(page) {
+  const game = gameOn(page);
+  return {
+    page, game,
+    // A tab in the background gets no animation frames: the tab to load or drive comes to the front.
+    load: async (url) => {
+      await page.bringToFront();
+      await game.load(() => (url ? page.goto(url) : page.reload()));
+    },
+    key: async (name) => {
+      await page.keyboard.press(name);
+      await game.frames(2);
+    },
+    // A save file as the tab's game sees it (its memory), or null.
+    inMemory: (name) => page.evaluate((path) => {
+      try { return new TextDecoder().decode(Module.FS.readFile(path)); } catch (e) { return null; }
+    }, `${saveFolder}/${name}`),
+    // A save file as IndexedDB holds it (what the next start reads), or null.
+    stored: (name) => page.evaluate((path) => new Promise((done) => {
+      const request = indexedDB.open('/home/web_user');
+      request.onerror = () => done(null);
+      request.onsuccess = () => {
+        const db = request.result;
+        if (!db.objectStoreNames.contains('FILE_DATA')) return done(null);
+        const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(path);
+        get.onsuccess = () => done(get.result ? new TextDecoder().decode(get.result.contents) : null);
+        get.onerror = () => done(null);
+        db.close();
+      };
+    }), `${saveFolder}/${name}`),
   };
-})`);
+}
 
 // Solves the word with the keys, as an odometer over the first two light cells (a level-1 word
 // has two, of three or four letters: at most 19 of its 20 attempts), until the best score saved
 // in the tab's memory is no longer `before`. The focus is on the first cell when this starts.
-async function solveByKeys(tab, before) {
-  const saved = async () => (await inMemory(tab, 'save.data')) !== before;
-  await key(tab, 'ArrowRight');
+async function solveByKeys(t, before) {
+  const saved = async () => (await t.inMemory('save.data')) !== before;
+  await t.key('ArrowRight');
   for (let outer = 0; outer < 4; ++outer) {
     for (let inner = 0; inner < 4; ++inner) {
       if (await saved()) return true;
-      await key(tab, 'ArrowUp');
+      await t.key('ArrowUp');
     }
-    await key(tab, 'ArrowLeft');
-    await key(tab, 'ArrowUp');
-    await key(tab, 'ArrowRight');
+    await t.key('ArrowLeft');
+    await t.key('ArrowUp');
+    await t.key('ArrowRight');
   }
   return saved();
 }
 
-// The notice's red (the game's colour for a failure), counted over the whole canvas.
-async function redPixels(tab) {
-  const { data } = await tab.send('Page.captureScreenshot', { format: 'png' });
-  const image = decodePng(Buffer.from(data, 'base64'));
-  const [x0, y0, w, h] = await tab.evaluate('(() => { const r = canvas.getBoundingClientRect(); return [r.x, r.y, r.width, r.height]; })()');
+// The notice's red (the game's colour for a failure), counted over the canvas.
+async function redPixels(t) {
+  const pic = await t.game.shot();
   let red = 0;
-  for (let y = Math.ceil(y0); y < y0 + h - 1; ++y)
-    for (let x = Math.ceil(x0); x < x0 + w - 1; ++x) {
-      const [r, g, b] = image.pixel(x, y);
+  for (let y = 0; y < pic.height; ++y)
+    for (let x = 0; x < pic.width; ++x) {
+      const [r, g, b] = pic.at(x, y);
       if (r > 170 && g < 140 && b < 140) ++red;
     }
   return red;
 }
 
-const server = await serveFolder(pageFolder);
-const { page: tabA, openPage, close } = await startChromium(chromium, { width: 1000, height: 700, screen: '1280x720' });
-const warnings = [];
+const run = await openGame({ pageFolder, chromium, window: [1000, 700] });
 try {
-  const tabB = await openPage();
-  for (const tab of [tabA, tabB]) {
-    await tab.send('Page.enable');
-    await tab.send('Runtime.enable');
-  }
-  tabA.onEvent(({ method, params }) => {
-    if (method === 'Runtime.consoleAPICalled' && ['error', 'warning'].includes(params.type))
-      warnings.push(params.args.map((a) => a.value).join(' '));
-  });
-  await load(tabA, server.url);
-  await load(tabB, server.url);
-  check(await stored(tabA, 'save.data') === null, 'the storage starts without a best score');
+  const a = tab(run.page);
+  const b = tab(await run.browser.newPage());
+  await a.load(run.server.url);
+  await b.load(run.server.url);
+  check(await a.stored('save.data') === null, 'the storage starts without a best score');
 
-  await tabA.send('Page.bringToFront');
-  await click(tabA, 400, 268); // "Play"
-  await key(tabA, 'ArrowRight'); // the focus to the first light cell
-  check(await solveByKeys(tabA, null), 'tab A solves its first word');
-  await key(tabA, 'Enter'); // the next word, its first light cell focused
-  check(await solveByKeys(tabA, '1'), 'tab A solves its second word');
-  const afterA = await waitUntil(() => stored(tabA, 'save.data'), (v) => v === '2');
+  await a.page.bringToFront();
+  await a.game.click(400, 268); // "Play"
+  await a.key('ArrowRight'); // the focus to the first light cell
+  check(await solveByKeys(a, null), 'tab A solves its first word');
+  await a.key('Enter'); // the next word, its first light cell focused
+  check(await solveByKeys(a, '1'), 'tab A solves its second word');
+  const afterA = await waitUntil(() => a.stored('save.data'), (v) => v === '2');
   check(afterA === '2', `the storage holds tab A's best, 2 (${JSON.stringify(afterA)})`);
 
-  await tabB.send('Page.bringToFront');
-  check(await inMemory(tabB, 'save.data') === null, 'tab B started before tab A saved anything');
-  await click(tabB, 400, 268); // "Play"
-  await key(tabB, 'ArrowRight');
-  check(await solveByKeys(tabB, null), 'tab B solves one word and saves its best, 1');
+  await b.page.bringToFront();
+  check(await b.inMemory('save.data') === null, 'tab B started before tab A saved anything');
+  await b.game.click(400, 268); // "Play"
+  await b.key('ArrowRight');
+  check(await solveByKeys(b, null), 'tab B solves one word and saves its best, 1');
   // Storing B's save reads the stored best first: the higher one stays, and B's file takes it.
-  const followed = await waitUntil(() => inMemory(tabB, 'save.data'), (v) => v === '2');
+  const followed = await waitUntil(() => b.inMemory('save.data'), (v) => v === '2');
   check(followed === '2', `tab B's file follows the stored best (${JSON.stringify(followed)})`);
-  const afterB = await stored(tabB, 'save.data');
+  const afterB = await b.stored('save.data');
   check(afterB === '2', `tab B did not lower the stored best (${JSON.stringify(afterB)})`);
-  await load(tabB);
-  const reread = await inMemory(tabB, 'save.data');
+  await b.load();
+  const reread = await b.inMemory('save.data');
   check(reread === '2', `after a reload tab B reads the best of 2 (${JSON.stringify(reread)})`);
-
 } catch (error) {
   check(false, `the run went through: ${error.stack || error}`);
 } finally {
-  await close();
+  await run.close();
 }
 
 // A storage that takes nothing (its quota set before the page first used it, in a browser of its
-// own): a save is a failed save.
-const full = await startChromium(chromium, { width: 1000, height: 700, screen: '1280x720' });
+// own; an open connection keeps the quota it had): a save is a failed save.
+const full = await openGame({ pageFolder, chromium, window: [1000, 700] });
 try {
-  const tab = full.page;
-  await tab.send('Page.enable');
-  await tab.send('Runtime.enable');
-  tab.onEvent(({ method, params }) => {
-    if (method === 'Runtime.consoleAPICalled' && ['error', 'warning'].includes(params.type))
-      warnings.push(params.args.map((a) => a.value).join(' '));
+  const t = tab(full.page);
+  const warnings = [];
+  t.page.on('console', (message) => {
+    if (['error', 'warn', 'warning'].includes(message.type())) warnings.push(message.text());
   });
-  await tab.send('Storage.overrideQuotaForOrigin', { origin: new URL(server.url).origin, quotaSize: 1 });
-  await load(tab, server.url);
-  await click(tab, 400, 340); // "Settings"
-  const redBefore = await redPixels(tab);
-  await click(tab, 485, 409); // "Apply": the settings in force (800 x 600, windowed), saved
+  const session = await t.page.createCDPSession();
+  await session.send('Storage.overrideQuotaForOrigin', { origin: new URL(full.server.url).origin, quotaSize: 1 });
+  await t.load(full.server.url);
+  await t.game.click(400, 340); // "Settings"
+  const redBefore = await redPixels(t);
+  await t.game.click(485, 409); // "Apply": the settings in force (800 x 600, windowed), saved
   const pattern = new RegExp(`warning: could not write ${saveFolder}/settings\\.data: .+`);
   const told = await waitUntil(() => warnings.filter((w) => pattern.test(w)), (found) => found.length > 0);
   check(told.length === 1, `a refused save warns in the console, naming the file and the reason (${told})`);
-  await key(tab, 'F1'); // the notice comes with the next input, here a key that does nothing
-  const redAfter = await waitUntil(() => redPixels(tab), (n) => n > redBefore + 200, 3000);
+  await t.key('F1'); // the notice comes with the next input, here a key that does nothing
+  const redAfter = await waitUntil(() => redPixels(t), (n) => n > redBefore + 200, 3000);
   check(redAfter > redBefore + 200, `the screen shows the "Could not save" line (${redBefore} -> ${redAfter} red pixels)`);
-  check(await stored(tab, 'settings.data') === null, 'the storage holds no settings');
+  check(await t.stored('settings.data') === null, 'the storage holds no settings');
 } catch (error) {
   check(false, `the run went through: ${error.stack || error}`);
 } finally {
   await full.close();
-  server.close();
 }
-console.log(`${passes} passed, ${failures} failed`);
-process.exit(failures === 0 ? 0 : 1);
+process.exit(finish());
