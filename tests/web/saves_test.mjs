@@ -1,7 +1,8 @@
 // Two tabs of the game share the browser's storage. Tab A solves two words (the storage holds a
 // best of 2), then tab B, started before A saved anything, solves one: the storage still holds 2,
 // B's own file follows it, and after a reload B reads 2. Then, with a storage quota of one byte, a
-// save the storage refuses is told as on the desktop, in the console and on the screen.
+// save the storage refuses is told as on the desktop, in the console and on the screen. The page is
+// 800 x 600, the size of the game's window, so the buttons are where the layouts put them.
 // Usage: node saves_test.mjs <page-folder> <screenshot-folder> <chromium>
 import { gameOn, openGame, reporter, saveFolder, sleep } from './browser.mjs';
 
@@ -79,7 +80,7 @@ async function redPixels(t) {
   return red;
 }
 
-const run = await openGame({ pageFolder, chromium, window: [1000, 700] });
+const run = await openGame({ pageFolder, chromium, pageSize: [800, 600] });
 try {
   const a = tab(run.page);
   const b = tab(await run.browser.newPage());
@@ -117,7 +118,7 @@ try {
 
 // A storage that takes nothing (its quota set before the page first used it, in a browser of its
 // own; an open connection keeps the quota it had): a save is a failed save.
-const full = await openGame({ pageFolder, chromium, window: [1000, 700] });
+const full = await openGame({ pageFolder, chromium, pageSize: [800, 600] });
 try {
   const t = tab(full.page);
   const warnings = [];
