@@ -2,6 +2,7 @@
 
 #include "engine/app/command_line.hpp"
 #include "engine/app/settings.hpp"
+#include "engine/persistence/save_file.hpp"
 #include "engine/persistence/save_folder.hpp"
 #include "game/screens/sounds.hpp"
 #include "game/screens/title.hpp"
@@ -61,6 +62,7 @@ std::unique_ptr<Words_puzzle> make_game()
 {
     const std::string game_title = title;
     GE::set_save_folder(game_title);
+    GE::tidy_save_folder();
     load_settings(GE::settings);
     // --fullscreen or --windowed hold for this run; the file keeps what the player last applied.
     if (const auto fullscreen = GE::launch_options().fullscreen)

@@ -196,12 +196,12 @@ void Words_puzzle::update_save_notice()
     // A notice belongs to the screen it was raised on.
     if (last_click_changed)
         save_notice.reset();
-    const std::string problem = GE::take_save_problem();
+    const GE::Save_problem problem = GE::take_save_problem();
     if (problem.empty())
         return;
     const auto font = GE::resource_cache().get_font(
         notice_font_file, static_cast<int>(GE::scaled(static_cast<float>(notice_font_size), window.scale())));
-    save_notice = std::make_shared<GE::Label>(renderer, "save_notice", font, notice_color, problem);
+    save_notice = std::make_shared<GE::Label>(renderer, "save_notice", font, notice_color, problem.line());
 }
 
 void Words_puzzle::screen_step(const std::string& name, float px, float py, Switch_direction direction)

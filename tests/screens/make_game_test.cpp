@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <regex>
@@ -73,6 +74,21 @@ TEST_F(Startup_test, without_saved_settings_the_window_is_800_by_600_and_windowe
     EXPECT_TRUE(game->renderer.stripes);
     EXPECT_EQ(game->best_score, 0);
     EXPECT_EQ(GE::save_path_for_reading("settings.data"), screens_test::save_folder() / "settings.data");
+}
+
+// A save killed mid-way (a crash, kill -9) leaves its temporary file; the next start removes it.
+TEST_F(Startup_test, the_start_removes_what_killed_saves_left_behind)
+{
+#ifdef _WIN32
+    const std::string leftover = "save.data.4120.0.88211093.tmp";
+#else
+    const std::string leftover = "save.data.Ab3xYz.tmp";
+#endif
+    screens_test::write_save_file("save.data", "4");
+    screens_test::write_save_file(leftover, "5");
+    start();
+    EXPECT_FALSE(std::filesystem::exists(screens_test::save_folder() / leftover));
+    EXPECT_EQ(screens_test::read_save_file("save.data"), "4");
 }
 
 // Each of the game's sounds plays its own file from the run folder once the game is assembled.

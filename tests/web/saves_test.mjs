@@ -1,0 +1,146 @@
+// Two tabs of the game share the browser's storage. Tab A solves two words (the storage holds a
+// best of 2), then tab B, started before A saved anything, solves one: the storage still holds 2,
+// B's own file follows it, and after a reload B reads 2. Then, with a storage quota of one byte, a
+// save the storage refuses is told as on the desktop, in the console and on the screen. The page is
+// 800 x 600, the size of the game's window, so the buttons are where the layouts put them.
+// Usage: node saves_test.mjs <page-folder> <screenshot-folder> <chromium>
+import { gameOn, openGame, reporter, saveFolder, sleep } from './browser.mjs';
+
+const [pageFolder, , chromium] = process.argv.slice(2);
+const { check, finish } = reporter();
+
+// Polls `probe` until it gives something `accept` takes or `ms` have passed; returns its last value.
+async function waitUntil(probe, accept, ms = 10000) {
+  let value = await probe();
+  for (const end = Date.now() + ms; !accept(value) && Date.now() < end; value = await probe()) await sleep(50);
+  return value;
+}
+
+// One tab with the game, and what these checks ask of it.
+function tab(page) {
+  const game = gameOn(page);
+  return {
+    page, game,
+    // A tab in the background gets no animation frames: the tab to load or drive comes to the front.
+    load: async (url) => {
+      await page.bringToFront();
+      await game.load(() => (url ? page.goto(url) : page.reload()));
+    },
+    key: async (name) => {
+      await page.keyboard.press(name);
+      await game.frames(2);
+    },
+    // A save file as the tab's game sees it (its memory), or null.
+    inMemory: (name) => page.evaluate((path) => {
+      try { return new TextDecoder().decode(Module.FS.readFile(path)); } catch (e) { return null; }
+    }, `${saveFolder}/${name}`),
+    // A save file as IndexedDB holds it (what the next start reads), or null.
+    stored: (name) => page.evaluate((path) => new Promise((done) => {
+      const request = indexedDB.open('/home/web_user');
+      request.onerror = () => done(null);
+      request.onsuccess = () => {
+        const db = request.result;
+        if (!db.objectStoreNames.contains('FILE_DATA')) return done(null);
+        const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(path);
+        get.onsuccess = () => done(get.result ? new TextDecoder().decode(get.result.contents) : null);
+        get.onerror = () => done(null);
+        db.close();
+      };
+    }), `${saveFolder}/${name}`),
+  };
+}
+
+// Solves the word with the keys, as an odometer over the first two light cells (a level-1 word
+// has two, of three or four letters: at most 19 of its 20 attempts), until the best score saved
+// in the tab's memory is no longer `before`. The focus is on the first cell when this starts.
+async function solveByKeys(t, before) {
+  const saved = async () => (await t.inMemory('save.data')) !== before;
+  await t.key('ArrowRight');
+  for (let outer = 0; outer < 4; ++outer) {
+    for (let inner = 0; inner < 4; ++inner) {
+      if (await saved()) return true;
+      await t.key('ArrowUp');
+    }
+    await t.key('ArrowLeft');
+    await t.key('ArrowUp');
+    await t.key('ArrowRight');
+  }
+  return saved();
+}
+
+// The notice's red (the game's colour for a failure), counted over the canvas.
+async function redPixels(t) {
+  const pic = await t.game.shot();
+  let red = 0;
+  for (let y = 0; y < pic.height; ++y)
+    for (let x = 0; x < pic.width; ++x) {
+      const [r, g, b] = pic.at(x, y);
+      if (r > 170 && g < 140 && b < 140) ++red;
+    }
+  return red;
+}
+
+const run = await openGame({ pageFolder, chromium, pageSize: [800, 600] });
+try {
+  const a = tab(run.page);
+  const b = tab(await run.browser.newPage());
+  await a.load(run.server.url);
+  await b.load(run.server.url);
+  check(await a.stored('save.data') === null, 'the storage starts without a best score');
+
+  await a.page.bringToFront();
+  await a.game.click(400, 268); // "Play"
+  await a.key('ArrowRight'); // the focus to the first light cell
+  check(await solveByKeys(a, null), 'tab A solves its first word');
+  await a.key('Enter'); // the next word, its first light cell focused
+  check(await solveByKeys(a, '1'), 'tab A solves its second word');
+  const afterA = await waitUntil(() => a.stored('save.data'), (v) => v === '2');
+  check(afterA === '2', `the storage holds tab A's best, 2 (${JSON.stringify(afterA)})`);
+
+  await b.page.bringToFront();
+  check(await b.inMemory('save.data') === null, 'tab B started before tab A saved anything');
+  await b.game.click(400, 268); // "Play"
+  await b.key('ArrowRight');
+  check(await solveByKeys(b, null), 'tab B solves one word and saves its best, 1');
+  // Storing B's save reads the stored best first: the higher one stays, and B's file takes it.
+  const followed = await waitUntil(() => b.inMemory('save.data'), (v) => v === '2');
+  check(followed === '2', `tab B's file follows the stored best (${JSON.stringify(followed)})`);
+  const afterB = await b.stored('save.data');
+  check(afterB === '2', `tab B did not lower the stored best (${JSON.stringify(afterB)})`);
+  await b.load();
+  const reread = await b.inMemory('save.data');
+  check(reread === '2', `after a reload tab B reads the best of 2 (${JSON.stringify(reread)})`);
+} catch (error) {
+  check(false, `the run went through: ${error.stack || error}`);
+} finally {
+  await run.close();
+}
+
+// A storage that takes nothing (its quota set before the page first used it, in a browser of its
+// own; an open connection keeps the quota it had): a save is a failed save.
+const full = await openGame({ pageFolder, chromium, pageSize: [800, 600] });
+try {
+  const t = tab(full.page);
+  const warnings = [];
+  t.page.on('console', (message) => {
+    if (['error', 'warn', 'warning'].includes(message.type())) warnings.push(message.text());
+  });
+  const session = await t.page.createCDPSession();
+  await session.send('Storage.overrideQuotaForOrigin', { origin: new URL(full.server.url).origin, quotaSize: 1 });
+  await t.load(full.server.url);
+  await t.game.click(400, 340); // "Settings"
+  const redBefore = await redPixels(t);
+  await t.game.click(485, 409); // "Apply": the settings in force (800 x 600, windowed), saved
+  const pattern = new RegExp(`warning: could not write ${saveFolder}/settings\\.data: .+`);
+  const told = await waitUntil(() => warnings.filter((w) => pattern.test(w)), (found) => found.length > 0);
+  check(told.length === 1, `a refused save warns in the console, naming the file and the reason (${told})`);
+  await t.key('F1'); // the notice comes with the next input, here a key that does nothing
+  const redAfter = await waitUntil(() => redPixels(t), (n) => n > redBefore + 200, 3000);
+  check(redAfter > redBefore + 200, `the screen shows the "Could not save" line (${redBefore} -> ${redAfter} red pixels)`);
+  check(await t.stored('settings.data') === null, 'the storage holds no settings');
+} catch (error) {
+  check(false, `the run went through: ${error.stack || error}`);
+} finally {
+  await full.close();
+}
+process.exit(finish());
