@@ -166,11 +166,14 @@ int Settings_menu::current_resolution_index() const
 
 void Settings_menu::on_click(float px, float py, Screen& screen)
 {
+    // The keys go on from whatever a click pressed.
     if (resolution_list->click(px, py)) {
+        focus.focus_on(resolution_list->id);
         play_click();
         return;
     }
     if (fullscreen_checkbox->hit_test(px, py)) {
+        focus.focus_on(fullscreen_checkbox->id);
         fullscreen_checkbox->set_checked(!fullscreen_checkbox->checked());
         play_click();
     }
@@ -178,6 +181,7 @@ void Settings_menu::on_click(float px, float py, Screen& screen)
     // Held here: "apply" rebuilds the screen and releases the panel the walk goes through.
     const auto buttons_panel = require_child<GE::Display_object_container>(*main_panel, "buttons_panel", layout_file);
     click_buttons(*buttons_panel, px, py, [&](const std::string& name) {
+        focus.focus_on(name);
         on_button(name, screen);
         return name != "apply";
     });

@@ -3,6 +3,8 @@
 #include "game/screens/settings_menu.hpp"
 #include "game/words/words_puzzle.hpp"
 
+#include "engine/ui/focus_ring.hpp"
+
 #include <iostream>
 #include <string>
 
@@ -27,6 +29,9 @@ bool Words_puzzle::handle_key(const SDL_KeyboardEvent& key)
             toggle_fullscreen();
         return true;
     }
+    // The keys take the frame from the pointer: one frame on the screen, the keyboard's.
+    if (GE::menu_key(key.keysym) != GE::Menu_key::none)
+        point_at(-1.0f, -1.0f, false);
     const Moment before = moment();
     switch (screen) {
     case Screen::main_menu:
@@ -39,7 +44,7 @@ bool Words_puzzle::handle_key(const SDL_KeyboardEvent& key)
         play_key(key);
         break;
     }
-    return settle_input(before);
+    return settle_input(before, true);
 }
 
 void Words_puzzle::play_key(const SDL_KeyboardEvent& key)

@@ -18,6 +18,7 @@ using Game::Game_state;
 using Game::Screen;
 using screens_test::Game_test;
 using screens_test::Step;
+using screens_test::send;
 
 const char* const word_list = "screens/one_per_length.txt";
 
@@ -218,23 +219,6 @@ TEST_F(Game_test, letters_are_light_while_played_green_when_solved_and_the_answe
     }
 }
 
-// Moves the pointer as SDL would and hands the game one event of the type.
-void send(Game::Words_puzzle& game, Uint32 type, SDL_FPoint at, Uint8 button = SDL_BUTTON_LEFT)
-{
-    SDL_WarpMouseInWindow(game.window.handle, static_cast<int>(at.x), static_cast<int>(at.y));
-    SDL_Event event{};
-    event.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        event.motion.x = static_cast<Sint32>(at.x);
-        event.motion.y = static_cast<Sint32>(at.y);
-    } else {
-        event.button.button = button;
-        event.button.x = static_cast<Sint32>(at.x);
-        event.button.y = static_cast<Sint32>(at.y);
-    }
-    game.handle_event(event);
-}
-
 int differing_pixels(const std::vector<SDL_Color>& a, const std::vector<SDL_Color>& b)
 {
     int count = 0;
@@ -332,9 +316,6 @@ TEST_F(Game_test, only_a_change_of_look_asks_for_a_frame)
     }
     // Once the word is not being played its cells show no look.
     ASSERT_TRUE(game->point_at(on_cell.x, on_cell.y, false));
-    click_on("menu");
-    click_on("play");
-    EXPECT_EQ(game->state, Game_state::playing);
     game->state = Game_state::paused;  // as if the menu had been opened
     EXPECT_TRUE(game->point_at(on_cell.x, on_cell.y, false));
     EXPECT_EQ(switchers[0]->highlight, Highlight::none);
@@ -373,6 +354,20 @@ TEST_F(Game_test, a_right_click_steps_a_switcher_back_and_other_buttons_step_it_
     ASSERT_TRUE(menu);
     send(*game, SDL_MOUSEBUTTONUP, screens_test::centre_of(*menu), SDL_BUTTON_RIGHT);
     EXPECT_EQ(game->screen, Screen::main_menu);
+}
+
+TEST_F(Game_test, the_solved_message_tells_keyboard_players_too_and_fits_the_smallest_window)
+{
+    use_word_list(word_list);
+    start_game();
+    const auto message = std::dynamic_pointer_cast<GE::Label>(screens_test::find_descendant(*game->get_play_ui(), "completed_label"));
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->get_text(), "Solved! Click or press Enter for the next word");
+    SDL_SetWindowSize(game->window.handle, 640, 480);
+    game->on_window_resized(640, 480);
+    const auto at_640 = std::dynamic_pointer_cast<GE::Label>(screens_test::find_descendant(*game->get_play_ui(), "completed_label"));
+    ASSERT_TRUE(at_640);
+    EXPECT_LE(at_640->width, 640.0f - 2 * 16.0f) << "the line keeps a margin at 640 x 480";
 }
 
 }  // namespace

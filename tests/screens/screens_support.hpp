@@ -141,6 +141,12 @@ std::vector<SDL_Color> read_region(SDL_Renderer* renderer, const SDL_Rect& rect)
 // The pixel with the largest r + g + b in a rectangle of the back buffer.
 SDL_Color brightest_pixel(SDL_Renderer* renderer, const SDL_Rect& rect);
 
+// Moves the pointer as SDL would and hands the game one event of the type (a motion, or a press
+// or release of the button there).
+void send(Game::Words_puzzle& game, Uint32 type, SDL_FPoint at, Uint8 button = SDL_BUTTON_LEFT);
+// Every button among the container's descendants that shows a pointer look, by id.
+std::vector<std::string> lit_buttons(const GE::Display_object_container& root);
+
 // One thing the player does in a game: a click on the button with this id among the shown screens,
 // or "switch" / "switch last" (a click on the first / last switcher), "solve", "lose" or
 // "elsewhere" (a click that hits nothing), `times` times.
