@@ -1,9 +1,9 @@
 #include "engine/app/app.hpp"
 
 #include "engine/app/errors.hpp"
+#include "engine/app/media_libraries.hpp"
 #include "engine/app/window_fit.hpp"
 
-#include <cstring>
 #include <iostream>
 
 namespace GE {
@@ -30,12 +30,6 @@ constexpr Uint32 headless_poll_ms = 10;
 // SDL turns SIGINT, SIGTERM (and so a hang-up) into a quit only when it pumps events, and its X11
 // wait does not return for a signal: wake up now and then so that a quit request gets in.
 constexpr int signal_check_ms = 250;
-
-bool has_nothing_to_wait_on()
-{
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
-}
 
 // How long a window reduced to the display may wait for its frame at start, and then for the
 // window manager to take in its new size.
@@ -119,7 +113,7 @@ App::App(const std::string& title, SDL_Color background, const Settings& display
     renderer.window = &window;
     renderer.background = background;
     renderer.stripes = false;
-    headless = has_nothing_to_wait_on();
+    headless = headless_video();
 }
 
 App::~App()

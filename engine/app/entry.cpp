@@ -2,6 +2,7 @@
 
 #include "engine/app/browser_loop.hpp"
 #include "engine/app/data_folder.hpp"
+#include "engine/app/errors.hpp"
 #include "engine/app/media_libraries.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "engine/persistence/save_folder.hpp"
@@ -19,14 +20,31 @@ namespace GE {
 
 namespace {
 
+void system_dialog(const char* title, const std::string& message)
+{
+#ifndef __EMSCRIPTEN__
+    // In the browser the page itself shows the error, without a blocking alert().
+    const bool started_here = SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0 && !headless_video())
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, message.c_str(), nullptr);
+    if (started_here)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+#else
+    (void)title;
+    (void)message;
+#endif
+}
+
+Dialog& dialog()
+{
+    static Dialog shown = system_dialog;
+    return shown;
+}
+
 void report(const char* title, const std::string& message)
 {
     std::cerr << title << ": " << message << '\n';
-#ifndef __EMSCRIPTEN__
-    // In the browser the page itself shows the error, without a blocking alert().
-    if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, message.c_str(), nullptr);
-#endif
+    dialog()(title, message);
 }
 
 // Runs `work` and reports what it throws; false when it threw.
@@ -36,11 +54,16 @@ bool reported(const char* title, const std::function<void()>& work)
         work();
         return true;
     } catch (const std::exception& error) {
-        report(title, error.what());
+        report(title, player_message(error));
     } catch (...) {
         report(title, "unknown error");
     }
     return false;
+}
+
+std::string shown_folder(const std::filesystem::path& folder)
+{
+    return folder == "." ? "the current folder (" + std::filesystem::current_path().string() + ")" : folder.string();
 }
 
 // Textures first, while the renderer still exists; then the App, which releases its tree before its
@@ -63,14 +86,30 @@ bool enter_data_folder(const Program& program)
         std::filesystem::current_path(*found, error);
     if (found && !error)
         return true;
-    std::cerr << program.command << ": the game's data (" << program.data_marker << ") is in none of:";
+    std::string message = "The game's file " + program.data_marker +
+                          " is missing from every folder it looks in. Reinstalling the game restores it, or set " +
+                          program.data_variable + " to the folder that holds the game's files.\n\nLooked in:";
     for (const auto& folder : candidates)
-        std::cerr << ' ' << (folder == "." ? std::string("the current folder") : folder.string());
-    std::cerr << "\nSet " << program.data_variable << " to the folder that holds it.\n";
+        message += "\n  " + shown_folder(folder);
+    report(program.title.c_str(), message);
     return false;
 }
 
 }  // namespace
+
+std::string player_message(const std::exception& error)
+{
+    const auto* const data_error = dynamic_cast<const GE_runtime_error*>(&error);
+    if (!data_error || data_error->file().empty())
+        return error.what();
+    const std::filesystem::path file(data_error->file());
+    std::error_code ignored;
+    const std::filesystem::path folder = std::filesystem::absolute(file, ignored).parent_path();
+    return "The game's file " + file.filename().string() + " is missing or damaged in " + folder.string() +
+           ". Reinstalling the game restores it.\n\n" + error.what();
+}
+
+void set_dialog(Dialog shown) { dialog() = shown ? shown : system_dialog; }
 
 int run_program(const Program& program, int argc, const char* const* argv, App_factory make_app)
 {

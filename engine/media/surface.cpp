@@ -21,7 +21,7 @@ constexpr std::size_t max_png_bytes = 80u * 1024 * 1024;
 
 [[noreturn]] void refuse(const std::string& file, const std::string& why)
 {
-    throw GE_runtime_error("Can not load the image \"" + file + "\": " + why);
+    throw GE_runtime_error("Cannot load the image \"" + file + "\": " + why, file);
 }
 
 std::uint32_t big_endian(const std::string& bytes, std::size_t at)

@@ -169,7 +169,7 @@ constexpr std::size_t max_layout_bytes = 1024 * 1024;
 
 [[noreturn]] void refuse_file(const std::string& file, const std::string& why)
 {
-    throw GE_runtime_error("Can not load a file with UI \"" + file + "\": " + why);
+    throw GE_runtime_error("Cannot load a file with UI \"" + file + "\": " + why, file);
 }
 
 std::string read_layout_file(const std::string& file)
@@ -228,9 +228,10 @@ void load_layout(Layout_loader& loader, UI& ui, const std::string& file)
     try {
         build_children(loader, ui, loader.document.child("ui"));
     } catch (const SDL_runtime_error& error) {
-        throw SDL_runtime_error(where(loader) + error.what());
+        // The file to restore is the image or font the layout names, else the layout itself.
+        throw SDL_runtime_error(where(loader) + error.what(), error.file().empty() ? file : error.file());
     } catch (const GE_runtime_error& error) {
-        throw GE_runtime_error(where(loader) + error.what());
+        throw GE_runtime_error(where(loader) + error.what(), error.file().empty() ? file : error.file());
     }
 }
 

@@ -27,7 +27,7 @@ struct Layout_loader {
 class UI;
 
 // Parses the file and builds the children of its "ui" root into the screen; a document whose root
-// is not "ui" builds nothing. Throws GE_runtime_error "Can not load a file with UI" followed by the
+// is not "ui" builds nothing. Throws GE_runtime_error "Cannot load a file with UI" followed by the
 // file's name and the reason when the file is missing, not a regular file, larger than 1 MB or not
 // well-formed. Every later error names the file, the line and the element:
 //   Layout "main_menu.xml", line 4, <label id="title">: Label text longer than 200 characters

@@ -66,7 +66,8 @@ void require_every_length(const Dictionary& dictionary, const std::string& file_
     }
     if (!missing.empty())
         throw GE::GE_runtime_error("The word list \"" + file_name + "\" is missing or has no word of " + missing +
-                                   " letters; every length from 3 to 10 needs at least one word");
+                                   " letters; every length from 3 to 10 needs at least one word",
+                                   file_name);
 }
 
 Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const Glyph_style& puzzle_style,

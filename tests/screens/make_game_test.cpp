@@ -1,4 +1,5 @@
 #include "engine/app/command_line.hpp"
+#include "engine/app/entry.hpp"
 #include "engine/app/errors.hpp"
 #include "engine/app/settings.hpp"
 #include "engine/media/resource_cache.hpp"
@@ -12,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <regex>
@@ -95,6 +98,71 @@ TEST_F(Startup_test, the_four_sounds_play_their_files)
     }
 }
 
+// A missing sound is no reason to stop, but the player hears nothing: each one says so, once.
+TEST_F(Startup_test, a_missing_sound_file_warns_once_naming_it)
+{
+    const struct {
+        void (*play)();
+        const char* file;
+    } cases[] = {{Game::play_click, "impactBell_heavy_003.ogg"},
+                 {Game::play_switch, "metalClick.ogg"},
+                 {Game::play_completed, "impactBell_heavy_000.ogg"},
+                 {Game::play_game_over, "impactBell_heavy_001.ogg"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const screens_test::Run_folder folder("screens/one_per_length.txt");
+        std::filesystem::remove(c.file);
+        GE::resource_cache().clear_chunks();
+        ::testing::internal::CaptureStderr();
+        start();
+        const std::string at_start = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(at_start.rfind("warning: Cannot load the sound \"" + std::string(c.file) + "\"", 0), 0u) << at_start;
+        EXPECT_EQ(std::count(at_start.begin(), at_start.end(), '\n'), 1) << at_start;
+        ::testing::internal::CaptureStderr();
+        c.play();
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "told once";
+        end_game();
+        GE::resource_cache().clear_chunks();
+    }
+}
+
+// The dialog of a refused start leads with what the player can do: which file, in which folder,
+// and that reinstalling restores it; the developer's detail follows.
+TEST_F(Startup_test, a_missing_data_file_is_told_as_what_the_player_can_do)
+{
+    const struct {
+        const char* removed;
+        const char* detail;  // the start of what follows the player's line
+    } cases[] = {{"triangle.png", "Layout \"settings_menu.xml\", line "},
+                 {"button.png", "Layout \"main_menu.xml\", line "},
+                 {"RobotoMono-Medium.ttf", "Cannot load the font \"RobotoMono-Medium.ttf\""},
+                 {"play_ui.xml", "Cannot load a file with UI \"play_ui.xml\""},
+                 {"dictionary.txt", "The word list \"dictionary.txt\" is missing"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.removed);
+        const screens_test::Run_folder folder("screens/one_per_length.txt");
+        std::filesystem::remove(c.removed);
+        GE::resource_cache().clear_textures();
+        GE::resource_cache().clear_fonts();
+        std::string message;
+        try {
+            start();
+            ADD_FAILURE() << "the game started without " << c.removed;
+        } catch (const std::exception& error) {
+            message = GE::player_message(error);
+        }
+        const std::string lead = "The game's file " + std::string(c.removed) + " is missing or damaged in " +
+                                 std::filesystem::current_path().string() +
+                                 ". Reinstalling the game restores it.\n\n";
+        EXPECT_EQ(message.substr(0, lead.size()), lead);
+        EXPECT_EQ(message.substr(lead.size(), std::string(c.detail).size()), c.detail) << message;
+        EXPECT_EQ(message.find("Can not"), std::string::npos) << message;
+        end_game();
+    }
+    GE::resource_cache().clear_textures();
+    GE::resource_cache().clear_fonts();
+}
+
 TEST_F(Startup_test, saved_settings_and_best_score_come_from_the_game_s_own_folder)
 {
     screens_test::write_save_file("settings.data", "1024x768\n1");
@@ -107,17 +175,29 @@ TEST_F(Startup_test, saved_settings_and_best_score_come_from_the_game_s_own_fold
     EXPECT_EQ(game->best_score, 12);
 }
 
-TEST_F(Startup_test, malformed_settings_give_the_defaults_and_a_warning)
+TEST_F(Startup_test, malformed_settings_give_the_defaults_and_a_warning_in_words)
 {
-    for (const char* resolution : {"800x", "abc", "0x0", "-5x600"}) {
-        SCOPED_TRACE(resolution);
+    // With full screen on, so the whole record must fall back, not only the size.
+    const struct {
+        const char* contents;
+        const char* said;
+    } cases[] = {{"800x\n1", "\"800x\" is not a window size such as 800x600"},
+                 {"abc\n1", "\"abc\" is not a window size such as 800x600"},
+                 {"", "there is no window size in it"},
+                 {"99999999999x600\n1", "the window size \"99999999999x600\" has a number too large"},
+                 {"0x0\n1", "the window size \"0x0\" is not a size in pixels"},
+                 {"-5x600\n1", "the window size \"-5x600\" is not a size in pixels"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.contents);
         GE::settings = GE::Settings{};
-        // With full screen on, so the whole record must fall back, not only the size.
-        screens_test::write_save_file("settings.data", std::string(resolution) + "\n1");
+        screens_test::write_save_file("settings.data", c.contents);
         ::testing::internal::CaptureStderr();
         start();
         const std::string warning = ::testing::internal::GetCapturedStderr();
-        EXPECT_NE(warning.find("warning"), std::string::npos) << warning;
+        EXPECT_EQ(warning, "warning: ignoring the saved display settings in " +
+                               (screens_test::save_folder() / "settings.data").string() + ": " + c.said +
+                               "; using 800x600 in a window\n");
+        EXPECT_EQ(warning.find("stoi"), std::string::npos);
         expect_window(800, 600, false);
         EXPECT_EQ(GE::settings.resolution->text, "800x600");
         EXPECT_FALSE(GE::settings.fullscreen);

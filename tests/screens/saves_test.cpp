@@ -120,7 +120,7 @@ TEST_F(Unwritable_profile, a_failed_save_of_the_best_score_is_told_once_and_the_
     perform({"solve"});
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(notice(), "Could not save " + blocked_file);
-    EXPECT_EQ(said, "warning: could not save " + blocked_file + ": Can not make a directory\n");
+    EXPECT_EQ(said, "warning: could not save " + blocked_file + ": Cannot make a directory\n");
     // The next word changes the game: the line has been read.
     perform({"elsewhere"});
     EXPECT_EQ(notice(), "");

@@ -43,7 +43,7 @@ struct Layout_loader_test : ui_test::Layout_test {
         const std::string error = full_error_of(xml);
         const std::string sdl = error.rfind("SDL: ", 0) == 0 ? "SDL: " : "";
         const std::string place = "Layout \"" + scratch.string() + "\", line ";
-        if (error.empty() || error.rfind("Can not load a file with UI", 0) == 0)
+        if (error.empty() || error.rfind("Cannot load a file with UI", 0) == 0)
             return error;
         EXPECT_EQ(error.rfind(sdl + place, 0), 0u) << error;
         // After the line: <element>: or text "...": and then the message.
@@ -136,7 +136,7 @@ TEST_F(Layout_loader_test, unreadable_files_raise_and_build_nothing)
         {"plain words", "No document element found on line 1"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(error_of(c.xml), "Can not load a file with UI \"" + scratch.string() + "\": " + c.why)
+        EXPECT_EQ(error_of(c.xml), "Cannot load a file with UI \"" + scratch.string() + "\": " + c.why)
             << '"' << c.xml << '"';
         EXPECT_TRUE(screen->get_children().empty()) << c.xml;
     }
@@ -145,7 +145,7 @@ TEST_F(Layout_loader_test, unreadable_files_raise_and_build_nothing)
         screen->load(missing);
         ADD_FAILURE() << "a missing file loaded";
     } catch (const GE::GE_runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), "Can not load a file with UI \"" + missing +
+        EXPECT_EQ(std::string(e.what()), "Cannot load a file with UI \"" + missing +
                                              "\": the file is missing, unreadable or not a regular file");
     }
 }
@@ -305,7 +305,7 @@ TEST_F(Layout_loader_test, an_error_names_the_file_the_line_and_the_element)
         {"<ui>" + a_sprite + "\n stray words here, and more of them</ui>",
          "1, text \"stray words here, an...\": Invalid node"},
         {"<ui>\n\n<sprite id=\"picture\" image=\"no_such.png\"/></ui>",
-         "3, <sprite id=\"picture\">: Can not load the image \"no_such.png\": the file is missing, unreadable or "
+         "3, <sprite id=\"picture\">: Cannot load the image \"no_such.png\": the file is missing, unreadable or "
          "not a regular file"},
     };
     for (const auto& c : cases) {
@@ -359,7 +359,7 @@ TEST_F(Layout_loader_test, a_fifo_is_not_read)
             }
         },
         {fifo}));
-    EXPECT_EQ(error, "Can not load a file with UI \"" + fifo.string() +
+    EXPECT_EQ(error, "Cannot load a file with UI \"" + fifo.string() +
                          "\": the file is missing, unreadable or not a regular file");
 }
 
