@@ -78,19 +78,21 @@ TEST_F(Startup_test, without_saved_settings_the_window_is_800_by_600_and_windowe
     EXPECT_EQ(GE::save_path_for_reading("settings.data"), screens_test::save_folder() / "settings.data");
 }
 
+// The game's four sounds and their files.
+const struct {
+    void (*play)();
+    const char* file;
+} game_sounds[] = {{Game::play_click, "impactBell_heavy_003.ogg"},
+                   {Game::play_switch, "metalClick.ogg"},
+                   {Game::play_completed, "impactBell_heavy_000.ogg"},
+                   {Game::play_game_over, "impactBell_heavy_001.ogg"}};
+
 // Each of the game's sounds plays its own file from the run folder once the game is assembled.
 TEST_F(Startup_test, the_four_sounds_play_their_files)
 {
     start();
     const test::Paused_audio paused;
-    const struct {
-        void (*play)();
-        const char* file;
-    } cases[] = {{Game::play_click, "impactBell_heavy_003.ogg"},
-                 {Game::play_switch, "metalClick.ogg"},
-                 {Game::play_completed, "impactBell_heavy_000.ogg"},
-                 {Game::play_game_over, "impactBell_heavy_001.ogg"}};
-    for (const auto& c : cases) {
+    for (const auto& c : game_sounds) {
         Mix_HaltChannel(-1);
         ASSERT_NO_THROW(c.play()) << c.file;
         EXPECT_EQ(test::playing_chunks(), std::vector<Mix_Chunk*>{GE::resource_cache().get_chunk(c.file)->get()})
@@ -101,14 +103,7 @@ TEST_F(Startup_test, the_four_sounds_play_their_files)
 // A missing sound is no reason to stop, but the player hears nothing: each one says so, once.
 TEST_F(Startup_test, a_missing_sound_file_warns_once_naming_it)
 {
-    const struct {
-        void (*play)();
-        const char* file;
-    } cases[] = {{Game::play_click, "impactBell_heavy_003.ogg"},
-                 {Game::play_switch, "metalClick.ogg"},
-                 {Game::play_completed, "impactBell_heavy_000.ogg"},
-                 {Game::play_game_over, "impactBell_heavy_001.ogg"}};
-    for (const auto& c : cases) {
+    for (const auto& c : game_sounds) {
         SCOPED_TRACE(c.file);
         const screens_test::Run_folder folder("screens/one_per_length.txt");
         std::filesystem::remove(c.file);
