@@ -35,6 +35,8 @@ public:
     void draw(float parent_x, float parent_y) override;
     using GE::UI::draw;
     // Builds the layout; throws when one of the named elements is missing or of another kind.
+    // "hint", "level_up_label" and "new_best_label" came after the first version's layouts and
+    // may be missing: their text is then not shown.
     void init() override;
     // Builds the layout again for the window's size and scale: both messages at a quarter of the
     // window height, each announcement at the share of the height it had in the layout; the
@@ -62,14 +64,17 @@ private:
     std::shared_ptr<GE::Label> value_label(const std::string& panel_name, const std::string& label_name) const;
     void set_panel_text(const std::string& panel_name, const std::string& label_name, const std::string& text);
 
-    // A label of the layout whose text the game writes, kept at its share of the window height.
+    // A label of the layout whose text the game writes, kept at its share of the window height;
+    // without the label (a layout of the first version) only whether and what it would show.
     struct Announcement {
         std::shared_ptr<GE::Label> label;
         float height_share = 0.0f;
         bool shown = false;
+        std::string text;
     };
 
-    Announcement require_announcement(const std::string& label_id);
+    // The announcement label with this id, if the layout has one; keeps whether one was shown.
+    Announcement optional_announcement(const std::string& label_id, bool shown) const;
     void announce(Announcement& announcement, const std::string& text);
 
     std::shared_ptr<GE::Display_object> completed_label;
