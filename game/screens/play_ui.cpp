@@ -14,6 +14,7 @@ namespace Game {
 namespace {
 
 constexpr Value_panel value_panels[] = {attempts_panel, score_panel, level_panel, best_score_panel};
+constexpr SDL_Color default_warning_color{220, 100, 100, 255};
 
 }  // namespace
 
@@ -29,11 +30,14 @@ void Play_UI::init()
     game_over_label = require_child<GE::Display_object>(*this, "game_over_label", layout_file);
     require_child<GE::Button>(*this, "menu", layout_file);
     // The values change during play: their font must draw every digit, not just the layout's.
-    for (const auto& [panel, label] : value_panels)
-        require_child<GE::Label>(*require_child<GE::Display_object_container>(*this, panel, layout_file), label,
-                                 layout_file)
-            ->get_font()
-            ->require_glyphs("0123456789");
+    for (const auto& [panel, label] : value_panels) {
+        const auto value = require_child<GE::Label>(
+            *require_child<GE::Display_object_container>(*this, panel, layout_file), label, layout_file);
+        value->get_font()->require_glyphs("0123456789");
+        layout_colors[label] = value->get_color();
+    }
+    // A layout of the first version defines no warning colour.
+    warning_color = GE::defined_color(loader, "warning").value_or(default_warning_color);
     // Added after the first version: a layout written for it has none of them, and the text they
     // would show is simply not shown.
     hint = get_child("hint");
@@ -138,8 +142,12 @@ void Play_UI::on_button(const std::string& name, Game_state& game_state, Screen&
     screen = Screen::main_menu;
 }
 
-void Play_UI::set_panel_value(const std::string& panel_name, const std::string& label_name, int value)
+void Play_UI::set_panel_value(const std::string& panel_name, const std::string& label_name, int value, bool warning)
 {
+    if (warning)
+        warned.insert(label_name);
+    else
+        warned.erase(label_name);
     set_panel_text(panel_name, label_name, std::to_string(value));
 }
 
@@ -154,8 +162,11 @@ void Play_UI::set_panel_text(const std::string& panel_name, const std::string& l
     const auto panel = require_child<GE::Display_object_container>(*this, panel_name, layout_file);
     const auto old_label = require_child<GE::Label>(*panel, label_name, layout_file);
     // The new label is rendered before the old one leaves, so a failure leaves the panel whole.
-    auto label = std::make_shared<GE::Label>(*renderer, old_label->id, old_label->get_font(), old_label->get_color(),
-                                             text);
+    const auto own = layout_colors.find(label_name);
+    const SDL_Color color = warned.count(label_name) != 0 ? warning_color
+                            : own != layout_colors.end() ? own->second
+                                                         : old_label->get_color();
+    auto label = std::make_shared<GE::Label>(*renderer, old_label->id, old_label->get_font(), color, text);
     panel->remove_child(old_label);
     panel->add_child(label);
 }

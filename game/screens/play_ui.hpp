@@ -4,7 +4,9 @@
 #include "engine/widgets/label.hpp"
 #include "game/words/game_state.hpp"
 
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace GE {
@@ -47,8 +49,11 @@ public:
     // "menu": paused unless the word is lost; the main menu in every case.
     void on_button(const std::string& name, Game_state& state, Screen& screen);
     // Replaces the label `label_name` of the panel `panel_name` by one showing value in decimal,
-    // with the old label's id, font and colour; it becomes the panel's last child.
-    void set_panel_value(const std::string& panel_name, const std::string& label_name, int value);
+    // with the old label's id and font; it becomes the panel's last child. Its colour is the
+    // layout's for the label, or with `warning` the layout's "warning" colour (a red when the
+    // layout defines none); the choice is kept when the layout is built again.
+    void set_panel_value(const std::string& panel_name, const std::string& label_name, int value,
+                         bool warning = false);
 
     // "Level N" under the solved message, until the announcements are cleared.
     void announce_level(int level);
@@ -82,6 +87,10 @@ private:
     std::shared_ptr<GE::Display_object> hint;
     Announcement level_up;
     Announcement new_best;
+    // The value labels' colours as the layout gives them, and the labels shown as a warning.
+    std::map<std::string, SDL_Color> layout_colors;
+    std::set<std::string> warned;
+    SDL_Color warning_color{};
 };
 
 }  // namespace Game

@@ -108,7 +108,15 @@ void Words_puzzle::toggle_fullscreen()
     // A failed save is reported by the save itself and shown after the key; the setting stays.
     settings.save();
     update_save_notice();
-    // The settings screen shows what is in force.
+    // The settings screen shows what is in force: the size full screen gave the window too, which
+    // some systems report later, some never. The windowed size comes back with its own event, as a
+    // window's size does, and becomes the setting then.
+    if (fullscreen) {
+        int w = 0;
+        int h = 0;
+        SDL_GetWindowSize(window.handle, &w, &h);
+        on_window_resized(w, h);
+    }
     settings_menu->refresh();
 }
 

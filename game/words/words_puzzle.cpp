@@ -97,7 +97,7 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
     seed_random(static_cast<unsigned>(std::time(nullptr)));
     deal_puzzle();
     play_ui->init();
-    attempts = attempts_for(*puzzle);
+    attempts = start_attempts = attempts_for(*puzzle);
     show_attempts(attempts);
     show_best_score(best_score);
     main_menu->init();
@@ -382,7 +382,7 @@ void Words_puzzle::next_word()
         puzzle->move_focus(1);
     state = Game_state::playing;
     play_ui->clear_announcements();
-    attempts = attempts_for(*puzzle);
+    attempts = start_attempts = attempts_for(*puzzle);
     show_attempts(attempts);
 }
 

@@ -76,6 +76,8 @@ public:
     Screen screen = Screen::main_menu;
     Game_state state = Game_state::not_started;
     int attempts = 0;
+    // The attempts the current word started with.
+    int start_attempts = 0;
     int score = 0;
     int level = 1;
     std::int32_t best_score = 0;

@@ -187,6 +187,31 @@ TEST_F(Keyboard_test, f11_and_alt_enter_toggle_full_screen_at_once_and_save_it)
     EXPECT_EQ(screens_test::read_save_file("settings.data"), test::with_native_newlines("800x600\n0"));
 }
 
+// Full screen may give the window another size than the windowed one the settings keep: the
+// settings screen shows the size in force.
+TEST_F(Keyboard_test, after_f11_the_settings_show_the_size_in_force)
+{
+    start_game();
+    press(Key{SDLK_F11});
+    ASSERT_TRUE(GE::settings.fullscreen);
+    // The dummy display's only mode is 1024 x 768, so full screen is that size.
+    ASSERT_EQ(game->window.width, 1024);
+    ASSERT_EQ(game->window.height, 768);
+    EXPECT_EQ(GE::settings.resolution->text, "800x600") << "the windowed size is kept for later";
+    click_on("settings");
+    const auto menu = game->get_settings_menu();
+    const auto& entries = menu->get_entries();
+    const int selected = menu->get_resolution_list()->selected;
+    ASSERT_GE(selected, 0);
+    EXPECT_EQ(entries[static_cast<std::size_t>(selected)]->get_text(), "1024 x 768");
+    EXPECT_TRUE(menu->get_fullscreen_checkbox()->checked());
+    press(Key{SDLK_F11});
+    EXPECT_EQ(entries.size(), menu->get_entries().size());
+    EXPECT_EQ(menu->get_entries()[static_cast<std::size_t>(menu->get_resolution_list()->selected)]->get_text(),
+              "800 x 600")
+        << "windowed again, the windowed size";
+}
+
 TEST_F(Keyboard_test, the_focus_frame_shows_only_after_a_key)
 {
     start_game();

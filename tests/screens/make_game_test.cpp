@@ -217,13 +217,18 @@ TEST_F(Startup_test, a_saved_size_larger_than_the_display_is_fitted_and_laid_out
         expect_window(1024, 768, c.full_screen);
         EXPECT_FLOAT_EQ(game->get_play_ui()->get_child("completed_label")->get_y(), 768.0f / 4.0f);
         EXPECT_FLOAT_EQ(game->get_main_menu()->get_child("buttons_panel")->get_y(), 0.40f * 768.0f);
-        // The player's choice stays the setting, first in the list and preselected.
+        // The player's choice stays the setting. Windowed it is first in the list and preselected;
+        // in full screen the list shows the size in force, the display's mode.
         const std::string saved_size = std::string(c.saved).substr(0, std::string(c.saved).find('\n'));
         EXPECT_EQ(GE::settings.resolution->text, saved_size);
         const auto& menu = game->get_settings_menu();
         ASSERT_FALSE(menu->get_entries().empty());
-        EXPECT_EQ(Game::without_whitespace(menu->get_entries().front()->get_text()), saved_size);
-        EXPECT_EQ(menu->get_resolution_list()->selected, 0);
+        const auto& selected = menu->get_entries()[static_cast<std::size_t>(menu->get_resolution_list()->selected)];
+        EXPECT_EQ(Game::without_whitespace(selected->get_text()), c.full_screen ? "1024x768" : saved_size);
+        if (!c.full_screen) {
+            EXPECT_EQ(Game::without_whitespace(menu->get_entries().front()->get_text()), saved_size);
+            EXPECT_EQ(menu->get_resolution_list()->selected, 0);
+        }
         end_game();
     }
 }

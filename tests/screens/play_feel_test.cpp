@@ -370,4 +370,69 @@ TEST_F(Game_test, the_solved_message_tells_keyboard_players_too_and_fits_the_sma
     EXPECT_LE(at_640->width, 640.0f - 2 * 16.0f) << "the line keeps a margin at 640 x 480";
 }
 
+TEST_F(Game_test, the_top_bar_spans_the_width_evenly)
+{
+    use_word_list(word_list);
+    for (const SDL_Point size : screens_test::looked_at_sizes) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        start_game_at(size);
+        click_on("play");
+        draw_without_present();
+        const SDL_Rect bar{0, 0, size.x, static_cast<int>(60.0f * game->window.scale())};
+        const auto pixels = screens_test::read_region(game->renderer.handle, bar);
+        int left = bar.w;
+        int right = -1;
+        bool fifth_lit[5] = {};
+        for (int x = 0; x < bar.w; ++x) {
+            bool lit = false;
+            for (int y = 0; y < bar.h && !lit; ++y) {
+                const SDL_Color c = pixels[static_cast<std::size_t>(y * bar.w + x)];
+                lit = c.r + c.g + c.b > 300;
+            }
+            if (!lit)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            fifth_lit[x * 5 / bar.w] = true;
+        }
+        ASSERT_GE(right, 0);
+        EXPECT_NEAR(left, bar.w - 1 - right, size.x * 0.02) << "the same margin on both sides";
+        for (int fifth = 0; fifth < 5; ++fifth)
+            EXPECT_TRUE(fifth_lit[fifth]) << "fifth " << fifth << " of the width is empty";
+        end_game();
+    }
+}
+
+TEST_F(Game_test, the_last_fifth_of_the_attempts_is_shown_in_the_warning_colour)
+{
+    use_word_list(word_list);
+    start_game();
+    click_on("play");
+    const auto attempts_colour = [&] {
+        draw_without_present();
+        const auto label = screens_test::find_descendant(*game->get_play_ui(), "attempts");
+        const SDL_FRect r = label->absolute_rect();
+        return screens_test::brightest_pixel(
+            game->renderer.handle, SDL_Rect{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
+                                            static_cast<int>(r.h)});
+    };
+    const auto is_warning = [](SDL_Color c) { return c.r > c.g + 80 && c.r > c.b + 80; };
+    EXPECT_FALSE(is_warning(attempts_colour())) << "20 of 20";
+    // Only the first switcher is clicked, so the word is never spelled.
+    for (int click = 0; click < 15; ++click)
+        click_switcher(0);
+    ASSERT_EQ(game->attempts, 5);
+    EXPECT_FALSE(is_warning(attempts_colour())) << "5 of 20";
+    click_switcher(0);
+    ASSERT_EQ(game->attempts, 4);
+    const SDL_Color low = attempts_colour();
+    EXPECT_TRUE(is_warning(low)) << "4 of 20: " << test::to_string(low);
+    // The layout is built again for a new size: the warning stays.
+    game->on_window_resized(1024, 768);
+    EXPECT_TRUE(is_warning(attempts_colour())) << "after a new layout";
+    lose();
+    click_on("play_again");
+    EXPECT_FALSE(is_warning(attempts_colour())) << "a new word starts in the layout's colour";
+}
+
 }  // namespace

@@ -353,6 +353,15 @@ void Game_test::use_word_list(const std::string& fixture_name)
 
 void Game_test::start_game() { start_game(Game::puzzle_style()); }
 
+void Game_test::start_game_at(SDL_Point size)
+{
+    start_game();
+    if (size.x == game->window.width && size.y == game->window.height)
+        return;
+    SDL_SetWindowSize(game->window.handle, size.x, size.y);
+    game->on_window_resized(size.x, size.y);
+}
+
 void Game_test::start_game(const Game::Glyph_style& puzzle)
 {
     Recording_factory factory(log, main_menu_layout);

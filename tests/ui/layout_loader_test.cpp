@@ -405,13 +405,15 @@ TEST_F(Layout_loader_test, widgets_get_their_attributes_and_the_fixed_values)
     EXPECT_EQ(list->selected, 0);
     // Closed at first; open, it fills each box with the background colour of the time of loading,
     // at the frame's alpha: (10, 20, 30) at 128 over the black of a later background.
-    list->items.push_back(
-        GE::make_sprite(GE::resource_cache().get_texture(app->renderer, "button.png"), SDL_FRect{0, 0, 10, 10}));
+    // The second box is read: the first, the selected item's, is tinted.
+    for (int i = 0; i < 2; ++i)
+        list->items.push_back(
+            GE::make_sprite(GE::resource_cache().get_texture(app->renderer, "button.png"), SDL_FRect{0, 0, 10, 10}));
     ASSERT_TRUE(list->click(150.0f, 60.0f));
     app->renderer.background = SDL_Color{0, 0, 0, 255};
     app->renderer.clear();
     list->draw(0.0f, 0.0f);
-    const SDL_Color fill = test::read_pixel(app->renderer.handle, 250, 90);
+    const SDL_Color fill = test::read_pixel(app->renderer.handle, 250, 118);
     EXPECT_NEAR(fill.r, 5, 1) << test::to_string(fill);
     EXPECT_NEAR(fill.g, 10, 1) << test::to_string(fill);
     EXPECT_NEAR(fill.b, 15, 1) << test::to_string(fill);
@@ -447,8 +449,9 @@ TEST_F(Layout_loader_test, widgets_get_their_attributes_and_the_fixed_values)
     EXPECT_EQ(sprite->layer, -1);
 }
 
-// Thickness 2 and text offsets 6, 2 show in how the list lays out its items and its open column.
-TEST_F(Layout_loader_test, drop_down_list_uses_thickness_two_and_text_offsets_six_and_two)
+// Thickness 2 and a text offset of 10 show in how the list lays out its items and its open column;
+// the items are centred in the box's height.
+TEST_F(Layout_loader_test, drop_down_list_uses_thickness_two_and_a_text_offset_of_ten)
 {
     screen->load(test::fixture("ui/widgets.xml"));
     const auto list = screen->get_child_as<GE::Drop_down_list>("resolution_list");
@@ -456,8 +459,8 @@ TEST_F(Layout_loader_test, drop_down_list_uses_thickness_two_and_text_offsets_si
     const auto& texture = GE::resource_cache().get_texture(app->renderer, "button.png");
     list->items.push_back(GE::make_sprite(texture, SDL_FRect{0.0f, 0.0f, 10.0f, 10.0f}));
     app->draw_without_present();
-    EXPECT_FLOAT_EQ(list->items[0]->get_x(), 100.0f + 6.0f);
-    EXPECT_FLOAT_EQ(list->items[0]->get_y(), 50.0f + 2.0f);
+    EXPECT_FLOAT_EQ(list->items[0]->get_x(), 100.0f + 10.0f);
+    EXPECT_FLOAT_EQ(list->items[0]->get_y(), 50.0f + 10.0f);
 
     // The first open box starts height - thickness = 28 below the closed box's top.
     ASSERT_TRUE(list->click(110.0f, 60.0f));
