@@ -23,6 +23,10 @@ struct Window {
     void read_size();
     // Centres the window on the display it is on.
     void centre();
+    // Full screen on or off, one policy for every mode change: when the system refuses, a warning
+    // on stderr, the window keeps the mode it has, and a line for the player waits in
+    // mode_problem. Returns whether the window is full screen now.
+    bool set_fullscreen(bool on);
     // Shows the image file as the window's icon (title bar, task bar, window switcher). The game
     // can do without one: an image that cannot be read is a warning on stderr, nothing more.
     void set_icon(const std::string& file) const;
@@ -30,6 +34,10 @@ struct Window {
     SDL_Window* handle = nullptr;
     std::int32_t width = 0;
     std::int32_t height = 0;
+    // The line to tell the player about the latest refused mode change; the game takes it.
+    std::string mode_problem;
+    // The system's switch between full screen and a window; tests put a refusing one in its place.
+    int (*switch_fullscreen)(SDL_Window*, Uint32) = SDL_SetWindowFullscreen;
 };
 
 // The window's renderer with the frame's background; owned by the App.

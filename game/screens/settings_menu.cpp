@@ -271,8 +271,8 @@ void Settings_menu::apply()
     mode.h = size.y;
     SDL_SetWindowDisplayMode(window->handle, &mode);
 
-    if (SDL_SetWindowFullscreen(window->handle, settings.fullscreen ? SDL_WINDOW_FULLSCREEN : 0) != 0)
-        GE::throw_sdl_error("SDL_SetWindowFullscreen");
+    // A mode the system refuses keeps the one that works, in the settings too.
+    settings.fullscreen = window->set_fullscreen(settings.fullscreen);
     window->read_size();
     // A window that grew keeps its old corner and would reach off the display.
     if (!settings.fullscreen && (was_fullscreen || before.x != window->width || before.y != window->height))

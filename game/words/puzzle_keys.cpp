@@ -99,9 +99,11 @@ void Words_puzzle::on_window_resized(int new_width, int new_height)
 
 void Words_puzzle::toggle_fullscreen()
 {
-    const bool fullscreen = !settings.fullscreen;
-    if (SDL_SetWindowFullscreen(window.handle, fullscreen ? SDL_WINDOW_FULLSCREEN : 0) != 0) {
-        std::cerr << "warning: SDL_SetWindowFullscreen: " << SDL_GetError() << '\n';
+    const bool fullscreen = window.set_fullscreen(!settings.fullscreen);
+    if (fullscreen == settings.fullscreen) {
+        // Refused: the mode in force stays, and the player is told.
+        update_save_notice();
+        compose();
         return;
     }
     settings.fullscreen = fullscreen;
@@ -118,6 +120,7 @@ void Words_puzzle::toggle_fullscreen()
         on_window_resized(w, h);
     }
     settings_menu->refresh();
+    compose();
 }
 
 }  // namespace Game

@@ -14,6 +14,7 @@
 #include "game/words/random_source.hpp"
 
 #include <ctime>
+#include <utility>
 #include <initializer_list>
 
 namespace Game {
@@ -289,7 +290,10 @@ void Words_puzzle::update_save_notice()
     // A notice belongs to the screen it was raised on.
     if (last_click_changed)
         save_notice.reset();
-    const std::string problem = GE::take_save_problem();
+    std::string problem = GE::take_save_problem();
+    // A refused full screen is told the same way.
+    if (problem.empty())
+        problem = std::exchange(window.mode_problem, std::string());
     if (problem.empty())
         return;
     const auto font = GE::resource_cache().get_font(

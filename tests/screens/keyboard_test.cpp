@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,51 @@ TEST_F(Keyboard_test, f11_and_alt_enter_toggle_full_screen_at_once_and_save_it)
     EXPECT_FALSE(GE::settings.fullscreen);
     EXPECT_EQ(SDL_GetWindowFlags(game->window.handle) & SDL_WINDOW_FULLSCREEN, 0u);
     EXPECT_EQ(screens_test::read_save_file("settings.data"), test::with_native_newlines("800x600\n0"));
+}
+
+int refuse_full_screen(SDL_Window*, Uint32) { return SDL_SetError("the display refuses the mode"); }
+
+// One policy for every mode change the system refuses: a warning, the mode that works kept (in
+// the settings too), a line for the player; the game goes on.
+TEST_F(Keyboard_test, a_refused_full_screen_keeps_the_window_and_tells_the_player)
+{
+    struct Way {
+        const char* name;
+        std::function<void(Keyboard_test&)> ask;
+    };
+    const Way ways[] = {
+        {"F11", [](Keyboard_test& t) { t.press(Key{SDLK_F11}); }},
+        {"Apply with full screen ticked",
+         [](Keyboard_test& t) {
+             t.click_on("settings");
+             t.game->get_settings_menu()->get_fullscreen_checkbox()->set_checked(true);
+             t.click_on("apply");
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        start_game();
+        game->window.switch_fullscreen = refuse_full_screen;
+        ::testing::internal::CaptureStderr();
+        ASSERT_NO_THROW(way.ask(*this));
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said, "warning: could not switch to full screen (the display refuses the mode); staying in a window\n");
+        EXPECT_FALSE(GE::settings.fullscreen);
+        EXPECT_EQ(SDL_GetWindowFlags(game->window.handle) & SDL_WINDOW_FULLSCREEN, 0u);
+        EXPECT_FALSE(game->get_settings_menu()->get_fullscreen_checkbox()->checked()) << "the settings show what works";
+        const auto notice = game->get_save_notice();
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(notice->get_text(),
+                  "Full screen is not available (the display refuses the mode); the game stays in a window");
+        EXPECT_TRUE(find_shown("save_notice")) << "the line is on the screen";
+        // F11 saves nothing it could not do; Apply saves what works.
+        EXPECT_EQ(screens_test::read_save_file("settings.data"),
+                  std::string(way.name) == "F11" ? std::nullopt
+                                                 : std::optional<std::string>(test::with_native_newlines("800x600\n0")));
+        EXPECT_TRUE(click_on(game->screen == Screen::settings ? "back" : "settings")) << "the game goes on";
+        end_game();
+        screens_test::forget_saves();
+    }
 }
 
 // Full screen may give the window another size than the windowed one the settings keep: the
