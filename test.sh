@@ -34,21 +34,13 @@ elif [ "$status" != 0 ]; then
   exit "$status"
 fi
 
-# Under Wine a test process has been seen, once in a fresh root, to end at once with no output at
-# all; it could not be made to happen again here. The Windows tests that fail are therefore run
-# once more, one at a time and in plain view: a fault of the game fails both times, a start-up
-# hiccup of Wine does not turn the run red.
+# The Windows tests under Wine; a test that ended with no output at all gets one more run, counted
+# in the log (tests/windows/run_suite.sh says why).
 run_windows() {
   echo "== windows"
   cmake --preset windows >/dev/null
   cmake --build --preset windows -j "$jobs"
-  local failed=build/windows/Testing/Temporary/LastTestsFailed.log
-  if ! ctest --preset windows -j "$jobs"; then
-    # Without a list of failed tests (the run itself failed) there is nothing to try again.
-    [ -s "$failed" ] || return 1
-    echo "== windows: the tests that failed, once more, one at a time"
-    ctest --preset windows --rerun-failed
-  fi
+  tests/windows/run_suite.sh -j "$jobs"
 }
 
 if [ "${TU_LINUX_ONLY:-0}" != 1 ]; then

@@ -4,6 +4,7 @@
 # beside itself, through TARNAVEL_UMBRANE_DATA, or in the current folder as the last place.
 #   command_line.sh <path of tarnavel-umbrane> <screenshot folder (unused)>
 set -euo pipefail
+source "$(dirname "$(readlink -f "$0")")/../support/wait.sh"
 exe=$(readlink -f "$1")
 run_dir=$(dirname "$exe")
 work=$(mktemp -d)
@@ -11,14 +12,15 @@ trap 'rm -rf "$work"' EXIT
 export HOME=$work/home USERPROFILE=$work/home SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
 unset XDG_DATA_HOME TARNAVEL_UMBRANE_DATA
 mkdir -p "$HOME"
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Runs the game in the background, stops it with SIGINT after it had time to start, and gives its
-# exit status; what it printed is in $work/said.
+# Runs the game in the background until it ends by itself or takes SIGINT as a quit (then sends
+# it: the game quits once it is running), and gives its exit status; what it printed is in
+# $work/said.
 run_a_while() {
   set -m
   "$@" >"$work/said" 2>&1 & local pid=$!
-  for _ in $(seq 1 20); do sleep 0.1; kill -0 "$pid" 2>/dev/null || break; done
+  ended_or_listening() { ! kill -0 "$pid" 2>/dev/null || catches_signal "$pid" 2; }
+  wait_until 20 "the game neither ended nor took SIGINT: $*" ended_or_listening
   kill -INT "$pid" 2>/dev/null || true
   local status=0
   wait "$pid" || status=$?

@@ -1,61 +1,30 @@
 #!/usr/bin/env bash
 # Plays the real game in a virtual X server with the keyboard alone, then resizes its window with
 # xdotool and checks that the game follows: the keys reach every screen, the interface grows with
-# the window and the last size is where the next start opens.
+# the window, Ctrl+Q quits with status 0 and the last size is where the next start opens.
 #   keys_and_resize.sh <path of tarnavel-umbrane> <screenshot folder>
-set -euo pipefail
-source "$(dirname "$(readlink -f "$0")")/../support/x_display.sh"
+shots=$2 shot_prefix=e2e-keys-
+source "$(dirname "$(readlink -f "$0")")/../support/x_session.sh"
 exe=$(readlink -f "$1")
-shots=$2
-mkdir -p "$shots"
-profile=$(mktemp -d)
-trap 'rm -rf "$profile"' EXIT
-export USERPROFILE=$profile HOME=$profile SDL_AUDIODRIVER=dummy
-unset XDG_DATA_HOME
-saved="$profile/.local/share/tarnavel-umbrane/settings.data"
+export SDL_AUDIODRIVER=dummy
+game_profile
+x_start 1920x1080
+game_start "$exe"
 
-export game_window_helper="$(dirname "$(readlink -f "$0")")/support/game_window.sh"
-cat > "$profile/session.sh" <<'SESSION'
-set -euo pipefail
-set -m  # a background job keeps SIGINT's default disposition, so SDL can turn it into a quit
-exe=$1 shots=$2
-cd "$(dirname "$exe")"
-"$exe" & pid=$!
-source "$game_window_helper"
-wid=$(wait_for_game_window) || { echo "FAIL: no game window"; kill "$pid"; exit 1; }
-sleep 0.5
-key() { xdotool key --window "$wid" "$@"; sleep 0.3; }
-shot() { import -window "$wid" "$shots/e2e-keys-$1.png"; }
-differs() { [ "$(compare -metric AE "$shots/e2e-keys-$1.png" "$shots/e2e-keys-$2.png" null: 2>&1 || true)" != 0 ]; }
-xdotool windowfocus --sync "$wid" 2>/dev/null || true
 shot menu
-key Tab
-shot menu-focused
-differs menu menu-focused || { echo "FAIL: Tab showed no focus frame"; kill "$pid"; exit 1; }
-key Return                  # Play
-key Right
-shot play-focused
-key Up                      # one step of the first cell
-shot play-stepped
-differs play-focused play-stepped || { echo "FAIL: Up did not step the cell"; kill "$pid"; exit 1; }
-xdotool windowsize "$wid" 1280 720
-sleep 1
-shot play-1280x720
-geometry=$(xdotool getwindowgeometry "$wid" | grep -o 'Geometry: [0-9]*x[0-9]*' | cut -d' ' -f2)
-echo "window after windowsize: $geometry"
-key Escape                  # Menu
-shot menu-1280x720
-key ctrl+q                  # quits through the normal shutdown
-status=0
-timeout 10 tail --pid="$pid" -f /dev/null || { echo "FAIL: Ctrl+Q did not quit"; kill "$pid"; exit 1; }
-wait "$pid" || status=$?
-echo "game exit status: $status"
-exit "$status"
-SESSION
+key_then menu-focused all "a focus frame after Tab" Tab
+key_then play "$attempts" "the play screen after Enter" Return
+key_then play-focused "$first_cell" "a focus frame on the first cell after Right" Right
+key_then play-stepped "$attempts" "a step of the focused cell after Up (one attempt)" Up
 
-timeout 90 xvfb-run -n "$(free_display)" -s "-screen 0 1920x1080x24" bash "$profile/session.sh" "$exe" "$shots"
-[ -f "$saved" ] || { echo "FAIL: the resized window was not saved to $saved"; exit 1; }
-content=$(cat "$saved")
-echo "settings.data at exit: $(printf %q "$content")"
-[ "$content" = $'1280x720\n0' ] || { echo "FAIL: expected the last window size in settings.data"; exit 1; }
+xdotool windowsize "$wid" 1280 720
+wait_until 10 "the window did not take 1280x720" window_is 1280x720
+# The picture is redrawn at the new size: the interface grows, so the top left changes.
+await_change play-stepped "$attempts" play-1280x720 "the play screen laid out anew for 1280x720"
+key_then menu-1280x720 "$attempts" "the main menu after Escape" Escape
+
+quit_with_key ctrl+q        # quits through the normal shutdown
+[ "$status" = 0 ] || fail "Ctrl+Q ended the game with status $status: $(cat "$game_err")"
+file_reads "$save_dir/settings.data" $'1280x720\n0' ||
+  fail "settings.data at exit does not hold the last window size: $(cat "$save_dir/settings.data" 2>&1)"
 echo "PASS"

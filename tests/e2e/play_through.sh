@@ -3,85 +3,42 @@
 # clicks, applies the settings, stops it with SIGINT and checks that a second run finds them; the
 # second run is stopped with SIGHUP (a closed terminal), which must end it as cleanly, status 0.
 #   play_through.sh <path of tarnavel-umbrane> <screenshot folder>
-set -euo pipefail
-source "$(dirname "$(readlink -f "$0")")/../support/x_display.sh"
+shots=$2 shot_prefix=e2e-
+source "$(dirname "$(readlink -f "$0")")/../support/x_session.sh"
 exe=$(readlink -f "$1")
-shots=$2
-mkdir -p "$shots"
-run_dir=$(dirname "$exe")
-profile=$(mktemp -d)
-trap 'rm -rf "$profile"' EXIT
-export USERPROFILE=$profile HOME=$profile SDL_AUDIODRIVER=dummy
-unset XDG_DATA_HOME
-saved="$profile/.local/share/tarnavel-umbrane/settings.data"
+export SDL_AUDIODRIVER=dummy
+game_profile
+saved=$save_dir/settings.data
+x_start 1920x1080
 
-export game_window_helper="$(dirname "$(readlink -f "$0")")/support/game_window.sh"
-cat > "$profile/session.sh" <<'SESSION'
-set -euo pipefail
-set -m  # a background job keeps SIGINT's default disposition, so SDL can turn it into a quit
-phase=$1 exe=$2 shots=$3
-cd "$(dirname "$exe")"
-"$exe" & pid=$!
-source "$game_window_helper"
-wid=$(wait_for_game_window) || { echo "FAIL: no game window"; kill "$pid"; exit 1; }
-sleep 0.5
-click() { xdotool mousemove --window "$wid" "$1" "$2" click "${3:-1}"; sleep 0.3; }
-shot() { import -window "$wid" "$shots/e2e-$1.png"; }
-if [ "$phase" = first ]; then
-  shot main-menu
-  click 400 268           # "play"
-  shot play
-  click 355 300           # the first switcher
-  shot play-switched-once
-  click 355 300 3         # any button counts: the right one too
-  shot play-switched
-  click 705 558           # "menu"
-  click 400 340           # "settings"
-  click 400 294           # open the resolution list
-  shot settings-open
-  click 400 326           # its first entry
-  click 485 409           # "apply"
-  sleep 0.5
-  shot settings-applied
-else
-  xdotool getwindowgeometry "$wid" > "$shots/e2e-second-run-geometry.txt"
-  shot second-run
-fi
-if [ "$phase" = first ]; then kill -INT "$pid"; else kill -HUP "$pid"; fi
-status=0
-wait "$pid" || status=$?
-echo "game exit status: $status"
-exit "$status"
-SESSION
+settings_written() { [[ "$(cat "$saved" 2>/dev/null)" =~ ^[0-9]+x[0-9]+$'\n'0$ ]]; }
 
-xvfb() { timeout 60 xvfb-run -n "$(free_display)" -s "-screen 0 1920x1080x24" bash "$profile/session.sh" "$@"; }
-
-xvfb first "$exe" "$shots"
-
-# How many pixels of a region differ between two screenshots (ImageMagick prints the count).
-differing() {
-  local count
-  count=$(compare -metric AE "$shots/e2e-$1.png[$3]" "$shots/e2e-$2.png[$3]" null: 2>&1) || true
-  [[ "$count" =~ ^[0-9]+$ ]] || { echo "FAIL: cannot compare $1 and $2: $count" >&2; exit 1; }
-  echo "$count"
-}
-# The first switcher's cell (35 x 45 at 337, 273 in the 800 x 600 window) and the attempts number.
+game_start "$exe"
+shot main-menu
+click_then play "$top" "the play screen after a click on Play" $at_play
 # Every click changes the attempts shown: a step costs one, and a click on a solved word (any listed
 # word counts, so the first step may solve it) brings the next word with its full attempts.
-switcher=$(differing play play-switched-once 37x47+336+272)
-first=$(differing play play-switched-once 170x32+30+18)
-second=$(differing play-switched-once play-switched 170x32+30+18)
-echo "pixels changed: cell $switcher and attempts $first by the left click, attempts $second by the right"
-[ "$switcher" -gt 0 ] || { echo "FAIL: the left click did not change the letter cell"; exit 1; }
-[ "$first" -gt 0 ] || { echo "FAIL: the left click did not change the attempts shown"; exit 1; }
-[ "$second" -gt 0 ] || { echo "FAIL: the right click did not change the attempts shown"; exit 1; }
-[ -f "$saved" ] || { echo "FAIL: apply did not write $saved"; exit 1; }
+click_then play-switched-once "$attempts" "a new attempts number after the left click" $at_switcher
+[ "$(differing play play-switched-once "$first_cell")" -gt 0 ] || fail "the left click did not change the letter cell"
+# Any button counts: the right one too.
+click_then play-switched "$attempts" "a new attempts number after the right click" $at_switcher 3
+click_then menu "$top" "the main menu after a click on Menu" $at_menu
+click_then settings "$top" "the settings screen after a click on Settings" $at_settings
+click_then settings-open "$list" "the open resolution list" $at_list
+click_then settings-chosen "$list" "the list closing on its first entry" 400 326
+click $at_apply
+wait_until 20 "apply did not write $saved" settings_written
+shot settings-applied
+stop_game INT
+[ "$status" = 0 ] || fail "SIGINT ended the game with status $status: $(cat "$game_err")"
 content=$(cat "$saved")
 echo "settings.data after apply: $(printf %q "$content")"
-[[ "$content" =~ ^[0-9]+x[0-9]+$'\n'0$ ]] || { echo "FAIL: unexpected settings.data"; exit 1; }
 expected=${content%%$'\n'*}
 
-xvfb second "$exe" "$shots"
-geometry=$(grep -o 'Geometry: [0-9]*x[0-9]*' "$shots/e2e-second-run-geometry.txt" | cut -d' ' -f2)
+game_start "$exe"
+shot second-run
+geometry=$(window_size)
 echo "second run window: $geometry, saved resolution: $expected"
-[ "$geometry" = "$expected" ] || { echo "FAIL: the second run did not use the saved resolution"; exit 1; }
+[ "$geometry" = "$expected" ] || fail "the second run did not use the saved resolution"
+stop_game HUP
+[ "$status" = 0 ] || fail "SIGHUP ended the game with status $status: $(cat "$game_err")"

@@ -1,29 +1,22 @@
 #!/usr/bin/env bash
 # Without an audio device the game starts, plays and exits with 0, saying so once on stderr.
 #   silent_start.sh <path of tarnavel-umbrane> <screenshot folder>
-set -euo pipefail
-source "$(dirname "$(readlink -f "$0")")/../support/x_display.sh"
+shots=$2 shot_prefix=e2e-silent-
+source "$(dirname "$(readlink -f "$0")")/../support/x_session.sh"
 exe=$(readlink -f "$1")
-support=$(dirname "$(readlink -f "$0")")/support
-profile=$(mktemp -d)
-trap 'rm -rf "$profile"' EXIT
-export USERPROFILE=$profile HOME=$profile SDL_AUDIODRIVER=nonexistent
-unset XDG_DATA_HOME
+export SDL_AUDIODRIVER=nonexistent
+game_profile
+x_start 1280x720
+game_start "$exe"
 
-cat > "$profile/session.sh" <<SESSION
-set -euo pipefail
-exe="$exe" game_err="$profile/stderr.txt"
-source "$support/session.sh"
-start_game
-click 400 268   # "play"
-click 355 300   # the first switcher: a sound, skipped
-click 705 558   # "menu"
-click 400 412   # "exit"
-expect_exit
-exit "\$status"
-SESSION
-
-timeout 60 xvfb-run -n "$(free_display)" -s "-screen 0 1280x720x24" bash "$profile/session.sh"
-echo "stderr: $(cat "$profile/stderr.txt")"
-warnings=$(grep -c '^warning: no sound' "$profile/stderr.txt" || true)
-[ "$warnings" = 1 ] || { echo "FAIL: expected one warning about the sound, got $warnings"; exit 1; }
+shot menu
+click_then play "$top" "the play screen after a click on Play" $at_play
+# The switcher's sound is skipped.
+click_then switched "$attempts" "a new attempts number after a switcher click" $at_switcher
+click_then menu-again "$top" "the main menu after a click on Menu" $at_menu
+click $at_exit
+game_exits
+[ "$status" = 0 ] || fail "Exit ended the game with status $status: $(cat "$game_err")"
+echo "stderr: $(cat "$game_err")"
+warnings=$(grep -c '^warning: no sound' "$game_err" || true)
+[ "$warnings" = 1 ] || fail "expected one warning about the sound, got $warnings"

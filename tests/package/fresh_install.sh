@@ -8,11 +8,12 @@
 # own apt sources and kept in $TU_FRESH_ROOT (default /tmp/tu-fresh-root); every run lays a
 # throw-away overlay over it. Downloaded packages are kept in this machine's apt cache.
 set -euo pipefail
-. "$(dirname "$(readlink -f "$0")")/../support/x_display.sh"
+[ "$(id -u)" = 0 ] || { echo "SKIP: the fresh-root install test needs root"; exit 77; }
 deb=$(readlink -f "$1")
 pristine=${TU_FRESH_ROOT:-/tmp/tu-fresh-root}
-fail() { echo "FAIL: $*" >&2; exit 1; }
-[ "$(id -u)" = 0 ] || { echo "SKIP: the fresh-root install test needs root"; exit 77; }
+# The X server and the tools that drive the game run on this machine; only the game runs in the
+# root, which reaches the server through its abstract socket.
+source "$(dirname "$(readlink -f "$0")")/../support/x_session.sh"
 
 # The Debian archive this machine installs from: the first deb822 or one-line source for bookworm.
 mirror() {
@@ -36,14 +37,20 @@ fi
 w=$(mktemp -d /tmp/tu-fresh-install.XXXXXX)
 root=$w/root
 mkdir -p "$w/upper" "$w/work" "$root"
-# Ends what still runs inside the root (an X server after a failure), then takes the mounts down.
+# Ends what still runs inside the root (the game after a failure), then takes the mounts down.
 stop_root_processes() {
-  local link pid
+  local link process
   for link in /proc/[0-9]*/root; do
-    pid=${link#/proc/}; pid=${pid%/root}
-    [ "$(readlink "$link" 2>/dev/null)" = "$root" ] && kill -KILL "$pid" 2>/dev/null
+    process=${link#/proc/}; process=${process%/root}
+    [ "$(readlink "$link" 2>/dev/null)" = "$root" ] && kill -KILL "$process" 2>/dev/null
   done
-  sleep 0.2
+  wait_until 10 "processes in $root did not end" nothing_runs_in_root
+}
+nothing_runs_in_root() {
+  local link
+  for link in /proc/[0-9]*/root; do
+    [ "$(readlink "$link" 2>/dev/null)" != "$root" ] || return 1
+  done
 }
 cleanup() {
   stop_root_processes
@@ -51,7 +58,7 @@ cleanup() {
   umount "$root" 2>/dev/null || umount -l "$root" 2>/dev/null || true
   rm -rf "$w"
 }
-trap cleanup EXIT
+at_exit cleanup
 mount -t overlay overlay -o "lowerdir=$pristine,upperdir=$w/upper,workdir=$w/work" "$root"
 mount -t proc proc "$root/proc"
 mount --bind /dev "$root/dev"
@@ -69,7 +76,7 @@ in_root() { chroot "$root" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:
 
 chroot "$root" dpkg -s tarnavel-umbrane >/dev/null 2>&1 && fail "the fresh root already has the game"
 install() {
-  in_root apt-get install -y -q --no-install-recommends "/tmp/$(basename "$deb")" xvfb xauth xdotool x11-utils
+  in_root apt-get install -y -q --no-install-recommends "/tmp/$(basename "$deb")"
 }
 install >"$w/install.log" 2>&1 || { in_root apt-get update -q >>"$w/install.log" 2>&1 && install >>"$w/install.log" 2>&1; } ||
   { tail -n 30 "$w/install.log"; fail "apt-get could not install the package"; }
@@ -80,48 +87,21 @@ echo "installed $(basename "$deb") with apt into a fresh root: $(wc -l <"$w/file
 mkdir -p "$root/root/.local/share/tarnavel-umbrane"
 printf '3' >"$root/root/.local/share/tarnavel-umbrane/save.data"
 
-cat >"$root/tmp/session.sh" <<'SESSION'
-# Inside the X server, from /: start the game by name, check the window, play a little, exit.
-set -u
-cd /
-set -m  # the background game keeps SIGINT's default disposition
-tarnavel-umbrane & game=$!
-window=
-for _ in $(seq 1 100); do
-  window=$(xdotool search --name '^Tarnavel Umbrane$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-  kill -0 "$game" 2>/dev/null || break
-  sleep 0.2
-done
-[ -n "$window" ] || { echo "FAIL: no game window"; kill -KILL "$game" 2>/dev/null; exit 1; }
-sleep 1
-for _ in $(seq 1 50); do  # the game sets the icon just after the window appears
-  xprop -id "$window" -notype 32c _NET_WM_ICON 2>&1 | cut -c1-40 >/tmp/icon
-  grep -q '^_NET_WM_ICON = ' /tmp/icon && break
-  sleep 0.1
-done
-xdotool search --class '^tarnavel-umbrane$' >/tmp/class-windows || true
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.4; }
-click 400 268   # Play
-click 355 300   # a switcher
-click 705 558   # Menu
-click 400 412   # Exit
-for _ in $(seq 1 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
-if kill -0 "$game" 2>/dev/null; then
-  kill -KILL "$game"
-  echo "FAIL: the game did not end after Exit was clicked"
-  exit 1
-fi
-wait "$game"
-echo "$window $?" >/tmp/result
-SESSION
-# The root has a /tmp of its own but shares this machine's abstract X sockets.
-display=$(free_display)
-in_root env SDL_AUDIODRIVER=dummy xvfb-run -n "$display" -s "-screen 0 1280x1024x24" bash /tmp/session.sh ||
-  fail "the session under Xvfb failed"
-read -r window status <"$root/tmp/result"
-[ "$status" = 0 ] || fail "the installed game ended with status $status after Exit"
-grep -q '^_NET_WM_ICON = 128, 128, ' "$root/tmp/icon" || fail "the window has no 128 x 128 icon: $(cat "$root/tmp/icon")"
-grep -qx "$window" "$root/tmp/class-windows" || fail "the window's class is not tarnavel-umbrane"
+x_start 1280x1024
+game_cwd=/ game_start chroot "$root" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin:/usr/games \
+  HOME=/root DISPLAY="$DISPLAY" SDL_AUDIODRIVER=dummy tarnavel-umbrane
+# The game sets its icon just after the window appears.
+icon_set() { xprop -id "$wid" -notype 32c _NET_WM_ICON 2>&1 | cut -c1-40 >"$w/icon" && grep -q '^_NET_WM_ICON = ' "$w/icon"; }
+wait_until 10 "the window has no icon" icon_set
+grep -q '^_NET_WM_ICON = 128, 128, ' "$w/icon" || fail "the window has no 128 x 128 icon: $(cat "$w/icon")"
+xdotool search --class '^tarnavel-umbrane$' | grep -qx "$wid" || fail "the window's class is not tarnavel-umbrane"
+shot menu
+click_then play "$top" "the play screen after a click on Play" $at_play
+click_then switched "$attempts" "a new attempts number after a switcher click" $at_switcher
+click_then menu-again "$top" "the main menu after a click on Menu" $at_menu
+click $at_exit
+game_exits
+[ "$status" = 0 ] || fail "the installed game ended with status $status after Exit: $(cat "$game_err")"
 echo "the installed game started from / with its icon, played, and ended with status 0 on Exit"
 
 in_root apt-get purge -y -q tarnavel-umbrane >"$w/purge.log" 2>&1 || { cat "$w/purge.log"; fail "apt-get purge failed"; }
