@@ -51,7 +51,7 @@ function(tu_web_page target page_dir)
   set(functions_file "${CMAKE_BINARY_DIR}/web_library_functions.rsp")
   file(WRITE "${functions_file}" "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[\"$autoResumeAudioContext\",\"$dynCall\"]\n")
   target_link_options(${target} PRIVATE
-      -sALLOW_MEMORY_GROWTH=1 -sEXPORTED_RUNTIME_METHODS=[FS] -lidbfs.js "@${functions_file}"
+      -sALLOW_MEMORY_GROWTH=1 -sEXPORTED_RUNTIME_METHODS=[FS,ccall] -lidbfs.js "@${functions_file}"
       # Debian's emcc 3.1.6 fails calling its HTML minifier; our shell is small as written.
       -sMINIFY_HTML=0
       "SHELL:--shell-file \"${CMAKE_SOURCE_DIR}/web/shell.html\""

@@ -1,10 +1,19 @@
 #pragma once
 
+#include <filesystem>
+
 namespace GE {
 
-// In the browser the save folder lives in memory, over IndexedDB: this starts copying what was
-// written to IndexedDB, so it survives a reload (a failure is a warning in the console). Elsewhere
-// files are already lasting, and it does nothing.
-void keep_saved_files();
+// How the browser's storage takes a file another tab of the game may have stored meanwhile.
+enum class Kept_as {
+    written,        // as written: the last tab to save wins
+    higher_number,  // the file that starts with the higher number wins (a best score)
+};
+
+// In the browser the save folder lives in memory, over IndexedDB: this starts copying the file
+// at `path` to IndexedDB, so it survives a reload, and returns false. The copy finishes after
+// this frame; its failure (a full quota) is reported as a failed save of the file, its success
+// as a kept one (see save_file.hpp). Elsewhere files are already lasting: it returns true.
+bool keep_saved_files(const std::filesystem::path& path, Kept_as kept);
 
 }  // namespace GE

@@ -4,14 +4,17 @@
 
 namespace GE {
 
-// The best score kept in "save.data"; 0 when the file is missing, does not start with a 32-bit
-// decimal number (leading whitespace and a sign are allowed, trailing text is ignored) or holds a
-// negative one.
+// The best score kept in "save.data"; 0 when the file is missing, cannot be read (a warning on
+// stderr names it and the reason) or holds no score: a file that does not start with a
+// non-negative 32-bit decimal number (leading whitespace and a "+" are allowed, trailing text is
+// ignored) is reported on stderr unless it is blank.
 std::int32_t load_best_score();
 
 // Writes the higher of value and the file's current score in decimal, nothing else, through a
-// temporary file, so a second copy of the game never lowers it. Never throws: a failure is
-// reported as write_save_file reports it, and the result is false.
+// temporary file, under the save folder's lock, so a second copy of the game never lowers it. A
+// file that holds no score is first kept as "save.data.bad"; a file that cannot be read is never
+// written over (the save fails). Never throws: a failure is reported as write_save_file reports
+// it, and the result is false.
 bool save_best_score(std::int32_t value);
 
 }  // namespace GE

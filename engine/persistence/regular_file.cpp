@@ -1,12 +1,21 @@
 #include "engine/persistence/regular_file.hpp"
 
+#include "engine/persistence/system_reason.hpp"
+
 #include <iostream>
 #include <system_error>
 #include <vector>
 
 #ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
+
+#include <cerrno>
+#include <cstdint>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,12 +28,30 @@ namespace GE {
 
 #ifdef _WIN32
 
-// Windows has no FIFOs among plain paths; a device or folder is refused by the check.
+// Windows has no FIFOs among plain paths; a folder fails to open (it needs backup semantics) and
+// a device is refused by its type.
 Regular_file::Regular_file(const std::filesystem::path& path)
 {
-    std::error_code error;
-    if (std::filesystem::is_regular_file(path, error))
-        fd = _wopen(path.c_str(), _O_RDONLY | _O_BINARY);
+    const HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        const DWORD attributes = GetFileAttributesW(path.c_str());
+        const bool folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND && !folder)
+            why = windows_reason(error);
+        return;
+    }
+    if (GetFileType(handle) != FILE_TYPE_DISK) {
+        CloseHandle(handle);
+        return;
+    }
+    // The descriptor owns the handle from here on: closing it closes both.
+    fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
+    if (fd < 0) {
+        why = errno_reason(errno);
+        CloseHandle(handle);
+    }
 }
 
 Regular_file::~Regular_file()
@@ -35,7 +62,10 @@ Regular_file::~Regular_file()
 
 long Regular_file::read(char* buffer, std::size_t size)
 {
-    return _read(fd, buffer, static_cast<unsigned>(size));
+    const int n = _read(fd, buffer, static_cast<unsigned>(size));
+    if (n < 0)
+        why = errno_reason(errno);
+    return n;
 }
 
 #else
@@ -45,8 +75,12 @@ long Regular_file::read(char* buffer, std::size_t size)
 Regular_file::Regular_file(const std::filesystem::path& path)
 {
     fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0) {
+        // Missing, or a missing folder (or a file where a folder should be) on the way.
+        if (errno != ENOENT && errno != ENOTDIR)
+            why = errno_reason(errno);
         return;
+    }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
@@ -64,38 +98,45 @@ long Regular_file::read(char* buffer, std::size_t size)
 {
     for (;;) {
         const ssize_t n = ::read(fd, buffer, size);
-        if (n >= 0 || errno != EINTR)
+        if (n >= 0)
             return static_cast<long>(n);
+        if (errno != EINTR) {
+            why = errno_reason(errno);
+            return -1;
+        }
     }
 }
 
 #endif
 
-std::optional<std::string> read_save_file(const std::filesystem::path& path, std::size_t limit)
+Save_file_contents read_save_file(const std::filesystem::path& path, std::size_t limit, bool tell_special)
 {
+    using Status = Save_file_contents::Status;
     Regular_file file(path);
     if (!file.is_open()) {
+        if (!file.error().empty())
+            return {Status::unreadable, {}, file.error()};
         std::error_code error;
         const auto status = std::filesystem::status(path, error);
-        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        if (tell_special && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
             const std::u8string name = path.u8string();
             std::cerr << "warning: ignoring " << std::string(name.begin(), name.end())
                       << ": not a regular file\n";
         }
-        return std::nullopt;
+        return {};
     }
     std::string bytes(limit, '\0');
     std::size_t done = 0;
     while (done < limit) {
         const long n = file.read(bytes.data() + done, limit - done);
         if (n < 0)
-            return std::nullopt;
+            return {Status::unreadable, {}, file.error()};
         if (n == 0)
             break;
         done += static_cast<std::size_t>(n);
     }
     bytes.resize(done);
-    return bytes;
+    return {Status::read, bytes, {}};
 }
 
 std::optional<std::string> read_whole_file(const std::filesystem::path& path, std::size_t limit, std::string& why)

@@ -11,26 +11,44 @@ namespace GE {
 
 // A file opened for reading only when it is a regular file (links followed): a FIFO, a device or
 // a folder is never opened in a way that waits for a writer or never ends.
+// On Windows it is opened sharing read, write and delete, so a reader never stops another copy of
+// the game from replacing the file.
 class Regular_file {
 public:
-    // is_open() tells whether it worked; a missing file and a special file both leave it closed.
+    // is_open() tells whether it worked; a missing file and a special file both leave it closed,
+    // and an error that is neither says why in error().
     explicit Regular_file(const std::filesystem::path& path);
     Regular_file(const Regular_file&) = delete;
     Regular_file& operator=(const Regular_file&) = delete;
     ~Regular_file();
 
     bool is_open() const { return fd >= 0; }
-    // Up to `size` bytes into `buffer`; 0 at the end of the file, -1 on an error.
+    // Why a file that is there could not be opened (the system's reason: "Permission denied",
+    // "Too many open files"); empty when it is open, missing, or not a regular file.
+    const std::string& error() const { return why; }
+    // Up to `size` bytes into `buffer`; 0 at the end of the file, -1 on an error (then error()
+    // says which).
     long read(char* buffer, std::size_t size);
 
 private:
     int fd = -1;
+    std::string why;
+};
+
+// What reading a small save file found.
+struct Save_file_contents {
+    enum class Status { absent, read, unreadable };
+    Status status = Status::absent;
+    std::string bytes;   // read: at most the limit's bytes from the start
+    std::string reason;  // unreadable: the system's reason
 };
 
 // At most `limit` bytes from the start of a small file the game keeps (settings, best score).
-// Empty when the file is missing or unreadable; a file that is there but not a regular file is
-// also empty, with a warning on stderr naming it.
-std::optional<std::string> read_save_file(const std::filesystem::path& path, std::size_t limit);
+// Absent when the file or its folder is missing; a file that is there but not a regular file is
+// absent too, with a warning on stderr naming it unless `tell_special` is false. A file that is
+// there but cannot be opened or read (an I/O error, no permission, no descriptor left) is
+// unreadable, never absent.
+Save_file_contents read_save_file(const std::filesystem::path& path, std::size_t limit, bool tell_special = true);
 
 // The whole of a regular file of at most `limit` bytes, for the data files the game reads whole
 // (layouts, images, fonts, sounds). Otherwise empty, with `why` saying so in a few words: "the file

@@ -1,12 +1,16 @@
 #include "engine/persistence/save_file.hpp"
 
 #include "engine/app/errors.hpp"
+#include "engine/persistence/browser_storage.hpp"
 #include "engine/persistence/replace_file.hpp"
 #include "engine/persistence/save_folder.hpp"
+#include "engine/persistence/save_lock.hpp"
 
 #include <iostream>
 #include <set>
+#include <system_error>
 #include <utility>
+#include <vector>
 
 namespace GE {
 
@@ -19,9 +23,9 @@ std::string printable(const std::filesystem::path& path)
     return std::string(text.begin(), text.end());
 }
 
-std::string& latest_problem()
+Save_problem& latest_problem()
 {
-    static std::string problem;
+    static Save_problem problem;
     return problem;
 }
 
@@ -33,37 +37,158 @@ std::set<std::filesystem::path>& told()
     return paths;
 }
 
-void tell(const std::filesystem::path& path, const std::string& reason)
+// `warn`: say it on stderr too (false when the writer has said it already).
+void tell(const std::filesystem::path& path, const std::string& reason, bool warn)
 {
     if (!told().insert(path).second)
         return;
-    if (!reason.empty())
+    if (warn)
         std::cerr << "warning: could not save " << printable(path) << ": " << reason << '\n';
-    latest_problem() = "Could not save " + printable(path);
+    latest_problem() = Save_problem{printable(path), reason};
+}
+
+// Said once until a save gets the lock again: a copy that keeps the lock (stopped in a debugger)
+// must not fill the terminal.
+bool& told_unlocked()
+{
+    static bool told_already = false;
+    return told_already;
+}
+
+void note_lock(const Save_lock& lock, const std::filesystem::path& file)
+{
+    if (lock.held()) {
+        told_unlocked() = false;
+        return;
+    }
+    if ((!lock.busy() && lock.problem().empty()) || std::exchange(told_unlocked(), true))
+        return;
+    std::cerr << "warning: ";
+    if (lock.busy())
+        std::cerr << "another copy of the game held " << printable(lock.path()) << " for "
+                  << Save_lock::default_wait.count() << " ms";
+    else
+        std::cerr << "could not lock " << printable(lock.path()) << ": " << lock.problem();
+    std::cerr << "; saving " << printable(file) << " without it\n";
+}
+
+// The path to write, after making the folders; empty when they cannot be made (told).
+std::filesystem::path writing_path(const std::filesystem::path& name)
+{
+    try {
+        return save_path_for_writing(name);
+    } catch (const GE_runtime_error& error) {
+        // Without a home folder there is no path to name: the file's own name stands for it.
+        const std::filesystem::path readable = save_path_for_reading(name);
+        tell(readable.empty() ? name : readable, error.what(), true);
+        return {};
+    }
+}
+
+bool replace_and_keep(const std::filesystem::path& path, const std::string& contents, Kept_as kept)
+{
+    std::string reason;
+    if (!replace_file(path, contents, reason)) {
+        // replace_file has said on stderr what went wrong.
+        tell(path, reason, false);
+        return false;
+    }
+    if (keep_saved_files(path, kept))
+        told().erase(path);
+    return true;
 }
 
 }  // namespace
 
 bool write_save_file(const std::filesystem::path& name, const std::string& contents)
 {
-    std::filesystem::path path;
-    try {
-        path = save_path_for_writing(name);
-    } catch (const GE_runtime_error& error) {
-        // Without a home folder there is no path to name: the file's own name stands for it.
-        const std::filesystem::path readable = save_path_for_reading(name);
-        tell(readable.empty() ? name : readable, error.what());
+    const std::filesystem::path path = writing_path(name);
+    if (path.empty())
+        return false;
+    // The last save wins whole; the lock only keeps this replace and another copy's read-merge-
+    // replace apart, and the start's tidying from this one's temporary file.
+    const Save_lock lock(path.parent_path());
+    note_lock(lock, path);
+    return replace_and_keep(path, contents, Kept_as::written);
+}
+
+bool update_save_file(const std::filesystem::path& name, std::size_t limit,
+                      const std::function<Save_plan(const Save_file_contents& current)>& plan)
+{
+    const std::filesystem::path path = writing_path(name);
+    if (path.empty())
+        return false;
+    const Save_lock lock(path.parent_path());
+    note_lock(lock, path);
+    // Read after the folders exist: the old save folder's file counts only while the new one has none.
+    const std::filesystem::path source = save_path_for_reading(name);
+    const Save_plan planned = plan(read_save_file(source, limit, false));
+    if (!planned.contents) {
+        tell(path, planned.refusal, true);
         return false;
     }
-    if (replace_file(path, contents)) {
-        told().erase(path);
+    std::filesystem::path aside;
+    if (planned.set_aside && source == path) {
+        aside = path;
+        aside += ".bad";
+        std::string reason;
+        if (!move_file(path, aside, reason)) {
+            tell(path, "could not keep the old file as " + printable(aside.filename()) + " (" + reason + ")", true);
+            return false;
+        }
+    }
+    if (replace_and_keep(path, *planned.contents, planned.kept)) {
+        if (!aside.empty())
+            keep_saved_files(aside, Kept_as::written);
         return true;
     }
-    // replace_file has said on stderr what went wrong.
-    tell(path, "");
+    // The old file goes back where it was, so a failed save leaves the folder as it found it.
+    std::string ignored;
+    if (!aside.empty())
+        move_file(aside, path, ignored);
     return false;
 }
 
-std::string take_save_problem() { return std::exchange(latest_problem(), std::string()); }
+void warn_unreadable(const std::filesystem::path& path, const std::string& reason)
+{
+    std::cerr << "warning: could not read " << printable(path) << ": " << reason << '\n';
+}
+
+void report_failed_save(const std::filesystem::path& path, const std::string& reason)
+{
+    if (told().count(path) == 0)
+        std::cerr << "warning: could not write " << printable(path) << ": " << reason << '\n';
+    tell(path, reason, false);
+}
+
+void report_kept_save(const std::filesystem::path& path) { told().erase(path); }
+
+Save_problem take_save_problem() { return std::exchange(latest_problem(), Save_problem{}); }
+
+void tidy_save_folder()
+{
+    const std::filesystem::path folder = save_folder_path();
+    if (folder.empty())
+        return;
+    std::vector<std::filesystem::path> leftovers;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = printable(entry->path().filename());
+        std::error_code ignored;
+        // Only files of our own making: a link or a folder under such a name is someone else's.
+        if ((is_temporary_name(name, "save.data") || is_temporary_name(name, "settings.data")) &&
+            entry->symlink_status(ignored).type() == std::filesystem::file_type::regular)
+            leftovers.push_back(entry->path());
+    }
+    if (leftovers.empty())
+        return;
+    // A copy holding the lock may be writing one of them right now.
+    const Save_lock lock(folder, std::chrono::milliseconds{0});
+    if (!lock.held())
+        return;
+    for (const auto& path : leftovers)
+        std::filesystem::remove(path, error);
+}
 
 }  // namespace GE

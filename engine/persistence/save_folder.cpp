@@ -11,12 +11,15 @@
 #endif
 #include <direct.h>
 #include <windows.h>
+
+#include <cerrno>
 #else
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <system_error>
 #include <vector>
@@ -56,7 +59,11 @@ bool is_folder(const std::filesystem::path& path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-bool make_folder(const std::filesystem::path& path) { return _wmkdir(path.c_str()) == 0; }
+// A folder another copy of the game made meanwhile is as good as one made here.
+bool make_folder(const std::filesystem::path& path)
+{
+    return _wmkdir(path.c_str()) == 0 || (errno == EEXIST && is_folder(path));
+}
 
 std::filesystem::path save_path(const std::filesystem::path& file, bool make_missing_folders)
 {
@@ -99,8 +106,12 @@ bool is_folder(const std::filesystem::path& path)
     return std::filesystem::is_directory(path, error);
 }
 
-// Private to the user, as the XDG base folders are meant to be.
-bool make_folder(const std::filesystem::path& path) { return mkdir(path.c_str(), 0700) == 0; }
+// Private to the user, as the XDG base folders are meant to be. A folder another copy of the game
+// made meanwhile is as good as one made here.
+bool make_folder(const std::filesystem::path& path)
+{
+    return mkdir(path.c_str(), 0700) == 0 || (errno == EEXIST && is_folder(path));
+}
 
 // The folder that must exist already, then each folder below it that writing makes when missing;
 // empty when there is nowhere to save. An XDG_DATA_HOME that does not exist yet is made whole; a

@@ -12,10 +12,13 @@ namespace GE {
 void Settings::load()
 {
     // A few hundred bytes hold any real settings; a huge file or /dev/zero must not be read whole.
-    const auto bytes = read_save_file(save_path_for_reading("settings.data"), 256);
-    if (!bytes)
+    const auto path = save_path_for_reading("settings.data");
+    const Save_file_contents file = read_save_file(path, 256);
+    if (file.status == Save_file_contents::Status::unreadable)
+        warn_unreadable(path, file.reason);
+    if (file.status != Save_file_contents::Status::read)
         return;
-    std::istringstream in(*bytes);
+    std::istringstream in(file.bytes);
     // An empty or blank file leaves the word empty, which the resolution rejects.
     std::string word;
     in >> word;

@@ -4,6 +4,7 @@
 #include "engine/app/settings.hpp"
 #include "engine/media/sound.hpp"
 #include "engine/persistence/regular_file.hpp"
+#include "engine/persistence/save_file.hpp"
 #include "engine/persistence/save_folder.hpp"
 #include "game/screens/sounds.hpp"
 #include "game/screens/title.hpp"
@@ -21,8 +22,8 @@ namespace {
 // The first word of settings.data, the window size, as the file has it.
 std::string saved_size_word()
 {
-    const auto bytes = GE::read_save_file(GE::save_path_for_reading("settings.data"), 256);
-    std::istringstream in(bytes ? *bytes : std::string());
+    const GE::Save_file_contents file = GE::read_save_file(GE::save_path_for_reading("settings.data"), 256, false);
+    std::istringstream in(file.bytes);
     std::string word;
     in >> word;
     return word;
@@ -89,6 +90,7 @@ std::unique_ptr<Words_puzzle> make_game()
 {
     const std::string game_title = title;
     GE::set_save_folder(game_title);
+    GE::tidy_save_folder();
     load_settings(GE::settings);
     // --fullscreen or --windowed hold for this run; the file keeps what the player last applied.
     if (const auto fullscreen = GE::launch_options().fullscreen)

@@ -290,15 +290,14 @@ void Words_puzzle::update_save_notice()
     // A notice belongs to the screen it was raised on.
     if (last_click_changed)
         save_notice.reset();
-    std::string problem = GE::take_save_problem();
+    const GE::Save_problem problem = GE::take_save_problem();
     // A refused full screen is told the same way.
-    if (problem.empty())
-        problem = std::exchange(window.mode_problem, std::string());
-    if (problem.empty())
+    const std::string line = problem.empty() ? std::exchange(window.mode_problem, std::string()) : problem.line();
+    if (line.empty())
         return;
     const auto font = GE::resource_cache().get_font(
         notice_font_file, static_cast<int>(GE::scaled(static_cast<float>(notice_font_size), window.scale())));
-    save_notice = std::make_shared<GE::Label>(renderer, "save_notice", font, notice_color, problem);
+    save_notice = std::make_shared<GE::Label>(renderer, "save_notice", font, notice_color, line);
 }
 
 void Words_puzzle::screen_step(const std::string& name, float px, float py, Switch_direction direction)

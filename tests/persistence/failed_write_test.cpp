@@ -115,9 +115,10 @@ TEST_F(Failed_write, a_folder_where_the_file_goes_stays_and_no_temporary_file_is
         const std::string warning = testing::internal::GetCapturedStderr();
 
         EXPECT_EQ(read_file(target / "inside"), "kept");
-        EXPECT_EQ(persistence_test::tree_of(folder()), (std::vector<std::string>{w.file, std::string(w.file) + "/inside"}))
+        EXPECT_EQ(persistence_test::tree_of(folder()),
+                  persistence_test::with_lock({w.file, std::string(w.file) + "/inside"}))
             << "no temporary file is left";
-        EXPECT_EQ(warning, "warning: could not write " + target.string() + "\n");
+        EXPECT_EQ(warning, "warning: could not write " + target.string() + ": Is a directory\n");
     }
 }
 
@@ -140,8 +141,8 @@ TEST_F(Failed_write, a_full_disk_keeps_the_old_file_leaves_nothing_behind_and_wa
         }
 
         EXPECT_EQ(read_file(target), "old contents");
-        EXPECT_EQ(persistence_test::tree_of(folder()), std::vector<std::string>{w.file});
-        EXPECT_EQ(warning, "warning: could not write " + target.string() + "\n");
+        EXPECT_EQ(persistence_test::tree_of(folder()), persistence_test::with_lock({w.file}));
+        EXPECT_EQ(warning, "warning: could not write " + target.string() + ": File too large\n");
     }
 }
 
@@ -165,8 +166,10 @@ TEST_F(Failed_write, a_folder_that_cannot_be_made_is_reported_naming_the_file_an
 
         EXPECT_FALSE(written);
         EXPECT_EQ(warning, "warning: could not save " + target.string() + ": Cannot make a directory\n");
-        EXPECT_EQ(GE::take_save_problem(), "Could not save " + target.string());
-        EXPECT_EQ(GE::take_save_problem(), "") << "told once";
+        const GE::Save_problem problem = GE::take_save_problem();
+        EXPECT_EQ(problem.line(), "Could not save " + target.string());
+        EXPECT_EQ(problem.reason, "Cannot make a directory");
+        EXPECT_TRUE(GE::take_save_problem().empty()) << "told once";
         EXPECT_EQ(read_file(blocker), "a file, not a folder");
     }
 }
@@ -183,11 +186,13 @@ TEST_F(Failed_write, a_file_that_cannot_be_written_leaves_a_line_for_the_player)
         testing::internal::CaptureStderr();
         EXPECT_FALSE(w.write());
         testing::internal::GetCapturedStderr();
-        EXPECT_EQ(GE::take_save_problem(), "Could not save " + target.string());
+        const GE::Save_problem problem = GE::take_save_problem();
+        EXPECT_EQ(problem.line(), "Could not save " + target.string());
+        EXPECT_EQ(problem.reason, "Is a directory") << "the system's reason, for the notice";
 
         fs::remove_all(target);
         EXPECT_TRUE(w.write());
-        EXPECT_EQ(GE::take_save_problem(), "") << "a save that worked leaves nothing to tell";
+        EXPECT_TRUE(GE::take_save_problem().empty()) << "a save that worked leaves nothing to tell";
     }
 }
 

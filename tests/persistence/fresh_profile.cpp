@@ -1,6 +1,7 @@
 #include "tests/persistence/fresh_profile.hpp"
 
 #include "engine/persistence/save_folder.hpp"
+#include "engine/persistence/save_lock.hpp"
 #include "tests/support/portable.hpp"
 #include "tests/support/profile.hpp"
 
@@ -86,6 +87,17 @@ std::vector<std::string> tree_of(const std::filesystem::path& folder)
     std::vector<std::string> paths;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
         paths.push_back(entry.path().lexically_relative(folder).generic_string());
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+}  // namespace persistence_test
+
+namespace persistence_test {
+
+std::vector<std::string> with_lock(std::vector<std::string> paths)
+{
+    paths.push_back(GE::save_lock_file);
     std::sort(paths.begin(), paths.end());
     return paths;
 }

@@ -58,5 +58,8 @@ std::string read_file(const std::filesystem::path& path);
 
 // Every path below folder, relative to it with '/' between names, sorted.
 std::vector<std::string> tree_of(const std::filesystem::path& folder);
+// The paths with the save folder's lock file added, sorted as tree_of sorts: what a folder holds
+// after a save.
+std::vector<std::string> with_lock(std::vector<std::string> paths);
 
 }  // namespace persistence_test

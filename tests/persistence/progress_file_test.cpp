@@ -18,25 +18,29 @@ using persistence_test::write_file;
 
 using Progress_file = Save_files;
 
+// A file that holds no score is told, once per load, unless it is blank.
 TEST_F(Progress_file, load_reads_a_leading_decimal_number_or_gives_0)
 {
     const struct {
         std::optional<std::string> contents;  // nullopt: no file and no folders
         std::int32_t expected;
+        bool warned;  // "holds no score"
     } cases[] = {
-        {"42", 42},
-        {"-5", 0},
-        {"-1", 0},
-        {"+8", 8},
-        {" \n\t17", 17},
-        {"12 and more", 12},
-        {"2147483647", std::numeric_limits<std::int32_t>::max()},
-        {"-2147483648", 0},
-        {"2147483648", 0},
-        {"-99999999999", 0},
-        {"letters", 0},
-        {"", 0},
-        {std::nullopt, 0},
+        {"42", 42, false},
+        {"-5", 0, true},
+        {"-1", 0, true},
+        {"+8", 8, false},
+        {" \n\t17", 17, false},
+        {"12 and more", 12, false},
+        {"2147483647", std::numeric_limits<std::int32_t>::max(), false},
+        {"-2147483648", 0, true},
+        {"2147483648", 0, true},
+        {"-99999999999", 0, true},
+        {"letters", 0, true},
+        {"version 2\nbest 40", 0, true},
+        {"", 0, false},
+        {" \n", 0, false},
+        {std::nullopt, 0, false},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];
@@ -45,36 +49,59 @@ TEST_F(Progress_file, load_reads_a_leading_decimal_number_or_gives_0)
         if (c.contents)
             write_file(folder() / "save.data", *c.contents);
 
+        testing::internal::CaptureStderr();
         EXPECT_EQ(GE::load_best_score(), c.expected);
+        const std::string warning = testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(warning, c.warned ? "warning: ignoring the saved best score (" + (folder() / "save.data").string() +
+                                          " holds no score); a new best keeps it as save.data.bad\n"
+                                    : "");
     }
 }
 
+// A file that holds no score may be a newer version's or damaged: it is kept aside, never lost.
 TEST_F(Progress_file, save_writes_exactly_the_decimal_digits)
 {
     const struct {
         std::int32_t value;
         std::optional<std::string> old;  // a file there before
         std::string expected;
+        std::vector<std::string> tree;   // besides the lock
     } cases[] = {
-        {17, std::nullopt, "17"},
-        {0, std::nullopt, "0"},
-        {17, "12\n", "17"},
-        {17, "-40", "17"},
-        {17, "letters", "17"},
+        {17, std::nullopt, "17", {"save.data"}},
+        {0, std::nullopt, "0", {"save.data"}},
+        {17, "12\n", "17", {"save.data"}},
+        {17, "", "17", {"save.data"}},
+        {17, "-40", "17", {"save.data", "save.data.bad"}},
+        {17, "letters", "17", {"save.data", "save.data.bad"}},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];
-        SCOPED_TRACE(c.expected);
+        SCOPED_TRACE(c.old.value_or("(missing)"));
         new_profile("case" + std::to_string(i));
         if (c.old)
             write_file(folder() / "save.data", *c.old);
 
-        GE::save_best_score(c.value);
+        EXPECT_TRUE(GE::save_best_score(c.value));
 
         EXPECT_EQ(read_file(folder() / "save.data"), c.expected);
-        EXPECT_EQ(tree_of(folder()), std::vector<std::string>{"save.data"}) << "nothing left beside it";
+        EXPECT_EQ(tree_of(folder()), persistence_test::with_lock(c.tree)) << "nothing left beside it";
+        if (c.tree.size() > 1) {
+            EXPECT_EQ(read_file(folder() / "save.data.bad"), *c.old) << "the old file, byte for byte";
+        }
         EXPECT_EQ(GE::load_best_score(), c.value);
     }
+}
+
+TEST_F(Progress_file, a_second_file_without_a_score_takes_the_place_of_the_first_one_kept_aside)
+{
+    write_file(folder() / "save.data", "first");
+    EXPECT_TRUE(GE::save_best_score(3));
+    write_file(folder() / "save.data", "second");
+    EXPECT_TRUE(GE::save_best_score(2));
+
+    EXPECT_EQ(read_file(folder() / "save.data"), "2");
+    EXPECT_EQ(read_file(folder() / "save.data.bad"), "second");
 }
 
 // Two copies of the game share one file: whichever saves last, the higher score stays.
@@ -89,7 +116,7 @@ TEST_F(Progress_file, save_keeps_the_higher_of_the_file_and_the_value)
         {"another copy saved more", "2", 1, "2"},
         {"this game did better", "2", 3, "3"},
         {"equal", "7", 7, "7"},
-        {"the file's number is too large to read", "99999999999", 4, "4"},
+        {"the file's number is too large to read (kept aside)", "99999999999", 4, "4"},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];

@@ -58,7 +58,7 @@ TEST_F(Replace_file, a_flush_that_fails_keeps_the_old_file_and_leaves_nothing_be
     EXPECT_FALSE(written);
     EXPECT_EQ(read_file(target), "old");
     EXPECT_EQ(tree_of(folder()), std::vector<std::string>{"settings.data"});
-    EXPECT_EQ(warning, "warning: could not write " + target.string() + "\n");
+    EXPECT_EQ(warning, "warning: could not write " + target.string() + ": Input/output error\n");
 }
 
 // What a stale run, another program or an attacker may have left under the name "<target>.tmp".

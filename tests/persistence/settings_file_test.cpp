@@ -118,7 +118,7 @@ TEST_F(Settings_file, save_writes_exactly_the_text_a_line_break_and_the_flag)
         s.save();
 
         EXPECT_EQ(read_file(folder() / "settings.data"), c.expected);
-        EXPECT_EQ(tree_of(folder()), std::vector<std::string>{"settings.data"}) << "nothing left beside it";
+        EXPECT_EQ(tree_of(folder()), persistence_test::with_lock({"settings.data"})) << "nothing left beside it";
         GE::Settings back = settings_with("640x480", !c.fullscreen);
         back.load();
         EXPECT_EQ(back.resolution->text, s.resolution->text);

@@ -86,6 +86,20 @@ const struct {
                    {Game::play_switch, "metalClick.ogg"},
                    {Game::play_completed, "impactBell_heavy_000.ogg"},
                    {Game::play_game_over, "impactBell_heavy_001.ogg"}};
+// A save killed mid-way (a crash, kill -9) leaves its temporary file; the next start removes it.
+TEST_F(Startup_test, the_start_removes_what_killed_saves_left_behind)
+{
+#ifdef _WIN32
+    const std::string leftover = "save.data.4120.0.88211093.tmp";
+#else
+    const std::string leftover = "save.data.Ab3xYz.tmp";
+#endif
+    screens_test::write_save_file("save.data", "4");
+    screens_test::write_save_file(leftover, "5");
+    start();
+    EXPECT_FALSE(std::filesystem::exists(screens_test::save_folder() / leftover));
+    EXPECT_EQ(screens_test::read_save_file("save.data"), "4");
+}
 
 // Each of the game's sounds plays its own file from the run folder once the game is assembled.
 TEST_F(Startup_test, the_four_sounds_play_their_files)

@@ -57,33 +57,37 @@ export async function startChromium(executable, { width, height, screen }) {
       toBrowser.write(JSON.stringify({ id, method, params, ...(sessionId ? { sessionId } : {}) }) + '\0');
     });
 
-  const { targetId } = await send('Target.createTarget', { url: 'about:blank' });
-  const { sessionId } = await send('Target.attachToTarget', { targetId, flatten: true });
-  const page = {
-    send: (method, params) => send(method, params, sessionId),
-    // Resolves with the first event of that name for this page from now on.
-    next: (method) => new Promise((resolve) => {
-      const listener = (message) => {
-        if (message.sessionId === sessionId && message.method === method) {
-          listeners.splice(listeners.indexOf(listener), 1);
-          resolve(message.params);
-        }
-      };
-      listeners.push(listener);
-    }),
-    onEvent: (listener) => listeners.push((message) => message.sessionId === sessionId && listener(message)),
-    // The value of a JavaScript expression in the page (awaited when it is a promise).
-    evaluate: async (expression) => {
-      const { result, exceptionDetails } = await send('Runtime.evaluate',
-          { expression, awaitPromise: true, returnByValue: true }, sessionId);
-      if (exceptionDetails) throw new Error(`in the page: ${exceptionDetails.exception?.description || exceptionDetails.text}`);
-      return result.value;
-    },
+  // A new tab of the same browser (same profile, so the same storage), driven as `page` is.
+  const openPage = async () => {
+    const { targetId } = await send('Target.createTarget', { url: 'about:blank' });
+    const { sessionId } = await send('Target.attachToTarget', { targetId, flatten: true });
+    return {
+      send: (method, params) => send(method, params, sessionId),
+      // Resolves with the first event of that name for this page from now on.
+      next: (method) => new Promise((resolve) => {
+        const listener = (message) => {
+          if (message.sessionId === sessionId && message.method === method) {
+            listeners.splice(listeners.indexOf(listener), 1);
+            resolve(message.params);
+          }
+        };
+        listeners.push(listener);
+      }),
+      onEvent: (listener) => listeners.push((message) => message.sessionId === sessionId && listener(message)),
+      // The value of a JavaScript expression in the page (awaited when it is a promise).
+      evaluate: async (expression) => {
+        const { result, exceptionDetails } = await send('Runtime.evaluate',
+            { expression, awaitPromise: true, returnByValue: true }, sessionId);
+        if (exceptionDetails) throw new Error(`in the page: ${exceptionDetails.exception?.description || exceptionDetails.text}`);
+        return result.value;
+      },
+    };
   };
+  const page = await openPage();
   const close = async () => {
     try { await send('Browser.close'); } catch { child.kill('SIGKILL'); }
     await exited;
     rmSync(profile, { recursive: true, force: true });
   };
-  return { page, close };
+  return { page, openPage, send, close };
 }
