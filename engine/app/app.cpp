@@ -66,6 +66,9 @@ SDL_Window* create_window(const std::string& title, const Settings& display_sett
 // one may open the window anew.
 void make_room_for_frame(SDL_Window* window)
 {
+    // No window manager frames the windows of a driver that shows nothing.
+    if (headless_video())
+        return;
     int w = 0;
     int h = 0;
     SDL_GetWindowSize(window, &w, &h);
@@ -106,7 +109,10 @@ App::App(const std::string& title, SDL_Color background, const Settings& display
     const Settings defaults;
     const Settings& opened = opened_with_defaults ? defaults : display_settings;
     const SDL_Point asked = asked_size(opened);
-    if (!opened.fullscreen && (window.width != asked.x || window.height != asked.y)) {
+    // A window that got less than it asked for was fitted to the usable area; one that got all of
+    // it may fill that area exactly. Either reaches past it once framed.
+    if (!opened.fullscreen && (window.width != asked.x || window.height != asked.y ||
+                               may_reach_past_usable_area(0, SDL_Point{window.width, window.height}))) {
         make_room_for_frame(window.handle);
         window.read_size();
     }

@@ -271,8 +271,9 @@ void Settings_menu::apply()
     mode.h = size.y;
     SDL_SetWindowDisplayMode(window->handle, &mode);
 
-    // A mode the system refuses keeps the one that works, in the settings too.
-    settings.fullscreen = window->set_fullscreen(settings.fullscreen);
+    // A mode the system refuses keeps the one that works, in the settings too. The size chosen
+    // here wins over a maximised window's.
+    settings.fullscreen = window->set_fullscreen(settings.fullscreen, false);
     window->read_size();
     // A window that grew keeps its old corner and would reach off the display.
     if (!settings.fullscreen && (was_fullscreen || before.x != window->width || before.y != window->height))

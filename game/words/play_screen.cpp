@@ -43,13 +43,18 @@ void Words_puzzle::compose()
         add_child(settings_menu);
         break;
     }
-    if (save_notice) {
-        // Centred; a line wider than the window keeps its end, the file's name, in view.
-        const float room = static_cast<float>(window.width) - save_notice->width;
-        save_notice->x = room >= 0.0f ? room * 0.5f : room - notice_margin;
-        save_notice->y = static_cast<float>(window.height) * notice_top_in_heights;
-        save_notice->layer = notice_layer;
-        add_child(save_notice);
+    // Centred, the line saying what is kept right below; a line wider than the window (a folder
+    // too long to shorten) keeps its end, the file's name, in view.
+    float top = static_cast<float>(window.height) * notice_top_in_heights;
+    for (const auto& line : {save_notice, save_notice_kept}) {
+        if (!save_notice || !line)
+            continue;
+        const float room = static_cast<float>(window.width) - line->width;
+        line->x = room >= 0.0f ? room * 0.5f : room - notice_margin;
+        line->y = top;
+        line->layer = notice_layer;
+        add_child(line);
+        top += line->height;
     }
 }
 

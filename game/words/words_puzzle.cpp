@@ -8,6 +8,7 @@
 #include "engine/widgets/label.hpp"
 #include "game/screens/menus.hpp"
 #include "game/screens/play_ui.hpp"
+#include "game/screens/save_notice.hpp"
 #include "game/screens/settings_menu.hpp"
 #include "game/screens/sounds.hpp"
 #include "game/screens/ui_factory.hpp"
@@ -31,6 +32,8 @@ constexpr int minimum_width = 640;
 constexpr int minimum_height = 480;
 const char* const notice_font_file = "RobotoCondensed-Regular.ttf";
 constexpr int notice_font_size = 20;
+// The notice keeps this far from the window's sides.
+constexpr float notice_margin = 8.0f;
 constexpr SDL_Color notice_color{220, 100, 100, 255};
 // Redraws of a puzzle's starting letters before its switchers are stepped instead: only a random
 // source that keeps repeating itself gets that far.
@@ -288,16 +291,33 @@ Words_puzzle::Moment Words_puzzle::moment() const
 void Words_puzzle::update_save_notice()
 {
     // A notice belongs to the screen it was raised on.
-    if (last_click_changed)
+    if (last_click_changed) {
         save_notice.reset();
+        save_notice_kept.reset();
+    }
     const GE::Save_problem problem = GE::take_save_problem();
-    // A refused full screen is told the same way.
-    const std::string line = problem.empty() ? std::exchange(window.mode_problem, std::string()) : problem.line();
-    if (line.empty())
+    if (problem.empty() && window.mode_problem.empty())
         return;
     const auto font = GE::resource_cache().get_font(
         notice_font_file, static_cast<int>(GE::scaled(static_cast<float>(notice_font_size), window.scale())));
-    save_notice = std::make_shared<GE::Label>(renderer, "save_notice", font, notice_color, line);
+    Save_notice_text text;
+    if (!problem.empty()) {
+        const auto width_of = [&](const std::string& line) {
+            int w = 0;
+            return TTF_SizeText(font->get(), line.c_str(), &w, nullptr) == 0 ? static_cast<float>(w) : 0.0f;
+        };
+        const float room = static_cast<float>(window.width) - 2.0f * GE::scaled(notice_margin, window.scale());
+        text = save_notice_text(problem, width_of, room);
+    } else {
+        // A refused full screen is told the same way.
+        text.problem = std::exchange(window.mode_problem, std::string());
+    }
+    if (text.problem.empty())
+        return;
+    save_notice = std::make_shared<GE::Label>(renderer, "save_notice", font, notice_color, text.problem);
+    save_notice_kept = text.kept.empty() ? nullptr
+                                         : std::make_shared<GE::Label>(renderer, "save_notice_kept", font,
+                                                                       notice_color, text.kept);
 }
 
 void Words_puzzle::screen_step(const std::string& name, float px, float py, Switch_direction direction)

@@ -89,8 +89,10 @@ public:
     const std::shared_ptr<Game_over_menu>& get_game_over_menu() const { return game_over_menu; }
     const std::shared_ptr<Settings_menu>& get_settings_menu() const { return settings_menu; }
     const std::shared_ptr<Play_UI>& get_play_ui() const { return play_ui; }
-    // The line that tells the player a save failed; null while there is nothing to tell.
+    // The line that tells the player a save (or a full-screen switch) failed; null while there is
+    // nothing to tell. A failed save has a second line saying what is kept.
     const std::shared_ptr<GE::Label>& get_save_notice() const { return save_notice; }
+    const std::shared_ptr<GE::Label>& get_save_notice_kept() const { return save_notice_kept; }
 
 private:
     // What a click may change that makes the rest of a double click go astray.
@@ -156,6 +158,7 @@ private:
     std::shared_ptr<Word> puzzle;
     std::shared_ptr<Word> answer;
     std::shared_ptr<GE::Label> save_notice;
+    std::shared_ptr<GE::Label> save_notice_kept;
     bool last_click_changed = false;
     // When the last click that changed the screen or the game was released, in SDL ticks.
     Uint32 changed_at = 0;
