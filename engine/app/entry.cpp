@@ -12,6 +12,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <iostream>
 #include <string>
 #include <system_error>
@@ -20,13 +21,16 @@ namespace GE {
 
 namespace {
 
+// Characters on a line of the dialog: some 600 pixels of the system's dialog font.
+constexpr std::size_t dialog_width = 72;
+
 void system_dialog(const char* title, const std::string& message)
 {
 #ifndef __EMSCRIPTEN__
     // In the browser the page itself shows the error, without a blocking alert().
     const bool started_here = SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0 && !headless_video())
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, message.c_str(), nullptr);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, wrapped(message, dialog_width).c_str(), nullptr);
     if (started_here)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
 #else
@@ -107,6 +111,37 @@ std::string player_message(const std::exception& error)
     const std::filesystem::path folder = std::filesystem::absolute(file, ignored).parent_path();
     return "The game's file " + file.filename().string() + " is missing or damaged in " + folder.string() +
            ". Reinstalling the game restores it.\n\n" + error.what();
+}
+
+std::string wrapped(const std::string& message, std::size_t width)
+{
+    std::string result;
+    std::size_t line_start = 0;
+    std::istringstream lines(message);
+    std::string line;
+    bool first_line = true;
+    while (std::getline(lines, line)) {
+        if (!first_line)
+            result += '\n';
+        first_line = false;
+        line_start = result.size();
+        std::istringstream words(line);
+        std::string word;
+        // Indentation is kept: it shows a list.
+        result += line.substr(0, line.find_first_not_of(' '));
+        bool first_word = true;
+        while (words >> word) {
+            if (!first_word && result.size() - line_start + 1 + word.size() > width) {
+                result += '\n';
+                line_start = result.size();
+            } else if (!first_word) {
+                result += ' ';
+            }
+            result += word;
+            first_word = false;
+        }
+    }
+    return result;
 }
 
 void set_dialog(Dialog shown) { dialog() = shown ? shown : system_dialog; }

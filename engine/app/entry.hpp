@@ -3,6 +3,7 @@
 #include "engine/app/app.hpp"
 #include "engine/app/command_line.hpp"
 
+#include <cstddef>
 #include <exception>
 #include <memory>
 #include <string>
@@ -26,6 +27,11 @@ int run_program(const Program& program, int argc, const char* const* argv, App_f
 // What the player reads about an error: when a data file is at fault, what it is, the folder it
 // was looked for in and what restores it, then the detail; otherwise the message alone.
 std::string player_message(const std::exception& error);
+
+// The message broken into lines of at most `width` characters at spaces (a dialog box does not
+// wrap, and a long line would make it wider than the screen); a word longer than that, such as a
+// long path, stands on a line of its own. Line breaks already in it stay.
+std::string wrapped(const std::string& message, std::size_t width);
 
 // Shows the player a message in a dialog where a display can show one (not with the dummy or
 // offscreen video drivers, nor in a browser, which shows it on the page); starts SDL's video for

@@ -41,6 +41,14 @@ constexpr int starting_letter_draws = 16;
 // SDL's own double-click time, unless the hint sets another.
 constexpr Uint32 default_double_click_ms = 500;
 
+// SDL's mask bit of a mouse button; none for a number no mask holds (0, or above 32), which a
+// driver may still report: SDL_BUTTON would shift by a negative or too large amount.
+Uint32 button_mask(Uint8 button)
+{
+    constexpr int mask_bits = 32;
+    return button >= 1 && button <= mask_bits ? Uint32{1} << (button - 1) : 0u;
+}
+
 Uint32 double_click_ms()
 {
     const char* hint = SDL_GetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME);
@@ -177,9 +185,9 @@ bool Words_puzzle::handle_event(const SDL_Event& event)
     const float pointer_y = static_cast<float>(py);
     bool running = true;
     if (event.type == SDL_MOUSEBUTTONDOWN) {
-        held_buttons |= SDL_BUTTON(event.button.button);
+        held_buttons |= button_mask(event.button.button);
     } else if (event.type == SDL_MOUSEBUTTONUP) {
-        held_buttons &= ~SDL_BUTTON(event.button.button);
+        held_buttons &= ~button_mask(event.button.button);
         const auto direction =
             event.button.button == SDL_BUTTON_RIGHT ? Switch_direction::backward : Switch_direction::forward;
         running = handle_click("", pointer_x, pointer_y, direction);

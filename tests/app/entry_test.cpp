@@ -124,6 +124,27 @@ TEST(Entry, an_error_about_a_data_file_leads_with_what_the_player_can_do)
     }
 }
 
+TEST(Entry, a_dialog_s_message_is_wrapped_at_spaces)
+{
+    const struct {
+        const char* message;
+        std::size_t width;
+        const char* shown;
+    } cases[] = {
+        {"short enough", 20, "short enough"},
+        {"The game's file triangle.png is missing or damaged", 20, "The game's file\ntriangle.png is\nmissing or damaged"},
+        {"two\nlines stay", 20, "two\nlines stay"},
+        {"Looked in:\n  /usr/share/games/tarnavel-umbrane\n  /opt", 20,
+         "Looked in:\n  /usr/share/games/tarnavel-umbrane\n  /opt"},
+        {"a /very/long/path/that/cannot/break here", 10, "a\n/very/long/path/that/cannot/break\nhere"},
+        {"", 10, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(GE::wrapped(c.message, c.width), c.shown);
+    }
+}
+
 // A closed terminal killed the game before it could save; now it quits as SIGINT and SIGTERM do.
 TEST(Entry, a_hangup_ends_the_run_as_a_quit_does)
 {

@@ -435,4 +435,25 @@ TEST_F(Game_test, the_last_fifth_of_the_attempts_is_shown_in_the_warning_colour)
     EXPECT_FALSE(is_warning(attempts_colour())) << "a new word starts in the layout's colour";
 }
 
+// Drivers report button numbers SDL's mask does not hold (0, or above 32): a release of any of
+// them is a click, and none leaves a button held.
+TEST_F(Game_test, any_button_number_is_a_click_and_none_stays_held)
+{
+    use_word_list(word_list);
+    start_game();
+    click_on("play");
+    draw_without_present();
+    const SDL_FRect cell = game->get_puzzle()->get_switchers()[0]->bounds();
+    const SDL_FPoint on_cell{cell.x + 17.5f, cell.y + 22.5f};
+    int attempts = game->attempts;
+    for (const Uint8 button : {Uint8{0}, Uint8{32}, Uint8{33}, Uint8{200}, Uint8{255}}) {
+        SCOPED_TRACE(static_cast<int>(button));
+        send(*game, SDL_MOUSEBUTTONDOWN, on_cell, button);
+        send(*game, SDL_MOUSEBUTTONUP, on_cell, button);
+        EXPECT_EQ(game->attempts, --attempts) << "the release is a click";
+        send(*game, SDL_MOUSEMOTION, on_cell);
+        EXPECT_EQ(game->get_puzzle()->get_switchers()[0]->highlight, Highlight::hover) << "no button stays held";
+    }
+}
+
 }  // namespace
