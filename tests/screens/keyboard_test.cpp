@@ -240,16 +240,20 @@ TEST_F(Keyboard_test, after_f11_the_settings_show_the_size_in_force)
     start_game();
     press(Key{SDLK_F11});
     ASSERT_TRUE(GE::settings.fullscreen);
-    // The dummy display's only mode is 1024 x 768, so full screen is that size.
-    ASSERT_EQ(game->window.width, 1024);
-    ASSERT_EQ(game->window.height, 768);
+    // Linux's dummy display has one mode, 1024 x 768, so full screen is that size there; the
+    // size in force is what SDL gave the window.
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(game->window.handle, &w, &h);
+    EXPECT_EQ(game->window.width, w);
+    EXPECT_EQ(game->window.height, h);
     EXPECT_EQ(GE::settings.resolution->text, "800x600") << "the windowed size is kept for later";
     click_on("settings");
     const auto menu = game->get_settings_menu();
     const auto& entries = menu->get_entries();
     const int selected = menu->get_resolution_list()->selected;
     ASSERT_GE(selected, 0);
-    EXPECT_EQ(entries[static_cast<std::size_t>(selected)]->get_text(), "1024 x 768");
+    EXPECT_EQ(entries[static_cast<std::size_t>(selected)]->get_text(), Game::size_entry(w, h));
     EXPECT_TRUE(menu->get_fullscreen_checkbox()->checked());
     press(Key{SDLK_F11});
     EXPECT_EQ(entries.size(), menu->get_entries().size());

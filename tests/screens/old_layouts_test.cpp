@@ -24,9 +24,11 @@ const char* const word_list = "screens/one_per_length.txt";
 // Copies the layouts of a fixture folder over the game's own in the current run folder.
 void use_layouts(const std::string& fixture_folder)
 {
-    for (const char* file : {"main_menu.xml", "play_ui.xml", "settings_menu.xml", "game_over_menu.xml"})
-        std::filesystem::copy_file(test::fixture(fixture_folder + "/" + file), file,
-                                   std::filesystem::copy_options::overwrite_existing);
+    // Removed first: mingw's copy_file refuses to overwrite, whatever the options say.
+    for (const char* file : {"main_menu.xml", "play_ui.xml", "settings_menu.xml", "game_over_menu.xml"}) {
+        std::filesystem::remove(file);
+        std::filesystem::copy_file(test::fixture(fixture_folder + "/" + file), file);
+    }
 }
 
 // Today's play_ui.xml in the current run folder, without the labels of these ids.

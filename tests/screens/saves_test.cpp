@@ -107,7 +107,10 @@ public:
         if (shown == full)
             return;
         EXPECT_TRUE(shown.starts_with("Could not save " + path.substr(0, 5))) << shown;
-        EXPECT_TRUE(shown.ends_with("/" + file + " (cannot make a directory)")) << shown;
+        const std::string end = file + " (cannot make a directory)";
+        EXPECT_TRUE(shown.ends_with(end)) << shown;
+        EXPECT_NE(std::string("/\\").find(shown[shown.size() - end.size() - 1]), std::string::npos)
+            << "the file's whole name: " << shown;
         EXPECT_NE(shown.find("..."), std::string::npos) << shown;
     }
     std::string notice() const
