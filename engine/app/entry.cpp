@@ -21,12 +21,11 @@ namespace GE {
 
 namespace {
 
-// Characters on a line of the dialog: some 600 pixels of the system's dialog font.
-constexpr std::size_t dialog_width = 72;
-
 void system_dialog(const char* title, const std::string& message)
 {
 #ifndef __EMSCRIPTEN__
+    // Characters on a line of the dialog: some 600 pixels of the system's dialog font.
+    constexpr std::size_t dialog_width = 72;
     // In the browser the page itself shows the error, without a blocking alert().
     const bool started_here = SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0 && !headless_video())
