@@ -1,9 +1,9 @@
 #include "engine/app/app.hpp"
 
 #include "engine/app/errors.hpp"
+#include "engine/app/media_libraries.hpp"
 #include "engine/app/window_fit.hpp"
 
-#include <cstring>
 #include <iostream>
 
 namespace GE {
@@ -30,12 +30,6 @@ constexpr Uint32 headless_poll_ms = 10;
 // SDL turns SIGINT, SIGTERM (and so a hang-up) into a quit only when it pumps events, and its X11
 // wait does not return for a signal: wake up now and then so that a quit request gets in.
 constexpr int signal_check_ms = 250;
-
-bool has_nothing_to_wait_on()
-{
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
-}
 
 // How long a window reduced to the display may wait for its frame at start, and then for the
 // window manager to take in its new size.
@@ -72,6 +66,9 @@ SDL_Window* create_window(const std::string& title, const Settings& display_sett
 // one may open the window anew.
 void make_room_for_frame(SDL_Window* window)
 {
+    // No window manager frames the windows of a driver that shows nothing.
+    if (headless_video())
+        return;
     int w = 0;
     int h = 0;
     SDL_GetWindowSize(window, &w, &h);
@@ -112,14 +109,17 @@ App::App(const std::string& title, SDL_Color background, const Settings& display
     const Settings defaults;
     const Settings& opened = opened_with_defaults ? defaults : display_settings;
     const SDL_Point asked = asked_size(opened);
-    if (!opened.fullscreen && (window.width != asked.x || window.height != asked.y)) {
+    // A window that got less than it asked for was fitted to the usable area; one that got all of
+    // it may fill that area exactly. Either reaches past it once framed.
+    if (!opened.fullscreen && (window.width != asked.x || window.height != asked.y ||
+                               may_reach_past_usable_area(0, SDL_Point{window.width, window.height}))) {
         make_room_for_frame(window.handle);
         window.read_size();
     }
     renderer.window = &window;
     renderer.background = background;
     renderer.stripes = false;
-    headless = has_nothing_to_wait_on();
+    headless = headless_video();
 }
 
 App::~App()

@@ -9,15 +9,17 @@ namespace GE {
 Command_line parse_command_line(int argc, const char* const* argv)
 {
     Command_line line;
+    // Every argument is looked at: one the game does not know is refused wherever it stands.
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--help" || argument == "-h") {
             line.action = Command_line::Action::help;
-            return line;
+            continue;
         }
         if (argument == "--version") {
-            line.action = Command_line::Action::version;
-            return line;
+            if (line.action != Command_line::Action::help)
+                line.action = Command_line::Action::version;
+            continue;
         }
         if (argument == "--fullscreen" || argument == "--windowed") {
             line.fullscreen = argument == "--fullscreen";

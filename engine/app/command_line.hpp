@@ -24,7 +24,8 @@ struct Program {
 };
 
 // What the command line asks for. Options: --help (-h), --version, --fullscreen, --windowed;
-// the last of --fullscreen/--windowed wins. Anything else is an error naming the argument.
+// the last of --fullscreen/--windowed wins, --help goes before --version. Any other argument,
+// wherever it stands, is an error naming it.
 struct Command_line {
     enum class Action { run, help, version, error };
     Action action = Action::run;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 
@@ -13,13 +14,18 @@ std::vector<std::filesystem::path> data_folder_candidates(const Program& program
     if (const char* chosen = std::getenv(program.data_variable.c_str()); chosen != nullptr && *chosen != '\0')
         return {chosen};
     std::vector<std::filesystem::path> candidates;
+    // An installed game finds the same folder from its executable and as the installed path.
+    const auto add = [&](const std::filesystem::path& folder) {
+        if (std::find(candidates.begin(), candidates.end(), folder) == candidates.end())
+            candidates.push_back(folder);
+    };
     if (!executable_folder.empty())
-        candidates.push_back(executable_folder);
+        add(executable_folder.lexically_normal());
     for (const std::filesystem::path folder : program.installed_data_folders) {
         if (folder.is_absolute())
-            candidates.push_back(folder);
+            add(folder.lexically_normal());
         else if (!executable_folder.empty())
-            candidates.push_back((executable_folder / folder).lexically_normal());
+            add((executable_folder / folder).lexically_normal());
     }
     candidates.push_back(".");
     return candidates;

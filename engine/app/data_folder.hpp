@@ -11,7 +11,7 @@ namespace GE {
 // The folders that may hold the program's data, in the order they are looked at: the folder the
 // environment variable names when it is set (alone); otherwise the executable's folder, the
 // installed data folders (relative ones taken from the executable's folder) and the current
-// folder last.
+// folder last; a folder reached two ways is listed once.
 std::vector<std::filesystem::path> data_folder_candidates(const Program& program,
                                                           const std::filesystem::path& executable_folder);
 

@@ -2,6 +2,7 @@
 
 #include "engine/app/browser_loop.hpp"
 #include "engine/app/data_folder.hpp"
+#include "engine/app/errors.hpp"
 #include "engine/app/media_libraries.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "engine/persistence/save_folder.hpp"
@@ -11,6 +12,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <iostream>
 #include <string>
 #include <system_error>
@@ -19,14 +21,33 @@ namespace GE {
 
 namespace {
 
+void system_dialog(const char* title, const std::string& message)
+{
+#ifndef __EMSCRIPTEN__
+    // Characters on a line of the dialog: some 600 pixels of the system's dialog font.
+    constexpr std::size_t dialog_width = 72;
+    // In the browser the page itself shows the error, without a blocking alert().
+    const bool started_here = SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0 && !headless_video())
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, wrapped(message, dialog_width).c_str(), nullptr);
+    if (started_here)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+#else
+    (void)title;
+    (void)message;
+#endif
+}
+
+Dialog& dialog()
+{
+    static Dialog shown = system_dialog;
+    return shown;
+}
+
 void report(const char* title, const std::string& message)
 {
     std::cerr << title << ": " << message << '\n';
-#ifndef __EMSCRIPTEN__
-    // In the browser the page itself shows the error, without a blocking alert().
-    if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, message.c_str(), nullptr);
-#endif
+    dialog()(title, message);
 }
 
 // Runs `work` and reports what it throws; false when it threw. A quit during the work is no error.
@@ -38,11 +59,16 @@ bool reported(const char* title, const std::function<void()>& work)
     } catch (const Quit_requested&) {
         return true;
     } catch (const std::exception& error) {
-        report(title, error.what());
+        report(title, player_message(error));
     } catch (...) {
         report(title, "unknown error");
     }
     return false;
+}
+
+std::string shown_folder(const std::filesystem::path& folder)
+{
+    return folder == "." ? "the current folder (" + std::filesystem::current_path().string() + ")" : folder.string();
 }
 
 // Textures first, while the renderer still exists; then the App, which releases its tree before its
@@ -65,10 +91,12 @@ bool enter_data_folder(const Program& program)
         std::filesystem::current_path(*found, error);
     if (found && !error)
         return true;
-    std::cerr << program.command << ": the game's data (" << program.data_marker << ") is in none of:";
+    std::string message = "The game's file " + program.data_marker +
+                          " is missing from every folder it looks in. Reinstalling the game restores it, or set " +
+                          program.data_variable + " to the folder that holds the game's files.\n\nLooked in:";
     for (const auto& folder : candidates)
-        std::cerr << ' ' << (folder == "." ? std::string("the current folder") : folder.string());
-    std::cerr << "\nSet " << program.data_variable << " to the folder that holds it.\n";
+        message += "\n  " + shown_folder(folder);
+    report(program.title.c_str(), message);
     return false;
 }
 
@@ -81,6 +109,51 @@ void stop_if_quit_requested()
         throw Quit_requested{};
 #endif
 }
+
+std::string player_message(const std::exception& error)
+{
+    const auto* const data_error = dynamic_cast<const GE_runtime_error*>(&error);
+    if (!data_error || data_error->file().empty())
+        return error.what();
+    const std::filesystem::path file(data_error->file());
+    std::error_code ignored;
+    const std::filesystem::path folder = std::filesystem::absolute(file, ignored).parent_path();
+    return "The game's file " + file.filename().string() + " is missing or damaged in " + folder.string() +
+           ". Reinstalling the game restores it.\n\n" + error.what();
+}
+
+std::string wrapped(const std::string& message, std::size_t width)
+{
+    std::string result;
+    std::size_t line_start = 0;
+    std::istringstream lines(message);
+    std::string line;
+    bool first_line = true;
+    while (std::getline(lines, line)) {
+        if (!first_line)
+            result += '\n';
+        first_line = false;
+        line_start = result.size();
+        std::istringstream words(line);
+        std::string word;
+        // Indentation is kept: it shows a list.
+        result += line.substr(0, line.find_first_not_of(' '));
+        bool first_word = true;
+        while (words >> word) {
+            if (!first_word && result.size() - line_start + 1 + word.size() > width) {
+                result += '\n';
+                line_start = result.size();
+            } else if (!first_word) {
+                result += ' ';
+            }
+            result += word;
+            first_word = false;
+        }
+    }
+    return result;
+}
+
+void set_dialog(Dialog shown) { dialog() = shown ? shown : system_dialog; }
 
 int run_program(const Program& program, int argc, const char* const* argv, App_factory make_app)
 {

@@ -3,7 +3,10 @@
 #include "engine/app/app.hpp"
 #include "engine/app/command_line.hpp"
 
+#include <cstddef>
+#include <exception>
 #include <memory>
+#include <string>
 
 namespace GE {
 
@@ -30,5 +33,21 @@ int run_application(const char* title, App_factory make_app);
 // (see data_folder.hpp; none found is reported and gives 1), the command line's choices for this
 // run are set in launch_options(), and run_application does the rest.
 int run_program(const Program& program, int argc, const char* const* argv, App_factory make_app);
+
+// What the player reads about an error: when a data file is at fault, what it is, the folder it
+// was looked for in and what restores it, then the detail; otherwise the message alone.
+std::string player_message(const std::exception& error);
+
+// The message broken into lines of at most `width` characters at spaces (a dialog box does not
+// wrap, and a long line would make it wider than the screen); a word longer than that, such as a
+// long path, stands on a line of its own. Line breaks already in it stay.
+std::string wrapped(const std::string& message, std::size_t width);
+
+// Shows the player a message in a dialog where a display can show one (not with the dummy or
+// offscreen video drivers, nor in a browser, which shows it on the page); starts SDL's video for
+// it when a start was refused before the media libraries. Tests replace it to read what a player
+// would be shown; null restores the system's dialog.
+using Dialog = void (*)(const char* title, const std::string& message);
+void set_dialog(Dialog dialog);
 
 }  // namespace GE

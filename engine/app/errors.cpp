@@ -11,7 +11,7 @@ void throw_sdl_error(const char* call)
 
 void throw_file_error(const char* kind, const std::string& file)
 {
-    throw SDL_runtime_error(std::string("Can not load the ") + kind + " \"" + file + "\": " + SDL_GetError());
+    throw SDL_runtime_error(std::string("Cannot load the ") + kind + " \"" + file + "\": " + SDL_GetError(), file);
 }
 
 }  // namespace GE

@@ -68,12 +68,9 @@ std::string lower_case(std::string text)
 // until killed. Those drivers are fine when asked for by name (the tests ask for "dummy").
 void require_display()
 {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (!driver)
+    if (!headless_video())
         return;
-    const std::string name = lower_case(driver);
-    if (name != "offscreen" && name != "dummy")
-        return;
+    const std::string name = lower_case(SDL_GetCurrentVideoDriver());
     const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     if (!asked || lower_case(asked).find(name) == std::string::npos)
         throw GE_runtime_error("no display found");
@@ -91,6 +88,15 @@ bool open_audio()
 }
 
 }  // namespace
+
+bool headless_video()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver)
+        return false;
+    const std::string name = lower_case(driver);
+    return name == "offscreen" || name == "dummy";
+}
 
 void init_media_libraries()
 {

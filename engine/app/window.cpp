@@ -71,6 +71,30 @@ void Window::centre()
     SDL_SetWindowPosition(handle, position.x, position.y);
 }
 
+bool Window::set_fullscreen(bool on, bool restore_maximised)
+{
+    const Uint32 before = SDL_GetWindowFlags(handle);
+    if (on && (before & SDL_WINDOW_FULLSCREEN) == 0)
+        maximised_before_fullscreen = (before & SDL_WINDOW_MAXIMIZED) != 0;
+    if (switch_fullscreen(handle, on ? SDL_WINDOW_FULLSCREEN : 0) == 0) {
+        // SDL gives back the window's size from before, not its state: a maximised one is
+        // maximised again.
+        if (!on && maximised_before_fullscreen && restore_maximised)
+            SDL_MaximizeWindow(handle);
+        if (!on)
+            maximised_before_fullscreen = false;
+        return on;
+    }
+    const std::string reason = SDL_GetError();
+    const bool now = (SDL_GetWindowFlags(handle) & SDL_WINDOW_FULLSCREEN) != 0;
+    std::cerr << "warning: could not " << (on ? "switch to full screen" : "leave full screen") << " (" << reason
+              << "); staying " << (now ? "in full screen" : "in a window") << '\n';
+    mode_problem = std::string(on ? "Full screen is not available" : "Could not leave full screen") +
+                   (reason.empty() ? "" : " (" + reason + ")") + "; the game stays " +
+                   (now ? "in full screen" : "in a window");
+    return now;
+}
+
 void Window::set_icon(const std::string& file) const
 {
     try {

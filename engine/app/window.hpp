@@ -23,6 +23,12 @@ struct Window {
     void read_size();
     // Centres the window on the display it is on.
     void centre();
+    // Full screen on or off, one policy for every mode change: when the system refuses, a warning
+    // on stderr, the window keeps the mode it has, and a line for the player waits in
+    // mode_problem. Leaving full screen maximises the window again when it was maximised before,
+    // unless a size was chosen for it (restore_maximised false). Returns whether the window is
+    // full screen now.
+    bool set_fullscreen(bool on, bool restore_maximised = true);
     // Shows the image file as the window's icon (title bar, task bar, window switcher). The game
     // can do without one: an image that cannot be read is a warning on stderr, nothing more.
     void set_icon(const std::string& file) const;
@@ -30,6 +36,12 @@ struct Window {
     SDL_Window* handle = nullptr;
     std::int32_t width = 0;
     std::int32_t height = 0;
+    // The line to tell the player about the latest refused mode change; the game takes it.
+    std::string mode_problem;
+    // Whether the window was maximised when it went full screen.
+    bool maximised_before_fullscreen = false;
+    // The system's switch between full screen and a window; tests put a refusing one in its place.
+    int (*switch_fullscreen)(SDL_Window*, Uint32) = SDL_SetWindowFullscreen;
 };
 
 // The window's renderer with the frame's background; owned by the App.

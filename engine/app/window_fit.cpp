@@ -57,6 +57,16 @@ SDL_Point fitted_window_size(int display, SDL_Point size, bool fullscreen, const
     return SDL_Point{std::min(size.x, most_w), std::min(size.y, most_h)};
 }
 
+bool may_reach_past_usable_area(int display, SDL_Point size)
+{
+    // Wider than any window manager's frame: title bars are some 20 to 40 pixels tall.
+    constexpr int frame_breadth = 64;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0)
+        return false;
+    return size.x > usable.w - frame_breadth || size.y > usable.h - frame_breadth;
+}
+
 SDL_Point centred_position(int display, SDL_Point size, const Window_frame& frame)
 {
     // SDL's own centring ignores the frame and puts the title bar above the display.

@@ -24,6 +24,10 @@ Window_frame wait_for_frame(SDL_Window* window, Uint32 timeout_ms);
 // else the desktop mode. The size asked for when SDL cannot tell about the display.
 SDL_Point fitted_window_size(int display, SDL_Point size, bool fullscreen, const Window_frame& frame = {});
 
+// Whether a window of this client size may reach past the display's usable area once a window
+// manager frames it: it comes within a frame's breadth of the area in either direction.
+bool may_reach_past_usable_area(int display, SDL_Point size);
+
 // Where a window's client area goes so that the window with its frame sits in the middle of the
 // display's usable area (the frame's top-left kept on it); the display's origin when SDL cannot tell.
 SDL_Point centred_position(int display, SDL_Point size, const Window_frame& frame);

@@ -86,7 +86,7 @@ void Font::require_glyphs(std::string_view text) const
             std::snprintf(shown, sizeof shown, "\"%c\"", c);
         else
             std::snprintf(shown, sizeof shown, "U+%04X", code);
-        throw GE_runtime_error("The font \"" + file + "\" cannot draw " + shown + ", which the game shows");
+        throw GE_runtime_error("The font \"" + file + "\" cannot draw " + shown + ", which the game shows", file);
     }
 }
 

@@ -128,7 +128,7 @@ std::size_t compressed_start(const Chunk_view& chunk)
 
 [[noreturn]] void refuse_image(const std::string& file, const std::string& why)
 {
-    throw GE_runtime_error("Can not load the image \"" + file + "\": " + why);
+    throw GE_runtime_error("Cannot load the image \"" + file + "\": " + why, file);
 }
 
 Png_header read_png_header(const std::string& file, std::string_view bytes)

@@ -16,7 +16,7 @@ struct Png_header {
     bool interlaced = false;
 };
 
-// Throws GE_runtime_error: Can not load the image "<file>": <why>.
+// Throws GE_runtime_error: Cannot load the image "<file>": <why>.
 [[noreturn]] void refuse_image(const std::string& file, const std::string& why);
 
 // The header of the PNG in `bytes`. Throws GE_runtime_error naming the file when the bytes are not

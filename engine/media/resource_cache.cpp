@@ -29,7 +29,7 @@ const std::shared_ptr<Font>& Resource_cache::get_font(const std::string& file, i
     if (fonts.size() >= max_open_fonts)
         std::erase_if(fonts, [](const auto& entry) { return entry.second.use_count() == 1; });
     if (fonts.size() >= max_open_fonts)
-        throw GE_runtime_error("Can not load the font \"" + file + "\" at size " + std::to_string(size) +
+        throw GE_runtime_error("Cannot load the font \"" + file + "\" at size " + std::to_string(size) +
                                ": more than " + std::to_string(max_open_fonts) +
                                " fonts and sizes would be open at once");
     auto font = std::make_shared<Font>(file, size);

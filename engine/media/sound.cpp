@@ -53,6 +53,14 @@ bool sound_enabled() { return enabled_flag(); }
 
 void register_sound(const char* name, const char* file) { registry()[name] = file; }
 
+void load_registered_sounds()
+{
+    if (!enabled_flag())
+        return;
+    for (const auto& [name, file] : registry())
+        chunk_of(file);
+}
+
 void play_sound(const std::string& name)
 {
     // Map nodes never move, so the name can be used in place instead of copied on every click.

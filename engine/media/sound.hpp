@@ -16,6 +16,11 @@ void register_sound(const char* name, const char* file);
 // still looked up (and an unknown one registered) but nothing is loaded.
 void play_sound(const std::string& name);
 
+// Loads every registered sound now, so a file that cannot be loaded is told at start (once, as
+// play_sound would tell it) rather than at a first play the player may not notice. Nothing with
+// sound off.
+void load_registered_sounds();
+
 // Whether there is an audio device to play on; set by the media start-up, off before it.
 void set_sound_enabled(bool enabled);
 bool sound_enabled();

@@ -66,7 +66,7 @@ std::string shown_text(const std::string& text)
 
 [[noreturn]] void refuse_text(const Font& font, const std::string& text, const std::string& why)
 {
-    throw GE_runtime_error("Can not render the text " + shown_text(text) + " in the font \"" + font.get_file() +
+    throw GE_runtime_error("Cannot render the text " + shown_text(text) + " in the font \"" + font.get_file() +
                            "\" at size " + std::to_string(font.get_size()) + ": " + why);
 }
 

@@ -72,7 +72,7 @@ std::filesystem::path save_path(const std::filesystem::path& file, bool make_mis
                                                 std::filesystem::path("My Games"), save_folder()}) {
         path = join(path, folder);
         if (make_missing_folders && !is_folder(path) && !make_folder(path))
-            throw GE_runtime_error("Can not make a directory");
+            throw GE_runtime_error("Cannot make a directory");
     }
     return join(path, file);
 }
@@ -201,7 +201,7 @@ std::filesystem::path save_path_for_writing(const std::filesystem::path& file)
     // The first one must exist; each one after it is made, one level at a time, when missing.
     for (std::size_t i = 1; i < folders.size(); ++i)
         if (!is_folder(folders[i]) && (!is_folder(folders[i - 1]) || !make_folder(folders[i])))
-            throw GE_runtime_error("Can not make a directory");
+            throw GE_runtime_error("Cannot make a directory");
     return folders.back() / file;
 }
 

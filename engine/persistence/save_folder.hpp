@@ -24,7 +24,7 @@ std::filesystem::path old_save_folder_path();
 std::filesystem::path save_path_for_reading(const std::filesystem::path& file);
 
 // The file in the save folder (never the old one), after making each missing folder on the way;
-// throws GE_runtime_error "Can not make a directory" when one cannot be made (folders made before
+// throws GE_runtime_error "Cannot make a directory" when one cannot be made (folders made before
 // stay), or "No home folder to save <file> in" when there is no save folder at all.
 std::filesystem::path save_path_for_writing(const std::filesystem::path& file);
 

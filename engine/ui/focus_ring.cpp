@@ -17,6 +17,7 @@ void Focus_ring::move(int delta)
     const int count = static_cast<int>(order.size());
     if (count == 0)
         return;
+    shown = true;
     if (index < 0) {
         index = 0;
         return;
@@ -34,6 +35,10 @@ std::shared_ptr<Display_object> Focus_ring::take_key(const SDL_KeyboardEvent& ke
         move(-1);
         return nullptr;
     case Menu_key::activate:
+        // Enter on a screen nobody has moved over yet presses its first widget.
+        if (index < 0 && !order.empty())
+            index = 0;
+        shown = !order.empty();
         // A held key repeats; one press is one activation.
         return key.repeat ? nullptr : focused();
     default:
@@ -41,7 +46,31 @@ std::shared_ptr<Display_object> Focus_ring::take_key(const SDL_KeyboardEvent& ke
     }
 }
 
-void Focus_ring::clear() { index = -1; }
+void Focus_ring::clear()
+{
+    index = -1;
+    shown = false;
+}
+
+void Focus_ring::start_on_first()
+{
+    index = order.empty() ? -1 : 0;
+    shown = index == 0;
+}
+
+bool Focus_ring::focus_on(const std::string& id)
+{
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const auto widget = order[i].lock();
+        if (widget && widget->id == id) {
+            index = static_cast<int>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Focus_ring::hide() { shown = false; }
 
 std::shared_ptr<Display_object> Focus_ring::focused() const
 {
@@ -52,6 +81,8 @@ std::shared_ptr<Display_object> Focus_ring::focused() const
 
 void Focus_ring::draw(const Renderer& renderer, float scale) const
 {
+    if (!shown)
+        return;
     if (const auto widget = focused())
         draw_focus_frame(renderer, widget->absolute_rect(), scale);
 }

@@ -34,11 +34,11 @@ int scaled_int(const Layout_loader& loader, int value)
     return static_cast<int>(scaled(static_cast<float>(value), loader.window->scale()));
 }
 
-// Every drop-down list starts on its first item, framed 2 pixels thick, its text 6 pixels in from
-// the left and 2 down from the top of each box.
+// Every drop-down list starts on its first item, framed 2 pixels thick, its text 10 pixels in from
+// the left and at least 2 down from the top of each box.
 constexpr int list_selected = 0;
 constexpr int list_frame_thickness = 2;
-constexpr int list_text_offset_x = 6;
+constexpr int list_text_offset_x = 10;
 constexpr int list_text_offset_y = 2;
 
 bool is(pugi::xml_node node, const char* name) { return std::strcmp(node.name(), name) == 0; }
@@ -172,7 +172,7 @@ constexpr std::size_t max_layout_bytes = 1024 * 1024;
 
 [[noreturn]] void refuse_file(const std::string& file, const std::string& why)
 {
-    throw GE_runtime_error("Can not load a file with UI \"" + file + "\": " + why);
+    throw GE_runtime_error("Cannot load a file with UI \"" + file + "\": " + why, file);
 }
 
 std::string read_layout_file(const std::string& file)
@@ -218,6 +218,15 @@ std::string where(const Layout_loader& loader)
 
 Layout_loader::Layout_loader(Renderer* renderer_, Window* window_) : renderer(renderer_), window(window_) {}
 
+std::optional<SDL_Color> defined_color(const Layout_loader& loader, const std::string& id)
+{
+    const pugi::xml_node definition = definitions_of(loader).find_child_by_attribute("color", "id", id.c_str());
+    if (!definition)
+        return std::nullopt;
+    return SDL_Color{low_byte(definition, "r"), low_byte(definition, "g"), low_byte(definition, "b"),
+                     low_byte(definition, "a")};
+}
+
 void load_layout(Layout_loader& loader, UI& ui, const std::string& file)
 {
     loader.file = file;
@@ -231,9 +240,10 @@ void load_layout(Layout_loader& loader, UI& ui, const std::string& file)
     try {
         build_children(loader, ui, loader.document.child("ui"));
     } catch (const SDL_runtime_error& error) {
-        throw SDL_runtime_error(where(loader) + error.what());
+        // The file to restore is the image or font the layout names, else the layout itself.
+        throw SDL_runtime_error(where(loader) + error.what(), error.file().empty() ? file : error.file());
     } catch (const GE_runtime_error& error) {
-        throw GE_runtime_error(where(loader) + error.what());
+        throw GE_runtime_error(where(loader) + error.what(), error.file().empty() ? file : error.file());
     }
 }
 

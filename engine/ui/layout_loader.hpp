@@ -5,6 +5,7 @@
 
 #include <pugixml.hpp>
 
+#include <optional>
 #include <string>
 
 namespace GE {
@@ -27,12 +28,16 @@ struct Layout_loader {
 class UI;
 
 // Parses the file and builds the children of its "ui" root into the screen; a document whose root
-// is not "ui" builds nothing. Throws GE_runtime_error "Can not load a file with UI" followed by the
+// is not "ui" builds nothing. Throws GE_runtime_error "Cannot load a file with UI" followed by the
 // file's name and the reason when the file is missing, not a regular file, larger than 1 MB or not
 // well-formed. Every later error names the file, the line and the element:
 //   Layout "main_menu.xml", line 4, <label id="title">: Label text longer than 200 characters
 // (an SDL_runtime_error stays one); the widgets built so far stay in place.
 void load_layout(Layout_loader& loader, UI& ui, const std::string& file);
+
+// The colour defined with this id among the "ui" element's children of the layout loaded last;
+// empty when it defines none (an optional colour a screen has a default for).
+std::optional<SDL_Color> defined_color(const Layout_loader& loader, const std::string& id);
 
 // Builds every child element of parent into container, in document order; stack panels recurse.
 // Fonts and colours are found only among the direct children of the document's "ui" element.

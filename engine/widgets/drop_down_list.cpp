@@ -2,6 +2,10 @@
 
 #include "engine/app/window.hpp"
 #include "engine/media/resource_cache.hpp"
+#include "engine/widgets/highlight.hpp"
+
+#include <algorithm>
+#include <cmath>
 
 namespace GE {
 
@@ -69,8 +73,10 @@ SDL_FRect Drop_down_list::open_box(const SDL_FRect& box, std::size_t index) cons
 
 void Drop_down_list::draw_item(Display_object& item, float offset_y, const SDL_FPoint& origin)
 {
+    // Centred in its box, so the text keeps clear of both frame lines; never above the offset.
+    const float top = std::max(static_cast<float>(text_offset_y), std::floor((height - item.get_height()) * 0.5f));
     item.set_x(static_cast<float>(text_offset_x) + x);
-    item.set_y(static_cast<float>(text_offset_y) + y + offset_y);
+    item.set_y(top + y + offset_y);
     item.draw(origin.x, origin.y);
 }
 
@@ -97,9 +103,28 @@ void Drop_down_list::draw_open_column(const SDL_FRect& box, const SDL_FPoint& or
     for (std::size_t i = 0; i < items.size(); ++i) {
         const SDL_FRect item_box = open_box(box, i);
         renderer->fill_rect(item_box, fill_color);
+        // The entry in force is tinted, the one under the pointer lit as a button is.
+        if (static_cast<int>(i) == selected)
+            renderer->fill_rect(item_box, SDL_Color{color.r, color.g, color.b, static_cast<Uint8>(color.a / 4)});
         renderer->draw_frame(item_box, color, frame_thickness);
+        if (static_cast<int>(i) == hovered)
+            draw_highlight(*renderer, item_box, Highlight::hover);
         draw_item(*items[i], open_box_offset(i), origin);
     }
+}
+
+bool Drop_down_list::point(float px, float py)
+{
+    int under = -1;
+    if (opened && visible) {
+        const SDL_FRect box = absolute_rect();
+        for (std::size_t i = 0; i < items.size() && under < 0; ++i)
+            if (contains(open_box(box, i), px, py))
+                under = static_cast<int>(i);
+    }
+    const bool changed = under != hovered;
+    hovered = under;
+    return changed;
 }
 
 bool Drop_down_list::click(float px, float py)
@@ -110,6 +135,7 @@ bool Drop_down_list::click(float px, float py)
         return opened;
     }
     opened = false;
+    hovered = -1;
     // The first box wins, so where two boxes share their frame lines the upper one takes the click.
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (contains(open_box(box, i), px, py)) {
@@ -121,7 +147,12 @@ bool Drop_down_list::click(float px, float py)
 }
 
 bool Drop_down_list::is_opened() const { return opened; }
-void Drop_down_list::set_opened(bool value) { opened = value; }
+void Drop_down_list::set_opened(bool value)
+{
+    opened = value;
+    if (!opened)
+        hovered = -1;
+}
 SDL_Color Drop_down_list::get_color() const { return color; }
 
 }  // namespace GE

@@ -30,14 +30,22 @@ public:
     void set_x(float value) override;
     void set_y(float value) override;
 
-    // Draws at its absolute rectangle, the one a click is tested on. An empty list or a selected
-    // index out of range shows the box and the arrow only. A hidden list draws nothing.
+    // Draws at its absolute rectangle, the one a click is tested on, each item centred vertically
+    // in its box, text_offset_x in from the left. An empty list or a selected index out of range
+    // shows the box and the arrow only. The open column marks the selected item's box and lights
+    // the one under the pointer. A hidden list draws nothing.
     void draw(float parent_x, float parent_y) override;
     using Display_object::draw;
 
     // A click at window position (px, py); true when it belonged to the list. An open list closes on
     // every click; a click on the closed box while open, or anywhere outside the column, returns false.
     bool click(float px, float py);
+
+    // The pointer at window position (px, py): the open box under it is lit. True when that
+    // changed, so a frame is due.
+    bool point(float px, float py);
+    // The open box under the pointer; -1 for none (and while closed).
+    int hovered_item() const { return hovered; }
 
     bool is_opened() const;
     // Opens or closes the column, as a click on the box would; the keyboard's way in.
@@ -61,6 +69,7 @@ private:
 
     Renderer* renderer;
     bool opened = false;
+    int hovered = -1;
     SDL_Color color;
     SDL_Color fill_color;
     std::int32_t frame_thickness;

@@ -3,6 +3,7 @@
 #include "engine/app/errors.hpp"
 #include "engine/app/window.hpp"
 #include "engine/widgets/button.hpp"
+#include "engine/widgets/drop_down_list.hpp"
 
 namespace GE {
 
@@ -25,6 +26,8 @@ bool point_buttons_under(const Display_object_container& root, float px, float p
             changed |= look != button->highlight;
             button->highlight = look;
         }
+        if (const auto list = std::dynamic_pointer_cast<Drop_down_list>(child))
+            changed |= child_shown ? list->point(px, py) : list->point(-1.0f, -1.0f);
         if (const auto container = std::dynamic_pointer_cast<Display_object_container>(child))
             changed |= point_buttons_under(*container, px, py, held, child_shown);
     }

@@ -22,8 +22,8 @@ void draw_highlight(const Renderer& renderer, const SDL_FRect& rect, Highlight l
 // keyboard's focus frame are the same ring.
 void draw_ring(const Renderer& renderer, const SDL_FRect& rect, float scale);
 
-// Gives every button in the tree the look for the pointer at (px, py), hidden ones none; true when
-// any button's look changed, which is when a frame is due.
+// Gives every button in the tree the look for the pointer at (px, py), hidden ones none, and lights
+// the open drop-down lists' boxes under it; true when any look changed, which is when a frame is due.
 bool point_buttons(const Display_object_container& root, float px, float py, bool held);
 
 }  // namespace GE

@@ -16,11 +16,12 @@ std::shared_ptr<T> require_child(const GE::Display_object_container& parent, con
 {
     const auto child = parent.get_child(id);
     if (!child)
-        throw GE::GE_runtime_error("The layout \"" + layout_file + "\" has no element \"" + id + "\"");
+        throw GE::GE_runtime_error("The layout \"" + layout_file + "\" has no element \"" + id + "\"", layout_file);
     auto typed = std::dynamic_pointer_cast<T>(child);
     if (!typed)
         throw GE::GE_runtime_error("The element \"" + id + "\" of the layout \"" + layout_file +
-                                   "\" is not of the kind the screen needs");
+                                   "\" is not of the kind the screen needs",
+                                   layout_file);
     return typed;
 }
 

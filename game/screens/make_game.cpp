@@ -2,6 +2,8 @@
 
 #include "engine/app/command_line.hpp"
 #include "engine/app/settings.hpp"
+#include "engine/media/sound.hpp"
+#include "engine/persistence/regular_file.hpp"
 #include "engine/persistence/save_file.hpp"
 #include "engine/persistence/save_folder.hpp"
 #include "game/screens/sounds.hpp"
@@ -9,26 +11,52 @@
 #include "game/screens/umbrane_screens.hpp"
 
 #include <exception>
+#include <sstream>
+#include <stdexcept>
 #include <iostream>
 
 namespace Game {
 
 namespace {
 
+// The first word of settings.data, the window size, as the file has it.
+std::string saved_size_word()
+{
+    const GE::Save_file_contents file = GE::read_save_file(GE::save_path_for_reading("settings.data"), 256, false);
+    std::istringstream in(file.bytes);
+    std::string word;
+    in >> word;
+    return word;
+}
+
+void ignore_saved_settings(GE::Settings& settings, const std::string& what_is_wrong)
+{
+    std::cerr << "warning: ignoring the saved display settings in "
+              << GE::save_path_for_reading("settings.data").string() << ": " << what_is_wrong
+              << "; using 800x600 in a window\n";
+    settings = GE::Settings{};
+}
+
 // A saved file must never keep the game from starting: whatever is wrong with it, the defaults win.
 void load_settings(GE::Settings& settings)
 {
+    const std::string expected = " is not a window size such as 800x600";
     try {
         settings.load();
+    } catch (const std::out_of_range&) {
+        ignore_saved_settings(settings, "the window size \"" + saved_size_word() + "\" has a number too large");
+        return;
+    } catch (const std::invalid_argument&) {
+        const std::string word = saved_size_word();
+        ignore_saved_settings(settings, word.empty() ? "there is no window size in it"
+                                                     : "\"" + word + "\"" + expected);
+        return;
     } catch (const std::exception& error) {
-        std::cerr << "warning: ignoring the saved display settings (" << error.what() << "); using 800x600\n";
-        settings = GE::Settings{};
+        ignore_saved_settings(settings, error.what());
         return;
     }
-    if (settings.resolution->width <= 0 || settings.resolution->height <= 0) {
-        std::cerr << "warning: ignoring the saved resolution " << settings.resolution->text << "; using 800x600\n";
-        settings = GE::Settings{};
-    }
+    if (settings.resolution->width <= 0 || settings.resolution->height <= 0)
+        ignore_saved_settings(settings, "the window size \"" + settings.resolution->text + "\" is not a size in pixels");
 }
 
 }  // namespace
@@ -73,6 +101,7 @@ std::unique_ptr<Words_puzzle> make_game()
     game->renderer.stripes = true;
     game->window.set_icon(icon_file);
     register_sounds();
+    GE::load_registered_sounds();
     return game;
 }
 

@@ -27,11 +27,13 @@ void build_menu(GE::Layout_loader& loader, GE::UI& menu, const std::string& layo
 }
 
 // Every child of "buttons_panel" under the point acts, in child order.
-void click_menu(const GE::UI& menu, const std::string& layout_file, float px, float py,
+// The keys go on from the button a click pressed.
+void click_menu(GE::UI& menu, const std::string& layout_file, float px, float py,
                 const std::function<void(const std::string&)>& act)
 {
     const auto panel = require_child<GE::Display_object_container>(menu, "buttons_panel", layout_file);
     click_buttons(*panel, px, py, [&](const std::string& name) {
+        menu.focus.focus_on(name);
         act(name);
         return true;
     });
@@ -111,7 +113,29 @@ Game_over_menu::Game_over_menu(GE::Renderer* renderer_, GE::Window* window_, con
 {
 }
 
-void Game_over_menu::init() { build_menu(loader, *this, layout_file, {"play_again", "exit"}); }
+void Game_over_menu::init()
+{
+    build_menu(loader, *this, layout_file, {"play_again", "exit"});
+    follow_with_leave_button();
+}
+
+void Game_over_menu::set_leave_button(const std::shared_ptr<GE::Display_object>& button)
+{
+    leave_button = button;
+    const auto panel = require_child<GE::Display_object_container>(*this, "buttons_panel", layout_file);
+    focus.set_order(panel->get_children());
+    follow_with_leave_button();
+}
+
+void Game_over_menu::follow_with_leave_button()
+{
+    const auto button = leave_button.lock();
+    if (!button)
+        return;
+    auto order = require_child<GE::Display_object_container>(*this, "buttons_panel", layout_file)->get_children();
+    order.push_back(button);
+    focus.set_order(order);
+}
 
 void Game_over_menu::refresh()
 {
@@ -141,7 +165,10 @@ void Game_over_menu::on_key(const SDL_KeyboardEvent& key, Game_state& state, Scr
     }
     if (const auto widget = focus.take_key(key)) {
         play_click();
-        on_button(widget->id, state);
+        if (widget == leave_button.lock())
+            screen = Screen::main_menu;
+        else
+            on_button(widget->id, state);
     }
 }
 

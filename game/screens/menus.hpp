@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include "game/words/game_state.hpp"
 
+#include <memory>
 #include <string>
 
 namespace Game {
@@ -48,12 +49,19 @@ public:
     void refresh() override;
     void on_click(float px, float py, Game_state& state);
     void on_button(const std::string& name, Game_state& state);
-    // As the main menu's, and Escape leaves for the main menu.
+    // As the main menu's, and Escape, or the leave button, leaves for the main menu.
     void on_key(const SDL_KeyboardEvent& key, Game_state& state, Screen& screen);
-
+    // The play overlay's way back to the main menu, shown with this menu: the keys reach it after
+    // this menu's own buttons. Held weakly; set it again after the overlay is rebuilt.
+    void set_leave_button(const std::shared_ptr<GE::Display_object>& button);
 
 protected:
     std::string layout_file;
+
+private:
+    void follow_with_leave_button();
+
+    std::weak_ptr<GE::Display_object> leave_button;
 };
 
 }  // namespace Game

@@ -14,6 +14,7 @@ namespace Game {
 namespace {
 
 constexpr Value_panel value_panels[] = {attempts_panel, score_panel, level_panel, best_score_panel};
+constexpr SDL_Color default_warning_color{220, 100, 100, 255};
 
 }  // namespace
 
@@ -29,34 +30,44 @@ void Play_UI::init()
     game_over_label = require_child<GE::Display_object>(*this, "game_over_label", layout_file);
     require_child<GE::Button>(*this, "menu", layout_file);
     // The values change during play: their font must draw every digit, not just the layout's.
-    for (const auto& [panel, label] : value_panels)
-        require_child<GE::Label>(*require_child<GE::Display_object_container>(*this, panel, layout_file), label,
-                                 layout_file)
-            ->get_font()
-            ->require_glyphs("0123456789");
-    hint = require_child<GE::Display_object>(*this, "hint", layout_file);
-    level_up = require_announcement("level_up_label");
-    new_best = require_announcement("new_best_label");
+    for (const auto& [panel, label] : value_panels) {
+        const auto value = require_child<GE::Label>(
+            *require_child<GE::Display_object_container>(*this, panel, layout_file), label, layout_file);
+        value->get_font()->require_glyphs("0123456789");
+        layout_colors[label] = value->get_color();
+    }
+    // A layout of the first version defines no warning colour.
+    warning_color = GE::defined_color(loader, "warning").value_or(default_warning_color);
+    // Added after the first version: a layout written for it has none of them, and the text they
+    // would show is simply not shown.
+    hint = get_child("hint");
+    level_up = optional_announcement("level_up_label", level_up.shown);
+    new_best = optional_announcement("new_best_label", new_best.shown);
 }
 
-Play_UI::Announcement Play_UI::require_announcement(const std::string& label_id)
+Play_UI::Announcement Play_UI::optional_announcement(const std::string& label_id, bool shown) const
 {
+    if (!get_child(label_id))
+        return Announcement{nullptr, 0.0f, shown, {}};
     const auto label = require_child<GE::Label>(*this, label_id, layout_file);
     // The layout's text is checked by the loader; the numbers written in later are not.
     label->get_font()->require_glyphs("0123456789");
     const float share = window->height > 0 ? label->get_y() / static_cast<float>(window->height) : 0.0f;
-    return Announcement{label, share, false};
+    return Announcement{label, share, shown, {}};
 }
 
 void Play_UI::draw(float parent_x, float parent_y)
 {
-    if (completed_label && game_over_label && hint && level_up.label && new_best.label) {
+    if (completed_label && game_over_label) {
         completed_label->visible = state == Game_state::completed;
         game_over_label->visible = state == Game_state::game_over;
-        level_up.label->visible = level_up.shown && state == Game_state::completed;
-        new_best.label->visible = new_best.shown && state == Game_state::game_over;
-        hint->visible = state == Game_state::playing;
     }
+    if (level_up.label)
+        level_up.label->visible = level_up.shown && state == Game_state::completed;
+    if (new_best.label)
+        new_best.label->visible = new_best.shown && state == Game_state::game_over;
+    if (hint)
+        hint->visible = state == Game_state::playing;
     GE::UI::draw(parent_x, parent_y);
 }
 
@@ -72,7 +83,11 @@ void Play_UI::clear_announcements()
 
 void Play_UI::announce(Announcement& announcement, const std::string& text)
 {
+    announcement.shown = true;
+    announcement.text = text;
     const auto& old = announcement.label;
+    if (!old)
+        return;
     // The new label is rendered before the old one leaves, so a failure leaves the overlay whole.
     auto label = std::make_shared<GE::Label>(*renderer, old->id, old->get_font(), old->get_color(), text);
     label->set_x(old->get_x());
@@ -83,7 +98,6 @@ void Play_UI::announce(Announcement& announcement, const std::string& text)
     remove_child(old);
     add_child(label);
     announcement.label = label;
-    announcement.shown = true;
 }
 
 void Play_UI::refresh()
@@ -92,23 +106,22 @@ void Play_UI::refresh()
     std::vector<std::string> values;
     for (const auto& [panel, label] : value_panels)
         values.push_back(value_label(panel, label)->get_text());
-    const std::string level_text = level_up.label->get_text();
-    const std::string best_text = new_best.label->get_text();
-    const bool level_shown = level_up.shown;
-    const bool best_shown = new_best.shown;
+    const Announcement level_before = level_up;
+    const Announcement best_before = new_best;
     remove_children();
     init();
     for (std::size_t i = 0; i < values.size(); ++i)
         set_panel_text(value_panels[i].panel, value_panels[i].label, values[i]);
-    if (level_shown)
-        announce(level_up, level_text);
-    if (best_shown)
-        announce(new_best, best_text);
+    if (level_before.shown)
+        announce(level_up, level_before.text);
+    if (best_before.shown)
+        announce(new_best, best_before.text);
     const float message_y = std::trunc(static_cast<float>(window->height) * 0.25f);
     require_child<GE::Display_object>(*this, "completed_label", layout_file)->set_y(message_y);
     require_child<GE::Display_object>(*this, "game_over_label", layout_file)->set_y(message_y);
     for (const Announcement* announcement : {&level_up, &new_best})
-        announcement->label->set_y(std::trunc(static_cast<float>(window->height) * announcement->height_share));
+        if (announcement->label)
+            announcement->label->set_y(std::trunc(static_cast<float>(window->height) * announcement->height_share));
 }
 
 void Play_UI::on_click(float px, float py, Game_state& game_state, Screen& screen)
@@ -129,8 +142,12 @@ void Play_UI::on_button(const std::string& name, Game_state& game_state, Screen&
     screen = Screen::main_menu;
 }
 
-void Play_UI::set_panel_value(const std::string& panel_name, const std::string& label_name, int value)
+void Play_UI::set_panel_value(const std::string& panel_name, const std::string& label_name, int value, bool warning)
 {
+    if (warning)
+        warned.insert(label_name);
+    else
+        warned.erase(label_name);
     set_panel_text(panel_name, label_name, std::to_string(value));
 }
 
@@ -145,8 +162,11 @@ void Play_UI::set_panel_text(const std::string& panel_name, const std::string& l
     const auto panel = require_child<GE::Display_object_container>(*this, panel_name, layout_file);
     const auto old_label = require_child<GE::Label>(*panel, label_name, layout_file);
     // The new label is rendered before the old one leaves, so a failure leaves the panel whole.
-    auto label = std::make_shared<GE::Label>(*renderer, old_label->id, old_label->get_font(), old_label->get_color(),
-                                             text);
+    const auto own = layout_colors.find(label_name);
+    const SDL_Color color = warned.count(label_name) != 0 ? warning_color
+                            : own != layout_colors.end() ? own->second
+                                                         : old_label->get_color();
+    auto label = std::make_shared<GE::Label>(*renderer, old_label->id, old_label->get_font(), color, text);
     panel->remove_child(old_label);
     panel->add_child(label);
 }

@@ -4,7 +4,9 @@
 #include "engine/widgets/label.hpp"
 #include "game/words/game_state.hpp"
 
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace GE {
@@ -35,6 +37,8 @@ public:
     void draw(float parent_x, float parent_y) override;
     using GE::UI::draw;
     // Builds the layout; throws when one of the named elements is missing or of another kind.
+    // "hint", "level_up_label" and "new_best_label" came after the first version's layouts and
+    // may be missing: their text is then not shown.
     void init() override;
     // Builds the layout again for the window's size and scale: both messages at a quarter of the
     // window height, each announcement at the share of the height it had in the layout; the
@@ -45,8 +49,11 @@ public:
     // "menu": paused unless the word is lost; the main menu in every case.
     void on_button(const std::string& name, Game_state& state, Screen& screen);
     // Replaces the label `label_name` of the panel `panel_name` by one showing value in decimal,
-    // with the old label's id, font and colour; it becomes the panel's last child.
-    void set_panel_value(const std::string& panel_name, const std::string& label_name, int value);
+    // with the old label's id and font; it becomes the panel's last child. Its colour is the
+    // layout's for the label, or with `warning` the layout's "warning" colour (a red when the
+    // layout defines none); the choice is kept when the layout is built again.
+    void set_panel_value(const std::string& panel_name, const std::string& label_name, int value,
+                         bool warning = false);
 
     // "Level N" under the solved message, until the announcements are cleared.
     void announce_level(int level);
@@ -62,14 +69,17 @@ private:
     std::shared_ptr<GE::Label> value_label(const std::string& panel_name, const std::string& label_name) const;
     void set_panel_text(const std::string& panel_name, const std::string& label_name, const std::string& text);
 
-    // A label of the layout whose text the game writes, kept at its share of the window height.
+    // A label of the layout whose text the game writes, kept at its share of the window height;
+    // without the label (a layout of the first version) only whether and what it would show.
     struct Announcement {
         std::shared_ptr<GE::Label> label;
         float height_share = 0.0f;
         bool shown = false;
+        std::string text;
     };
 
-    Announcement require_announcement(const std::string& label_id);
+    // The announcement label with this id, if the layout has one; keeps whether one was shown.
+    Announcement optional_announcement(const std::string& label_id, bool shown) const;
     void announce(Announcement& announcement, const std::string& text);
 
     std::shared_ptr<GE::Display_object> completed_label;
@@ -77,6 +87,10 @@ private:
     std::shared_ptr<GE::Display_object> hint;
     Announcement level_up;
     Announcement new_best;
+    // The value labels' colours as the layout gives them, and the labels shown as a warning.
+    std::map<std::string, SDL_Color> layout_colors;
+    std::set<std::string> warned;
+    SDL_Color warning_color{};
 };
 
 }  // namespace Game

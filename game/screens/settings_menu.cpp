@@ -31,16 +31,7 @@ void check_count(int result, const char* call)
 
 }  // namespace
 
-std::string letter_spaced(const std::string& text)
-{
-    std::string spaced;
-    for (const char c : text) {
-        if (!spaced.empty())
-            spaced += ' ';
-        spaced += c;
-    }
-    return spaced;
-}
+std::string size_entry(int width, int height) { return std::to_string(width) + " x " + std::to_string(height); }
 
 std::string without_whitespace(const std::string& text)
 {
@@ -72,7 +63,7 @@ std::vector<std::string> distinct_sizes(const std::vector<std::vector<SDL_Point>
     sizes.erase(std::unique(sizes.begin(), sizes.end(), same), sizes.end());
     std::vector<std::string> texts;
     for (const SDL_Point size : sizes)
-        texts.push_back(letter_spaced(size_text(size.x, size.y)));
+        texts.push_back(size_entry(size.x, size.y));
     return texts;
 }
 
@@ -107,7 +98,8 @@ void Settings_menu::init()
     auto texts = list_display_modes(10);
     // The size in force is always offered, first when it is no display mode, so that "apply"
     // without a change keeps it.
-    const std::string current = letter_spaced(current_size_text());
+    const SDL_Point in_force = current_size();
+    const std::string current = size_entry(in_force.x, in_force.y);
     if (std::find(texts.begin(), texts.end(), current) == texts.end())
         texts.insert(texts.begin(), current);
     const auto font = GE::resource_cache().get_font(
@@ -150,14 +142,18 @@ void Settings_menu::refresh()
     init();
 }
 
-std::string Settings_menu::current_size_text() const
+SDL_Point Settings_menu::current_size() const
 {
-    return size_text(settings.resolution->width, settings.resolution->height);
+    // Full screen shows the display's mode, which need not be the windowed size the settings keep.
+    if (settings.fullscreen && window->width > 0 && window->height > 0)
+        return SDL_Point{window->width, window->height};
+    return SDL_Point{settings.resolution->width, settings.resolution->height};
 }
 
 int Settings_menu::current_resolution_index() const
 {
-    const std::string current = current_size_text();
+    const SDL_Point in_force = current_size();
+    const std::string current = size_text(in_force.x, in_force.y);
     for (std::size_t i = 0; i < entries.size(); ++i)
         if (without_whitespace(entries[i]->get_text()) == current)
             return static_cast<int>(i);
@@ -166,11 +162,14 @@ int Settings_menu::current_resolution_index() const
 
 void Settings_menu::on_click(float px, float py, Screen& screen)
 {
+    // The keys go on from whatever a click pressed.
     if (resolution_list->click(px, py)) {
+        focus.focus_on(resolution_list->id);
         play_click();
         return;
     }
     if (fullscreen_checkbox->hit_test(px, py)) {
+        focus.focus_on(fullscreen_checkbox->id);
         fullscreen_checkbox->set_checked(!fullscreen_checkbox->checked());
         play_click();
     }
@@ -178,6 +177,7 @@ void Settings_menu::on_click(float px, float py, Screen& screen)
     // Held here: "apply" rebuilds the screen and releases the panel the walk goes through.
     const auto buttons_panel = require_child<GE::Display_object_container>(*main_panel, "buttons_panel", layout_file);
     click_buttons(*buttons_panel, px, py, [&](const std::string& name) {
+        focus.focus_on(name);
         on_button(name, screen);
         return name != "apply";
     });
@@ -271,8 +271,9 @@ void Settings_menu::apply()
     mode.h = size.y;
     SDL_SetWindowDisplayMode(window->handle, &mode);
 
-    if (SDL_SetWindowFullscreen(window->handle, settings.fullscreen ? SDL_WINDOW_FULLSCREEN : 0) != 0)
-        GE::throw_sdl_error("SDL_SetWindowFullscreen");
+    // A mode the system refuses keeps the one that works, in the settings too. The size chosen
+    // here wins over a maximised window's.
+    settings.fullscreen = window->set_fullscreen(settings.fullscreen, false);
     window->read_size();
     // A window that grew keeps its old corner and would reach off the display.
     if (!settings.fullscreen && (was_fullscreen || before.x != window->width || before.y != window->height))

@@ -18,16 +18,16 @@ class Label;
 
 namespace Game {
 
-// The display-mode sizes of every display, letter-spaced: each size once, largest first, at most
+// The display-mode sizes of every display as list entries: each size once, largest first, at most
 // max_per_display distinct sizes from each display. Throws GE::SDL_runtime_error when SDL cannot
 // list them.
 std::vector<std::string> list_display_modes(int max_per_display);
 // The same from given modes (width, height) per display, in any order and with repeats.
 std::vector<std::string> distinct_sizes(const std::vector<std::vector<SDL_Point>>& modes_per_display,
                                         int max_per_display);
-// One space between every two characters: "800x600" gives "8 0 0 x 6 0 0".
-std::string letter_spaced(const std::string& text);
-// The text without any whitespace: "8 0 0 x 6 0 0" gives "800x600".
+// A size as the list shows it: 800, 600 give "800 x 600".
+std::string size_entry(int width, int height);
+// The text without any whitespace: "800 x 600" gives "800x600".
 std::string without_whitespace(const std::string& text);
 
 // Resolution and full screen. Choices stay in the controls until "apply"; "back" applies nothing
@@ -52,7 +52,8 @@ public:
     // toggles the box or presses a button; in the open list Up and Down choose and Enter picks;
     // Escape closes the open list, or else goes back.
     void on_key(const SDL_KeyboardEvent& key, Screen& screen);
-    // The first entry of the current resolution's size; else the first entry.
+    // The first entry of the size in force (the window's in full screen, the settings' windowed
+    // size otherwise); else the first entry.
     int current_resolution_index() const;
     // Selects the current resolution and sets the check box from the settings.
     void show_settings_in_force();
@@ -72,8 +73,8 @@ private:
     void on_list_key(const SDL_KeyboardEvent& key);
     void activate(const std::string& name, Screen& screen);
     std::string chosen_resolution() const;
-    // The current resolution as a display mode is written: "800x600".
-    std::string current_size_text() const;
+    // The size in force: the window's in full screen, else the windowed size of the settings.
+    SDL_Point current_size() const;
 };
 
 }  // namespace Game

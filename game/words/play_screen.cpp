@@ -15,6 +15,8 @@ constexpr float answer_offset_in_cells = 1.5f;
 constexpr float notice_top_in_heights = 0.12f;
 constexpr std::int32_t notice_layer = 10;
 constexpr float notice_margin = 8.0f;
+// The attempts turn to the warning colour from this fraction (one in so many) of the start.
+constexpr int low_attempts_share = 5;
 
 }  // namespace
 
@@ -41,17 +43,27 @@ void Words_puzzle::compose()
         add_child(settings_menu);
         break;
     }
-    if (save_notice) {
-        // Centred; a line wider than the window keeps its end, the file's name, in view.
-        const float room = static_cast<float>(window.width) - save_notice->width;
-        save_notice->x = room >= 0.0f ? room * 0.5f : room - notice_margin;
-        save_notice->y = static_cast<float>(window.height) * notice_top_in_heights;
-        save_notice->layer = notice_layer;
-        add_child(save_notice);
+    // Centred, the line saying what is kept right below; a line wider than the window (a folder
+    // too long to shorten) keeps its end, the file's name, in view.
+    float top = static_cast<float>(window.height) * notice_top_in_heights;
+    for (const auto& line : {save_notice, save_notice_kept}) {
+        if (!save_notice || !line)
+            continue;
+        const float room = static_cast<float>(window.width) - line->width;
+        line->x = room >= 0.0f ? room * 0.5f : room - notice_margin;
+        line->y = top;
+        line->layer = notice_layer;
+        add_child(line);
+        top += line->height;
     }
 }
 
-void Words_puzzle::show_attempts(int value) { show_value(attempts_panel, value); }
+void Words_puzzle::show_attempts(int value)
+{
+    // The last fifth of a word's attempts is a warning: ATTEMPTS 1 must not look like ATTEMPTS 20.
+    const bool low = value * low_attempts_share <= start_attempts;
+    play_ui->set_panel_value(attempts_panel.panel, attempts_panel.label, value, low);
+}
 void Words_puzzle::show_score(int value) { show_value(score_panel, value); }
 void Words_puzzle::show_level(int value) { show_value(level_panel, value); }
 void Words_puzzle::show_best_score(int value) { show_value(best_score_panel, value); }

@@ -3,6 +3,8 @@
 #include "game/screens/settings_menu.hpp"
 #include "game/words/words_puzzle.hpp"
 
+#include "engine/ui/focus_ring.hpp"
+
 #include <iostream>
 #include <string>
 
@@ -27,6 +29,9 @@ bool Words_puzzle::handle_key(const SDL_KeyboardEvent& key)
             toggle_fullscreen();
         return true;
     }
+    // The keys take the frame from the pointer: one frame on the screen, the keyboard's.
+    if (GE::menu_key(key.keysym) != GE::Menu_key::none)
+        point_at(-1.0f, -1.0f, false);
     const Moment before = moment();
     switch (screen) {
     case Screen::main_menu:
@@ -39,7 +44,7 @@ bool Words_puzzle::handle_key(const SDL_KeyboardEvent& key)
         play_key(key);
         break;
     }
-    return settle_input(before);
+    return settle_input(before, true);
 }
 
 void Words_puzzle::play_key(const SDL_KeyboardEvent& key)
@@ -94,17 +99,28 @@ void Words_puzzle::on_window_resized(int new_width, int new_height)
 
 void Words_puzzle::toggle_fullscreen()
 {
-    const bool fullscreen = !settings.fullscreen;
-    if (SDL_SetWindowFullscreen(window.handle, fullscreen ? SDL_WINDOW_FULLSCREEN : 0) != 0) {
-        std::cerr << "warning: SDL_SetWindowFullscreen: " << SDL_GetError() << '\n';
+    const bool fullscreen = window.set_fullscreen(!settings.fullscreen);
+    if (fullscreen == settings.fullscreen) {
+        // Refused: the mode in force stays, and the player is told.
+        update_save_notice();
+        compose();
         return;
     }
     settings.fullscreen = fullscreen;
     // A failed save is reported by the save itself and shown after the key; the setting stays.
     settings.save();
     update_save_notice();
-    // The settings screen shows what is in force.
+    // The settings screen shows what is in force: the size full screen gave the window too, which
+    // some systems report later, some never. The windowed size comes back with its own event, as a
+    // window's size does, and becomes the setting then.
+    if (fullscreen) {
+        int w = 0;
+        int h = 0;
+        SDL_GetWindowSize(window.handle, &w, &h);
+        on_window_resized(w, h);
+    }
     settings_menu->refresh();
+    compose();
 }
 
 }  // namespace Game

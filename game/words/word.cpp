@@ -51,10 +51,12 @@ std::string Word::text() const
 
 bool Word::click(float px, float py, Switch_direction direction)
 {
-    for (Glyph_switcher* const cell : switchers) {
-        if (cell->contains(px, py)) {
+    for (std::size_t i = 0; i < switchers.size(); ++i) {
+        if (switchers[i]->contains(px, py)) {
             play_switch();
-            cell->step(direction);
+            switchers[i]->step(direction);
+            // The keys go on from the cell the player just worked on.
+            focused = static_cast<int>(i);
             return true;
         }
     }
@@ -67,6 +69,14 @@ void Word::move_focus(int delta)
     if (count == 0)
         return;
     focused = focused < 0 ? 0 : ((focused + delta) % count + count) % count;
+    focus_shown = true;
+}
+
+void Word::show_focus()
+{
+    if (focused < 0)
+        move_focus(1);
+    focus_shown = focused >= 0;
 }
 
 bool Word::step_focused(Switch_direction direction)
@@ -75,6 +85,7 @@ bool Word::step_focused(Switch_direction direction)
         return false;
     play_switch();
     switchers[static_cast<std::size_t>(focused)]->step(direction);
+    focus_shown = true;
     return true;
 }
 
@@ -121,7 +132,7 @@ void Word::draw(float, float)
         cell.set_position(step * static_cast<float>(i) + left + x, (window_height - cell_height) * 0.5f + y);
         cell.draw();
     }
-    if (focused >= 0 && focused < static_cast<int>(switchers.size()))
+    if (focus_shown && focused >= 0 && focused < static_cast<int>(switchers.size()))
         GE::draw_focus_frame(*context, switchers[static_cast<std::size_t>(focused)]->placed_box(), window->scale());
     if (prefix) {
         // Where a letter of the same height would sit: a letter's picture is 5 pixels above its cell.
@@ -146,11 +157,17 @@ std::unique_ptr<Word> make_puzzle_word(const GE::Renderer& context, const GE::Wi
                                        const std::set<std::string>& words, const Glyph_style& style,
                                        const GE::Font& font, int level)
 {
-    auto puzzle = empty_word(context, window, style);
     word = pick_word(words);
+    std::transform(word.begin(), word.end(), word.begin(), upper_case);
+    return make_puzzle_for(context, window, word, style, font, level);
+}
+
+std::unique_ptr<Word> make_puzzle_for(const GE::Renderer& context, const GE::Window& window, const std::string& word,
+                                      const Glyph_style& style, const GE::Font& font, int level)
+{
+    auto puzzle = empty_word(context, window, style);
     const Puzzle_pattern pattern = puzzle_pattern(level);
     for (std::size_t i = 0; i < word.size(); ++i) {
-        word[i] = upper_case(word[i]);
         if (i % static_cast<std::size_t>(pattern.period) != 0)
             puzzle->add_letter(word[i], font, style.letter_color);
         else
@@ -178,6 +195,7 @@ std::unique_ptr<Word> restyle_word(const Word& word, const GE::Renderer& context
             restyled->switchers.back()->next_letter();
     }
     restyled->focused = word.focused;
+    restyled->focus_shown = word.focus_shown;
     return restyled;
 }
 

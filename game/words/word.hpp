@@ -39,8 +39,8 @@ public:
 
     // The letters the cells show now, left to right, one byte per cell.
     std::string text() const;
-    // Plays "switch" and steps the first switcher under the point (forward unless told otherwise);
-    // false, silently, when none is.
+    // Plays "switch" and steps the first switcher under the point (forward unless told otherwise),
+    // which takes the keyboard focus; false, silently, when none is.
     bool click(float px, float py, Switch_direction direction = Switch_direction::forward);
     // Gives the first switcher under the point the look for the pointer and the others none; true
     // when a look changed.
@@ -51,11 +51,18 @@ public:
     void set_prefix(const std::shared_ptr<GE::Sprite>& picture);
     const std::shared_ptr<GE::Sprite>& get_prefix() const { return prefix; }
     // Moves the keyboard focus over the switchers, wrapping; the first move focuses the first.
+    // Shows the focus frame.
     void move_focus(int delta);
-    // Plays "switch" and steps the focused switcher; false, silently, when none is focused.
+    // Plays "switch" and steps the focused switcher, showing the frame; false, silently, when none
+    // is focused.
     bool step_focused(Switch_direction direction);
     // The focused switcher's position among get_switchers(); -1 before the first move.
     int focused_switcher() const { return focused; }
+    // The pointer leads: the focus frame is hidden until the next key, the focus kept.
+    void hide_focus() { focus_shown = false; }
+    // The keys lead: the frame shows, on the first switcher when none is focused yet.
+    void show_focus();
+    bool focus_frame_shown() const { return focus_shown && focused >= 0; }
 
     // The height of the first cell; 0 without cells.
     float get_height() const override;
@@ -81,6 +88,7 @@ private:
     int spacing;
     std::shared_ptr<GE::Sprite> prefix;
     int focused = -1;
+    bool focus_shown = false;
 
     bool set_highlights(const Glyph_switcher* target, bool held);
 };
@@ -92,6 +100,11 @@ private:
 std::unique_ptr<Word> make_puzzle_word(const GE::Renderer& context, const GE::Window& window, std::string& word,
                                        const std::set<std::string>& words, const Glyph_style& style,
                                        const GE::Font& font, int level);
+
+// The puzzle of an upper-case word drawn already: the level's pattern of fixed letters and
+// switchers, whose candidates take their random values (switchers left to right).
+std::unique_ptr<Word> make_puzzle_for(const GE::Renderer& context, const GE::Window& window, const std::string& word,
+                                      const Glyph_style& style, const GE::Font& font, int level);
 
 // The same cells in another style, for a new interface scale: fixed letters in the style's letter
 // colour, switchers with the same candidates, showing the same letter, in its switcher colour; the

@@ -9,12 +9,15 @@
 #include "engine/widgets/label.hpp"
 #include "game/screens/menus.hpp"
 #include "game/screens/play_ui.hpp"
+#include "game/screens/save_notice.hpp"
 #include "game/screens/settings_menu.hpp"
 #include "game/screens/sounds.hpp"
 #include "game/screens/ui_factory.hpp"
 #include "game/words/random_source.hpp"
 
 #include <ctime>
+#include <utility>
+#include <initializer_list>
 
 namespace Game {
 
@@ -30,7 +33,28 @@ constexpr int minimum_width = 640;
 constexpr int minimum_height = 480;
 const char* const notice_font_file = "RobotoCondensed-Regular.ttf";
 constexpr int notice_font_size = 20;
+// The notice keeps this far from the window's sides.
+constexpr float notice_margin = 8.0f;
 constexpr SDL_Color notice_color{220, 100, 100, 255};
+// Redraws of a puzzle's starting letters before its switchers are stepped instead: only a random
+// source that keeps repeating itself gets that far.
+constexpr int starting_letter_draws = 16;
+// SDL's own double-click time, unless the hint sets another.
+constexpr Uint32 default_double_click_ms = 500;
+
+// SDL's mask bit of a mouse button; none for a number no mask holds (0, or above 32), which a
+// driver may still report: SDL_BUTTON would shift by a negative or too large amount.
+Uint32 button_mask(Uint8 button)
+{
+    constexpr int mask_bits = 32;
+    return button >= 1 && button <= mask_bits ? Uint32{1} << (button - 1) : 0u;
+}
+
+Uint32 double_click_ms()
+{
+    const char* hint = SDL_GetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME);
+    return hint && *hint ? static_cast<Uint32>(SDL_atoi(hint)) : default_double_click_ms;
+}
 
 int attempts_for(const Word& puzzle)
 {
@@ -55,7 +79,8 @@ void require_every_length(const Dictionary& dictionary, const std::string& file_
     }
     if (!missing.empty())
         throw GE::GE_runtime_error("The word list \"" + file_name + "\" is missing or has no word of " + missing +
-                                   " letters; every length from 3 to 10 needs at least one word");
+                                   " letters; every length from 3 to 10 needs at least one word",
+                                   file_name);
 }
 
 Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const Glyph_style& puzzle_style,
@@ -84,15 +109,32 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
     require_every_length(dictionary, dictionary_file);
     best_score = GE::load_best_score();
     seed_random(static_cast<unsigned>(std::time(nullptr)));
-    puzzle = make_puzzle_word(renderer, window, word, words_for_level(), word_style, *word_font, level);
+    deal_puzzle();
     play_ui->init();
-    attempts = attempts_for(*puzzle);
+    attempts = start_attempts = attempts_for(*puzzle);
     show_attempts(attempts);
     show_best_score(best_score);
     main_menu->init();
     game_over_menu->init();
     settings_menu->init();
+    link_leave_button();
 }
+
+void Words_puzzle::link_leave_button() { game_over_menu->set_leave_button(play_ui->get_child("menu")); }
+
+void Words_puzzle::deal_puzzle()
+{
+    puzzle = make_puzzle_word(renderer, window, word, words_for_level(), word_style, *word_font, level);
+    // Starting letters that already spell a listed word would be solved before the first click,
+    // with nothing to credit it.
+    for (int draw = 1; draw < starting_letter_draws && starts_solved(); ++draw)
+        puzzle = make_puzzle_for(renderer, window, word, word_style, *word_font, level);
+    for (Glyph_switcher* const cell : puzzle->get_switchers())
+        for (std::size_t step = 1; step < cell->candidate_letters().size() && starts_solved(); ++step)
+            cell->next_letter();
+}
+
+bool Words_puzzle::starts_solved() const { return spells_a_word(puzzle->text(), word, dictionary); }
 
 Words_puzzle::~Words_puzzle()
 {
@@ -136,9 +178,7 @@ bool Words_puzzle::handle_event(const SDL_Event& event)
     }
     if (event.type != SDL_MOUSEBUTTONUP && event.type != SDL_MOUSEBUTTONDOWN && event.type != SDL_MOUSEMOTION)
         return true;
-    // The rest of a double click lands where its first click did: when that click changed the
-    // screen or the game, the others would hit what the player never aimed at.
-    if (event.type != SDL_MOUSEMOTION && event.button.clicks >= 2 && last_click_changed)
+    if (event.type != SDL_MOUSEMOTION && is_rest_of_double_click(event.button))
         return true;
     int px = 0;
     int py = 0;
@@ -147,16 +187,77 @@ bool Words_puzzle::handle_event(const SDL_Event& event)
     const float pointer_y = static_cast<float>(py);
     bool running = true;
     if (event.type == SDL_MOUSEBUTTONDOWN) {
-        held_buttons |= SDL_BUTTON(event.button.button);
+        held_buttons |= button_mask(event.button.button);
     } else if (event.type == SDL_MOUSEBUTTONUP) {
-        held_buttons &= ~SDL_BUTTON(event.button.button);
+        held_buttons &= ~button_mask(event.button.button);
         const auto direction =
             event.button.button == SDL_BUTTON_RIGHT ? Switch_direction::backward : Switch_direction::forward;
         running = handle_click("", pointer_x, pointer_y, direction);
+        if (last_click_changed)
+            changed_at = event.button.timestamp;
     }
-    if (point_at(pointer_x, pointer_y, held_buttons != 0))
+    if (point_at(pointer_x, pointer_y, held_buttons != 0)) {
+        // The pointer lit or left a widget: its look is the one frame on the screen now.
+        hide_keyboard_frames();
         request_frame();
+    }
     return running;
+}
+
+bool Words_puzzle::is_rest_of_double_click(const SDL_MouseButtonEvent& button) const
+{
+    // SDL counts a run of quick clicks from click to click; only the double click that began with
+    // the change is cut short, so a player clicking on and on still gets through.
+    return button.clicks >= 2 && last_click_changed && button.timestamp - changed_at < double_click_ms();
+}
+
+void Words_puzzle::hide_keyboard_frames()
+{
+    for (GE::UI* const each : std::initializer_list<GE::UI*>{main_menu.get(), settings_menu.get(),
+                                                             game_over_menu.get(), play_ui.get()})
+        each->focus.hide();
+    puzzle->hide_focus();
+    cells_by_keyboard = false;
+}
+
+GE::UI& Words_puzzle::input_screen() const
+{
+    switch (screen) {
+    case Screen::main_menu:
+        return *main_menu;
+    case Screen::settings:
+        return *settings_menu;
+    case Screen::play:
+        break;
+    }
+    if (state == Game_state::game_over)
+        return *game_over_menu;
+    return *play_ui;
+}
+
+void Words_puzzle::start_screen(bool by_key)
+{
+    for (GE::UI* const each : std::initializer_list<GE::UI*>{main_menu.get(), settings_menu.get(),
+                                                             game_over_menu.get(), play_ui.get()}) {
+        each->focus.clear();
+        GE::point_buttons(*each, -1.0f, -1.0f, false);
+    }
+    puzzle->clear_highlights();
+    puzzle->hide_focus();
+    if (by_key) {
+        input_screen().focus.start_on_first();
+        if (screen == Screen::play && state == Game_state::playing) {
+            puzzle->show_focus();
+            cells_by_keyboard = true;
+        }
+        return;
+    }
+    // Only a pointer inside the window is over anything.
+    int px = -1;
+    int py = -1;
+    if (SDL_GetMouseFocus() == window.handle)
+        SDL_GetMouseState(&px, &py);
+    point_at(static_cast<float>(px), static_cast<float>(py), false);
 }
 
 bool Words_puzzle::point_at(float px, float py, bool held)
@@ -176,32 +277,57 @@ bool Words_puzzle::handle_click(const std::string& name, float px, float py, Swi
     // Read again: the click that has just switched to the play screen takes part too.
     if (screen == Screen::play)
         overlay_step(name, px, py);
-    return settle_input(before);
+    return settle_input(before, false);
 }
 
-bool Words_puzzle::settle_input(const Moment& before)
+bool Words_puzzle::settle_input(const Moment& before, bool by_key)
 {
     if (state == Game_state::new_game)
         start_new_game();
-    last_click_changed = moment() != before;
+    const Moment now = moment();
+    last_click_changed = now != before;
     update_save_notice();
     compose();
+    if (now.input != before.input)
+        start_screen(by_key);
     return state != Game_state::quit;
 }
 
-Words_puzzle::Moment Words_puzzle::moment() const { return Moment{screen, state, window.width, window.height}; }
+Words_puzzle::Moment Words_puzzle::moment() const
+{
+    return Moment{screen, state, window.width, window.height, &input_screen()};
+}
 
 void Words_puzzle::update_save_notice()
 {
     // A notice belongs to the screen it was raised on.
-    if (last_click_changed)
+    if (last_click_changed) {
         save_notice.reset();
+        save_notice_kept.reset();
+    }
     const GE::Save_problem problem = GE::take_save_problem();
-    if (problem.empty())
+    if (problem.empty() && window.mode_problem.empty())
         return;
     const auto font = GE::resource_cache().get_font(
         notice_font_file, static_cast<int>(GE::scaled(static_cast<float>(notice_font_size), window.scale())));
-    save_notice = std::make_shared<GE::Label>(renderer, "save_notice", font, notice_color, problem.line());
+    Save_notice_text text;
+    if (!problem.empty()) {
+        const auto width_of = [&](const std::string& line) {
+            int w = 0;
+            return TTF_SizeText(font->get(), line.c_str(), &w, nullptr) == 0 ? static_cast<float>(w) : 0.0f;
+        };
+        const float room = static_cast<float>(window.width) - 2.0f * GE::scaled(notice_margin, window.scale());
+        text = save_notice_text(problem, width_of, room);
+    } else {
+        // A refused full screen is told the same way.
+        text.problem = std::exchange(window.mode_problem, std::string());
+    }
+    if (text.problem.empty())
+        return;
+    save_notice = std::make_shared<GE::Label>(renderer, "save_notice", font, notice_color, text.problem);
+    save_notice_kept = text.kept.empty() ? nullptr
+                                         : std::make_shared<GE::Label>(renderer, "save_notice_kept", font,
+                                                                       notice_color, text.kept);
 }
 
 void Words_puzzle::screen_step(const std::string& name, float px, float py, Switch_direction direction)
@@ -283,13 +409,13 @@ void Words_puzzle::check_word()
 
 void Words_puzzle::next_word()
 {
-    puzzle = make_puzzle_word(renderer, window, word, words_for_level(), word_style, *word_font, level);
+    deal_puzzle();
     // Who played with the keys finds the next word focused.
     if (cells_by_keyboard)
         puzzle->move_focus(1);
     state = Game_state::playing;
     play_ui->clear_announcements();
-    attempts = attempts_for(*puzzle);
+    attempts = start_attempts = attempts_for(*puzzle);
     show_attempts(attempts);
 }
 
@@ -299,6 +425,7 @@ void Words_puzzle::refresh_screens()
     play_ui->refresh();
     main_menu->refresh();
     game_over_menu->refresh();
+    link_leave_button();
 }
 
 void Words_puzzle::rescale_words()

@@ -14,6 +14,7 @@
 
 namespace GE {
 class Label;
+class UI;
 }  // namespace GE
 
 namespace Game {
@@ -75,6 +76,8 @@ public:
     Screen screen = Screen::main_menu;
     Game_state state = Game_state::not_started;
     int attempts = 0;
+    // The attempts the current word started with.
+    int start_attempts = 0;
     int score = 0;
     int level = 1;
     std::int32_t best_score = 0;
@@ -86,8 +89,10 @@ public:
     const std::shared_ptr<Game_over_menu>& get_game_over_menu() const { return game_over_menu; }
     const std::shared_ptr<Settings_menu>& get_settings_menu() const { return settings_menu; }
     const std::shared_ptr<Play_UI>& get_play_ui() const { return play_ui; }
-    // The line that tells the player a save failed; null while there is nothing to tell.
+    // The line that tells the player a save (or a full-screen switch) failed; null while there is
+    // nothing to tell. A failed save has a second line saying what is kept.
     const std::shared_ptr<GE::Label>& get_save_notice() const { return save_notice; }
+    const std::shared_ptr<GE::Label>& get_save_notice_kept() const { return save_notice_kept; }
 
 private:
     // What a click may change that makes the rest of a double click go astray.
@@ -96,12 +101,29 @@ private:
         Game_state state;
         int width;
         int height;
+        // The screen that takes the input: a new one starts with fresh looks.
+        const GE::UI* input;
         bool operator==(const Moment&) const = default;
     };
     Moment moment() const;
     // After a click or a key: a requested new game starts, the save notice follows, the children
-    // are composed for the new screen; false once quit.
-    bool settle_input(const Moment& before);
+    // are composed for the new screen, and a new input screen starts; false once quit.
+    bool settle_input(const Moment& before, bool by_key);
+    // The menu shown over a lost word, else the screen shown: the one the keys act on.
+    GE::UI& input_screen() const;
+    // A new input screen: no looks left from the one before, no frame but the hover's under the
+    // pointer; after a key, the frame on its first button (or letter cell) instead.
+    void start_screen(bool by_key);
+    // The pointer leads: the keyboard focus frames hide, the focus stays for the next key.
+    void hide_keyboard_frames();
+    // The rest of a double click whose first click changed the screen or the game lands on what
+    // the player never aimed at; a click after the double-click time counts again.
+    bool is_rest_of_double_click(const SDL_MouseButtonEvent& button) const;
+    // Deals a puzzle for the current level whose starting letters spell no listed word.
+    void deal_puzzle();
+    bool starts_solved() const;
+    // The overlay's "menu" button joins the game-over menu's keys; again after either is rebuilt.
+    void link_leave_button();
     void update_save_notice();
     void screen_step(const std::string& name, float px, float py, Switch_direction direction);
     void overlay_step(const std::string& name, float px, float py);
@@ -129,14 +151,17 @@ private:
     Glyph_style word_style;
     std::shared_ptr<GE::Font> answer_font;
     Glyph_style answer_style;
-    // Whether the player has moved over the letter cells with the keys.
+    // Whether the keys lead on the letter cells: the next word starts focused then.
     bool cells_by_keyboard = false;
     // The windowed size in settings.data, so a size the player gave the window is kept at exit.
     std::string saved_resolution;
     std::shared_ptr<Word> puzzle;
     std::shared_ptr<Word> answer;
     std::shared_ptr<GE::Label> save_notice;
+    std::shared_ptr<GE::Label> save_notice_kept;
     bool last_click_changed = false;
+    // When the last click that changed the screen or the game was released, in SDL ticks.
+    Uint32 changed_at = 0;
     // The mouse buttons held now, as SDL's button mask.
     Uint32 held_buttons = 0;
 };

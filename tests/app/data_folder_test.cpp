@@ -51,6 +51,9 @@ TEST_F(Data_folder, the_executables_folder_then_the_installed_ones_then_the_curr
 {
     EXPECT_EQ(GE::data_folder_candidates(program, "/opt/tu/games"),
               (Paths{"/opt/tu/games", "/opt/tu/share/games/tarnavel-umbrane", "/usr/share/games/tarnavel-umbrane", "."}));
+    // Installed in /usr/games, the relative place is the installed one: listed once.
+    EXPECT_EQ(GE::data_folder_candidates(program, "/usr/games"),
+              (Paths{"/usr/games", "/usr/share/games/tarnavel-umbrane", "."}));
     // When the system cannot name the executable's folder, only the absolute places are left.
     EXPECT_EQ(GE::data_folder_candidates(program, ""), (Paths{"/usr/share/games/tarnavel-umbrane", "."}));
 }

@@ -12,6 +12,11 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -29,7 +34,7 @@ void without_display()
     test::unset_env("WAYLAND_DISPLAY");
 }
 
-std::unique_ptr<GE::App> failing_factory() { throw GE::GE_runtime_error("Can not load a file with UI"); }
+std::unique_ptr<GE::App> failing_factory() { throw GE::GE_runtime_error("Cannot load a file with UI"); }
 
 std::unique_ptr<GE::App> quitting_factory()
 {
@@ -47,8 +52,99 @@ TEST(Entry, an_error_is_reported_the_libraries_close_and_the_status_is_one)
     const int status = GE::run_application("Tarnavel Umbrane", failing_factory);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, 1);
-    EXPECT_NE(said.find("Tarnavel Umbrane: Can not load a file with UI\n"), std::string::npos) << said;
+    EXPECT_NE(said.find("Tarnavel Umbrane: Cannot load a file with UI\n"), std::string::npos) << said;
     EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "the shutdown sequence ran";
+}
+
+std::vector<std::pair<std::string, std::string>>& dialogs()
+{
+    static std::vector<std::pair<std::string, std::string>> shown;
+    return shown;
+}
+
+void record_dialog(const char* title, const std::string& message) { dialogs().emplace_back(title, message); }
+
+// Every refused start shows the player a dialog, the one before the media start-up too.
+TEST(Entry, a_start_without_the_game_s_files_shows_a_dialog_naming_the_file_and_the_folders)
+{
+    without_display();
+    test::unset_env("TARNAVEL_UMBRANE_DATA");
+    dialogs().clear();
+    GE::set_dialog(record_dialog);
+    GE::Program program;
+    program.command = "tarnavel-umbrane";
+    program.title = "Tarnavel Umbrane";
+    program.data_marker = "no_such_layout.xml";
+    program.data_variable = "TARNAVEL_UMBRANE_DATA";
+    program.installed_data_folders = {"/nowhere/share/games/tarnavel-umbrane"};
+    const char* const argv[] = {"tarnavel-umbrane"};
+    testing::internal::CaptureStderr();
+    const int status = GE::run_program(program, 1, argv, failing_factory);
+    const std::string said = testing::internal::GetCapturedStderr();
+    GE::set_dialog(nullptr);
+    EXPECT_EQ(status, 1);
+    ASSERT_EQ(dialogs().size(), 1u);
+    EXPECT_EQ(dialogs()[0].first, "Tarnavel Umbrane");
+    const std::string& message = dialogs()[0].second;
+    EXPECT_EQ(message.rfind("The game's file no_such_layout.xml is missing from every folder it looks in. "
+                            "Reinstalling the game restores it, or set TARNAVEL_UMBRANE_DATA to the folder that "
+                            "holds the game's files.\n\nLooked in:\n  ",
+                            0),
+              0u)
+        << message;
+    EXPECT_NE(message.find("\n  /nowhere/share/games/tarnavel-umbrane"), std::string::npos) << message;
+    EXPECT_NE(message.find("the current folder (" + std::filesystem::current_path().string() + ")"),
+              std::string::npos)
+        << message;
+    EXPECT_EQ(said, "Tarnavel Umbrane: " + message + "\n") << "stderr says the same";
+}
+
+TEST(Entry, an_error_about_a_data_file_leads_with_what_the_player_can_do)
+{
+    const std::string folder = std::filesystem::current_path().string();
+    const struct {
+        const char* name;
+        std::function<void()> fail;
+        std::string shown;
+    } cases[] = {
+        {"a file of the data folder", [] { throw GE::SDL_runtime_error("Cannot load the image \"triangle.png\": gone", "triangle.png"); },
+         "The game's file triangle.png is missing or damaged in " + folder +
+             ". Reinstalling the game restores it.\n\nCannot load the image \"triangle.png\": gone"},
+        {"a file elsewhere", [] { throw GE::GE_runtime_error("broken", "/opt/game/data/main_menu.xml"); },
+         "The game's file main_menu.xml is missing or damaged in /opt/game/data. Reinstalling the game restores "
+         "it.\n\nbroken"},
+        {"no file", [] { throw GE::GE_runtime_error("no display found"); }, "no display found"},
+        {"another error", [] { throw std::runtime_error("out of memory"); }, "out of memory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.fail();
+        } catch (const std::exception& error) {
+            EXPECT_EQ(GE::player_message(error), c.shown);
+        }
+    }
+}
+
+TEST(Entry, a_dialog_s_message_is_wrapped_at_spaces)
+{
+    const struct {
+        const char* message;
+        std::size_t width;
+        const char* shown;
+    } cases[] = {
+        {"short enough", 20, "short enough"},
+        {"The game's file triangle.png is missing or damaged", 20, "The game's file\ntriangle.png is\nmissing or damaged"},
+        {"two\nlines stay", 20, "two\nlines stay"},
+        {"Looked in:\n  /usr/share/games/tarnavel-umbrane\n  /opt", 20,
+         "Looked in:\n  /usr/share/games/tarnavel-umbrane\n  /opt"},
+        {"a /very/long/path/that/cannot/break here", 10, "a\n/very/long/path/that/cannot/break\nhere"},
+        {"", 10, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(GE::wrapped(c.message, c.width), c.shown);
+    }
 }
 
 // A closed terminal killed the game before it could save; now it quits as SIGINT and SIGTERM do.

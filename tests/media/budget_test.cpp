@@ -86,7 +86,7 @@ TEST_F(Budgets, the_image_that_would_take_the_pictures_past_their_budget_is_refu
     first.emplace(a, budget);
     const GE::Image_surface second(b, budget);
     EXPECT_EQ(budget.used(), 1536u * 1024);
-    const std::string refused = "Can not load the image \"" + c +
+    const std::string refused = "Cannot load the image \"" + c +
                                 "\": 512 x 512 pixels would take the game's pictures past the 2 MB they may hold "
                                 "together (2 MB in use, the most by \"" + a + "\")";
     EXPECT_EQ(error_of([&] { GE::Image_surface third(c, budget); }), refused);
@@ -106,7 +106,7 @@ TEST_F(Budgets, the_texture_cache_counts_every_image_against_one_budget)
     const std::string tiny = png("tiny.png", 1, 1);
     ASSERT_NE(cache.get_texture(app->renderer, largest), nullptr);
     EXPECT_EQ(error_of([&] { cache.get_texture(app->renderer, tiny); }),
-              "Can not load the image \"" + tiny +
+              "Cannot load the image \"" + tiny +
                   "\": 1 x 1 pixels would take the game's pictures past the 64 MB they may hold together (64 MB in "
                   "use, the most by \"" + largest + "\")");
     cache.clear_textures();
@@ -121,7 +121,7 @@ TEST_F(Budgets, a_text_beyond_8192_pixels_a_side_or_past_the_text_budget_is_refu
 {
     const auto font = GE::resource_cache().get_font("RobotoMono-Medium.ttf", 400);
     const SDL_Color white{255, 255, 255, 255};
-    const std::string wide = "Can not render the text \"WWWWWWWWWWWWWWWWWWWWWWWW...\" in the font \"RobotoMono-Medium.ttf\" at "
+    const std::string wide = "Cannot render the text \"WWWWWWWWWWWWWWWWWWWWWWWW...\" in the font \"RobotoMono-Medium.ttf\" at "
                              "size 400: ";
     const std::string error = error_of([&] { GE::Text_surface text(*font, std::string(200, 'W'), white); });
     EXPECT_EQ(error.rfind(wide, 0), 0u) << error;
@@ -135,7 +135,7 @@ TEST_F(Budgets, a_text_beyond_8192_pixels_a_side_or_past_the_text_budget_is_refu
     std::vector<std::shared_ptr<GE::Texture>> shown;
     for (int i = 0; i < 3; ++i)
         shown.push_back(std::make_shared<GE::Texture>(app->renderer, GE::Text_surface(*font, "Hello", white, budget)));
-    const std::string past = "Can not render the text \"Hello\" in the font \"RobotoMono-Medium.ttf\" at size 400: it "
+    const std::string past = "Cannot render the text \"Hello\" in the font \"RobotoMono-Medium.ttf\" at size 400: it "
                              "would take the rendered texts past the " +
                              GE::megabytes(3 * one) + " they may hold together";
     EXPECT_EQ(error_of([&] { GE::Text_surface text(*font, "Hello", white, budget); }), past);
@@ -160,7 +160,7 @@ TEST_F(Budgets, at_most_32_fonts_are_open_and_unused_ones_make_room)
     for (int size = 10; size < 42; ++size)
         held.push_back(cache.get_font("RobotoMono-Medium.ttf", size));
     EXPECT_EQ(error_of([&] { cache.get_font("RobotoMono-Medium.ttf", 42); }),
-              "Can not load the font \"RobotoMono-Medium.ttf\" at size 42: more than 32 fonts and sizes would be "
+              "Cannot load the font \"RobotoMono-Medium.ttf\" at size 42: more than 32 fonts and sizes would be "
               "open at once");
     EXPECT_EQ(cache.get_font("RobotoMono-Medium.ttf", 10), held.front()) << "an open font is still found";
     const std::weak_ptr<GE::Font> released = held.back();

@@ -63,7 +63,7 @@ TEST(Font, a_font_that_cannot_be_opened_names_the_file)
         SCOPED_TRACE(file);
         std::string error;
         ASSERT_TRUE(test::finishes_within(3.0, [&error, file] { error = error_of(file, "A"); }, {fifo}));
-        EXPECT_EQ(error.rfind("Can not load the font \"" + file + "\": ", 0), 0u) << error;
+        EXPECT_EQ(error.rfind("Cannot load the font \"" + file + "\": ", 0), 0u) << error;
     }
 }
 

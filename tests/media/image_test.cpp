@@ -143,7 +143,7 @@ struct Image_loading : ::testing::Test {
     }
     std::string prefix(const std::string& name) const
     {
-        return "Can not load the image \"" + (scratch / name).string() + "\": ";
+        return "Cannot load the image \"" + (scratch / name).string() + "\": ";
     }
 };
 

@@ -71,7 +71,7 @@ TEST_F(Texture_cache_test, a_missing_file_raises_caches_nothing_and_loads_once_i
 {
     const std::string late = (scratch / "late_arrow.png").string();
     const std::string message = error_of([&] { cache.get_texture(app->renderer, late); });
-    EXPECT_EQ(message, "Can not load the image \"" + late +
+    EXPECT_EQ(message, "Cannot load the image \"" + late +
                            "\": the file is missing, unreadable or not a regular file");
     EXPECT_FALSE(error_of([&] { cache.get_texture(app->renderer, late); }).empty()) << "still missing";
 
@@ -112,7 +112,7 @@ TEST(Font_cache, one_font_per_file_and_size)
 TEST(Font_cache, an_empty_name_raises_every_time)
 {
     GE::Resource_cache& cache = GE::resource_cache();
-    EXPECT_EQ(error_of([&] { cache.get_font("", 22); }).rfind("Can not load the font \"\": ", 0), 0u);
+    EXPECT_EQ(error_of([&] { cache.get_font("", 22); }).rfind("Cannot load the font \"\": ", 0), 0u);
     // Nothing was cached: the second request tries again and fails again.
     EXPECT_FALSE(error_of([&] { cache.get_font("", 22); }).empty());
 }

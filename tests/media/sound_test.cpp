@@ -73,7 +73,7 @@ TEST_F(Sound_test, a_sound_that_cannot_be_loaded_is_skipped_with_one_warning_and
                    {"", "the file is missing"}};
     for (const auto& [file, why] : refused) {
         SCOPED_TRACE(file);
-        const std::string named = "warning: Can not load the sound \"" + file + "\": " + why;
+        const std::string named = "warning: Cannot load the sound \"" + file + "\": " + why;
         const auto first = warnings.find(named);
         EXPECT_NE(first, std::string::npos) << warnings;
         EXPECT_EQ(warnings.find(named, first + 1), std::string::npos) << "one warning only: " << warnings;

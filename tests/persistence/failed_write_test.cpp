@@ -165,10 +165,10 @@ TEST_F(Failed_write, a_folder_that_cannot_be_made_is_reported_naming_the_file_an
         const std::string warning = testing::internal::GetCapturedStderr();
 
         EXPECT_FALSE(written);
-        EXPECT_EQ(warning, "warning: could not save " + target.string() + ": Can not make a directory\n");
+        EXPECT_EQ(warning, "warning: could not save " + target.string() + ": Cannot make a directory\n");
         const GE::Save_problem problem = GE::take_save_problem();
         EXPECT_EQ(problem.line(), "Could not save " + target.string());
-        EXPECT_EQ(problem.reason, "Can not make a directory");
+        EXPECT_EQ(problem.reason, "Cannot make a directory");
         EXPECT_TRUE(GE::take_save_problem().empty()) << "told once";
         EXPECT_EQ(read_file(blocker), "a file, not a folder");
     }

@@ -133,7 +133,7 @@ TEST_F(Injected_faults, a_folder_another_copy_made_meanwhile_is_no_failure)
             EXPECT_TRUE(GE::take_save_problem().empty());
             EXPECT_EQ(read_file(folder() / "save.data"), "7");
         } else {
-            EXPECT_EQ(GE::take_save_problem().reason, "Can not make a directory");
+            EXPECT_EQ(GE::take_save_problem().reason, "Cannot make a directory");
         }
     }
 }

@@ -110,7 +110,7 @@ TEST_F(Save_folder, a_file_in_the_way_fails_the_writing_path_but_not_the_reading
         const fs::path home = new_profile("case" + std::to_string(blocked));
         write_file(home / whole_way[blocked], "not a folder");
 
-        EXPECT_EQ(write_error(), "Can not make a directory");
+        EXPECT_EQ(write_error(), "Cannot make a directory");
 
         EXPECT_TRUE(fs::is_regular_file(home / whole_way[blocked]));
         // Folders made on the way before the failure stay.
@@ -124,7 +124,7 @@ TEST_F(Save_folder, a_missing_home_folder_is_not_made)
 {
     setenv("HOME", (profile / "gone").c_str(), 1);
 
-    EXPECT_EQ(write_error(), "Can not make a directory");
+    EXPECT_EQ(write_error(), "Cannot make a directory");
     EXPECT_FALSE(fs::exists(profile / "gone"));
 }
 

@@ -4,12 +4,14 @@
 #include "engine/widgets/button.hpp"
 #include "engine/widgets/checkbox.hpp"
 #include "engine/widgets/drop_down_list.hpp"
+#include "engine/widgets/highlight.hpp"
 #include "game/screens/make_game.hpp"
 #include "tests/screens/screens_support.hpp"
 #include "tests/support/portable.hpp"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -88,7 +90,8 @@ TEST_F(Keyboard_test, each_binding_does_what_its_mouse_counterpart_does)
         int attempts_spent;
     };
     const Case cases[] = {
-        {"Enter before any focus does nothing", {}, {enter}, Screen::main_menu, Game_state::not_started, 0},
+        {"Enter before any focus presses the first button", {}, {enter}, Screen::play, Game_state::playing, 0},
+        {"Space too", {}, {space}, Screen::play, Game_state::playing, 0},
         {"Tab focuses Play, Enter plays", {}, {tab, enter}, Screen::play, Game_state::playing, 0},
         {"Space activates too", {}, {tab, space}, Screen::play, Game_state::playing, 0},
         {"Down twice reaches Settings", {}, {tab, down, enter}, Screen::settings, Game_state::not_started, 0},
@@ -140,7 +143,8 @@ TEST_F(Keyboard_test, the_keys_solve_a_word_and_escape_leaves_a_lost_one)
     ASSERT_EQ(game->state, Game_state::game_over);
     press(escape);
     EXPECT_EQ(game->screen, Screen::main_menu);
-    press({tab, enter});
+    // A screen reached with a key starts with its first button focused.
+    press(enter);
     EXPECT_EQ(game->screen, Screen::play);
     EXPECT_EQ(game->state, Game_state::playing);
     EXPECT_EQ(game->score, 0) << "Play after a lost game starts a new one";
@@ -182,6 +186,80 @@ TEST_F(Keyboard_test, f11_and_alt_enter_toggle_full_screen_at_once_and_save_it)
     EXPECT_FALSE(GE::settings.fullscreen);
     EXPECT_EQ(SDL_GetWindowFlags(game->window.handle) & SDL_WINDOW_FULLSCREEN, 0u);
     EXPECT_EQ(screens_test::read_save_file("settings.data"), test::with_native_newlines("800x600\n0"));
+}
+
+int refuse_full_screen(SDL_Window*, Uint32) { return SDL_SetError("the display refuses the mode"); }
+
+// One policy for every mode change the system refuses: a warning, the mode that works kept (in
+// the settings too), a line for the player; the game goes on.
+TEST_F(Keyboard_test, a_refused_full_screen_keeps_the_window_and_tells_the_player)
+{
+    struct Way {
+        const char* name;
+        std::function<void(Keyboard_test&)> ask;
+    };
+    const Way ways[] = {
+        {"F11", [](Keyboard_test& t) { t.press(Key{SDLK_F11}); }},
+        {"Apply with full screen ticked",
+         [](Keyboard_test& t) {
+             t.click_on("settings");
+             t.game->get_settings_menu()->get_fullscreen_checkbox()->set_checked(true);
+             t.click_on("apply");
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        start_game();
+        game->window.switch_fullscreen = refuse_full_screen;
+        ::testing::internal::CaptureStderr();
+        ASSERT_NO_THROW(way.ask(*this));
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said, "warning: could not switch to full screen (the display refuses the mode); staying in a window\n");
+        EXPECT_FALSE(GE::settings.fullscreen);
+        EXPECT_EQ(SDL_GetWindowFlags(game->window.handle) & SDL_WINDOW_FULLSCREEN, 0u);
+        EXPECT_FALSE(game->get_settings_menu()->get_fullscreen_checkbox()->checked()) << "the settings show what works";
+        const auto notice = game->get_save_notice();
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(notice->get_text(),
+                  "Full screen is not available (the display refuses the mode); the game stays in a window");
+        EXPECT_TRUE(find_shown("save_notice")) << "the line is on the screen";
+        // F11 saves nothing it could not do; Apply saves what works.
+        EXPECT_EQ(screens_test::read_save_file("settings.data"),
+                  std::string(way.name) == "F11" ? std::nullopt
+                                                 : std::optional<std::string>(test::with_native_newlines("800x600\n0")));
+        EXPECT_TRUE(click_on(game->screen == Screen::settings ? "back" : "settings")) << "the game goes on";
+        end_game();
+        screens_test::forget_saves();
+    }
+}
+
+// Full screen may give the window another size than the windowed one the settings keep: the
+// settings screen shows the size in force.
+TEST_F(Keyboard_test, after_f11_the_settings_show_the_size_in_force)
+{
+    start_game();
+    press(Key{SDLK_F11});
+    ASSERT_TRUE(GE::settings.fullscreen);
+    // Linux's dummy display has one mode, 1024 x 768, so full screen is that size there; the
+    // size in force is what SDL gave the window.
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(game->window.handle, &w, &h);
+    EXPECT_EQ(game->window.width, w);
+    EXPECT_EQ(game->window.height, h);
+    EXPECT_EQ(GE::settings.resolution->text, "800x600") << "the windowed size is kept for later";
+    click_on("settings");
+    const auto menu = game->get_settings_menu();
+    const auto& entries = menu->get_entries();
+    const int selected = menu->get_resolution_list()->selected;
+    ASSERT_GE(selected, 0);
+    EXPECT_EQ(entries[static_cast<std::size_t>(selected)]->get_text(), Game::size_entry(w, h));
+    EXPECT_TRUE(menu->get_fullscreen_checkbox()->checked());
+    press(Key{SDLK_F11});
+    EXPECT_EQ(entries.size(), menu->get_entries().size());
+    EXPECT_EQ(menu->get_entries()[static_cast<std::size_t>(menu->get_resolution_list()->selected)]->get_text(),
+              "800 x 600")
+        << "windowed again, the windowed size";
 }
 
 TEST_F(Keyboard_test, the_focus_frame_shows_only_after_a_key)
@@ -253,14 +331,133 @@ TEST_F(Keyboard_test, a_switched_letter_keeps_its_place_through_a_new_scale)
     start_game();
     click_on("play");
     click_switcher(0);
+    // The click focused the first cell; the keys go on from there.
     press(right);
     const std::string before = game->get_puzzle()->text();
     resize(1280, 720);
     EXPECT_EQ(game->get_puzzle()->text(), before);
-    EXPECT_EQ(game->get_puzzle()->focused_switcher(), 0);
+    EXPECT_EQ(game->get_puzzle()->focused_switcher(), 1);
     EXPECT_EQ(attempts_spent(), 1);
     press(up);
     EXPECT_EQ(attempts_spent(), 2) << "the restyled word still plays";
+}
+
+using screens_test::lit_buttons;
+using screens_test::send;
+
+// A click as the pointer makes it: a press and a release at the point.
+void click_with_pointer(Game::Words_puzzle& game, SDL_FPoint at)
+{
+    send(game, SDL_MOUSEBUTTONDOWN, at);
+    send(game, SDL_MOUSEBUTTONUP, at);
+}
+
+SDL_FPoint centre_of_shown(const Game_test& t, const char* id)
+{
+    const auto widget = t.find_shown(id);
+    if (!widget) {
+        ADD_FAILURE() << id << " is not shown";
+        return SDL_FPoint{0.0f, 0.0f};
+    }
+    return screens_test::centre_of(*widget);
+}
+
+TEST_F(Keyboard_test, a_new_screen_keeps_no_look_from_the_last_one)
+{
+    const SDL_FPoint nowhere{10.0f, 300.0f};
+    start_game();
+    // Play is pressed, the pointer moves away on the play screen, Escape goes back.
+    click_with_pointer(*game, centre_of_shown(*this, "play"));
+    ASSERT_EQ(game->screen, Screen::play);
+    send(*game, SDL_MOUSEMOTION, nowhere);
+    press(escape);
+    ASSERT_EQ(game->screen, Screen::main_menu);
+    EXPECT_EQ(lit_buttons(*game->get_main_menu()), std::vector<std::string>{}) << "Continue is not drawn pressed";
+
+    // Back from the settings: only the button under the pointer now is lit, and only hovered.
+    click_with_pointer(*game, centre_of_shown(*this, "settings"));
+    ASSERT_EQ(game->screen, Screen::settings);
+    const SDL_FPoint back = centre_of_shown(*this, "back");
+    send(*game, SDL_MOUSEMOTION, back);
+    click_with_pointer(*game, back);
+    ASSERT_EQ(game->screen, Screen::main_menu);
+    std::vector<std::string> under_pointer;
+    for (const auto& child :
+         std::dynamic_pointer_cast<GE::Display_object_container>(game->get_main_menu()->get_child("buttons_panel"))
+             ->get_children())
+        if (child->hit_test(back.x, back.y))
+            under_pointer.push_back(child->id);
+    EXPECT_EQ(lit_buttons(*game->get_main_menu()), under_pointer);
+    for (const std::string& id : under_pointer)
+        EXPECT_EQ(std::dynamic_pointer_cast<GE::Button>(find_shown(id))->highlight, GE::Highlight::hover) << id;
+    EXPECT_EQ(lit_buttons(*game->get_settings_menu()), std::vector<std::string>{}) << "nothing left lit behind";
+}
+
+TEST_F(Keyboard_test, one_focus_frame_at_a_time)
+{
+    start_game();
+    click_with_pointer(*game, centre_of_shown(*this, "play"));
+    EXPECT_FALSE(game->get_puzzle()->focus_frame_shown()) << "a screen reached by a click starts without a frame";
+    press(right);
+    EXPECT_TRUE(game->get_puzzle()->focus_frame_shown());
+    // The pointer lights Menu: its look is now the one frame.
+    send(*game, SDL_MOUSEMOTION, centre_of_shown(*this, "menu"));
+    EXPECT_EQ(lit_buttons(*game->get_play_ui()), std::vector<std::string>{"menu"});
+    EXPECT_FALSE(game->get_puzzle()->focus_frame_shown());
+    // A key takes the frame back to the keyboard focus, and acts there.
+    press(space);
+    EXPECT_EQ(lit_buttons(*game->get_play_ui()), std::vector<std::string>{});
+    EXPECT_TRUE(game->get_puzzle()->focus_frame_shown());
+    EXPECT_EQ(game->screen, Screen::play);
+    EXPECT_EQ(attempts_spent(), 1);
+
+    // In the settings a click moves the keyboard focus to what it pressed.
+    press(escape);
+    EXPECT_TRUE(game->get_main_menu()->focus.frame_shown()) << "a screen reached by a key starts framed";
+    EXPECT_EQ(game->get_main_menu()->focus.focused()->id, "play");
+    click_on("settings");
+    const auto& focus = game->get_settings_menu()->focus;
+    EXPECT_EQ(focus.focused(), nullptr);
+    // Ticked and unticked again, so that Apply keeps the window as it is.
+    for (int i = 0; i < 2; ++i)
+        click_with_pointer(*game, screens_test::centre_of(*game->get_settings_menu()->get_fullscreen_checkbox()));
+    ASSERT_TRUE(focus.focused());
+    EXPECT_EQ(focus.focused()->id, "fullscreen_checkbox");
+    EXPECT_FALSE(focus.frame_shown());
+    press(tab);
+    EXPECT_EQ(focus.focused()->id, "back");
+    EXPECT_TRUE(focus.frame_shown());
+    // Apply with the mouse: the frame does not stay on Back.
+    const SDL_FPoint apply = centre_of_shown(*this, "apply");
+    send(*game, SDL_MOUSEMOTION, apply);
+    EXPECT_FALSE(game->get_settings_menu()->focus.frame_shown());
+    click_with_pointer(*game, apply);
+    const auto& rebuilt = game->get_settings_menu()->focus;
+    ASSERT_TRUE(rebuilt.focused());
+    EXPECT_EQ(rebuilt.focused()->id, "apply");
+    EXPECT_FALSE(rebuilt.frame_shown());
+    EXPECT_EQ(lit_buttons(*game->get_settings_menu()), std::vector<std::string>{"apply"});
+}
+
+TEST_F(Keyboard_test, tab_on_the_game_over_menu_reaches_menu_too)
+{
+    use_word_list("screens/one_per_length.txt");
+    start_game();
+    click_on("play");
+    lose();
+    // The lost word was lost with a click: the menu starts without a frame.
+    EXPECT_FALSE(game->get_game_over_menu()->focus.frame_shown());
+    resize(1024, 768);  // the overlay is rebuilt: its new Menu button is the one reached
+    press({tab, tab, tab});
+    const auto focused = game->get_game_over_menu()->focus.focused();
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focused, find_shown("menu"));
+    press(enter);
+    EXPECT_EQ(game->screen, Screen::main_menu);
+    EXPECT_EQ(game->state, Game_state::game_over);
+    // Reached with a key, the main menu starts on its first button: one step back wraps to Exit.
+    press(shift_tab);
+    EXPECT_EQ(game->get_main_menu()->focus.focused()->id, "exit");
 }
 
 TEST(Interface_scale, follows_the_smaller_ratio_and_never_shrinks_the_design)

@@ -1,4 +1,5 @@
 #include "engine/app/command_line.hpp"
+#include "engine/app/entry.hpp"
 #include "engine/app/errors.hpp"
 #include "engine/app/settings.hpp"
 #include "engine/media/resource_cache.hpp"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -76,6 +78,14 @@ TEST_F(Startup_test, without_saved_settings_the_window_is_800_by_600_and_windowe
     EXPECT_EQ(GE::save_path_for_reading("settings.data"), screens_test::save_folder() / "settings.data");
 }
 
+// The game's four sounds and their files.
+const struct {
+    void (*play)();
+    const char* file;
+} game_sounds[] = {{Game::play_click, "impactBell_heavy_003.ogg"},
+                   {Game::play_switch, "metalClick.ogg"},
+                   {Game::play_completed, "impactBell_heavy_000.ogg"},
+                   {Game::play_game_over, "impactBell_heavy_001.ogg"}};
 // A save killed mid-way (a crash, kill -9) leaves its temporary file; the next start removes it.
 TEST_F(Startup_test, the_start_removes_what_killed_saves_left_behind)
 {
@@ -96,19 +106,70 @@ TEST_F(Startup_test, the_four_sounds_play_their_files)
 {
     start();
     const test::Paused_audio paused;
-    const struct {
-        void (*play)();
-        const char* file;
-    } cases[] = {{Game::play_click, "impactBell_heavy_003.ogg"},
-                 {Game::play_switch, "metalClick.ogg"},
-                 {Game::play_completed, "impactBell_heavy_000.ogg"},
-                 {Game::play_game_over, "impactBell_heavy_001.ogg"}};
-    for (const auto& c : cases) {
+    for (const auto& c : game_sounds) {
         Mix_HaltChannel(-1);
         ASSERT_NO_THROW(c.play()) << c.file;
         EXPECT_EQ(test::playing_chunks(), std::vector<Mix_Chunk*>{GE::resource_cache().get_chunk(c.file)->get()})
             << c.file;
     }
+}
+
+// A missing sound is no reason to stop, but the player hears nothing: each one says so, once.
+TEST_F(Startup_test, a_missing_sound_file_warns_once_naming_it)
+{
+    for (const auto& c : game_sounds) {
+        SCOPED_TRACE(c.file);
+        const screens_test::Run_folder folder("screens/one_per_length.txt");
+        std::filesystem::remove(c.file);
+        GE::resource_cache().clear_chunks();
+        ::testing::internal::CaptureStderr();
+        start();
+        const std::string at_start = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(at_start.rfind("warning: Cannot load the sound \"" + std::string(c.file) + "\"", 0), 0u) << at_start;
+        EXPECT_EQ(std::count(at_start.begin(), at_start.end(), '\n'), 1) << at_start;
+        ::testing::internal::CaptureStderr();
+        c.play();
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "told once";
+        end_game();
+        GE::resource_cache().clear_chunks();
+    }
+}
+
+// The dialog of a refused start leads with what the player can do: which file, in which folder,
+// and that reinstalling restores it; the developer's detail follows.
+TEST_F(Startup_test, a_missing_data_file_is_told_as_what_the_player_can_do)
+{
+    const struct {
+        const char* removed;
+        const char* detail;  // the start of what follows the player's line
+    } cases[] = {{"triangle.png", "Layout \"settings_menu.xml\", line "},
+                 {"button.png", "Layout \"main_menu.xml\", line "},
+                 {"RobotoMono-Medium.ttf", "Cannot load the font \"RobotoMono-Medium.ttf\""},
+                 {"play_ui.xml", "Cannot load a file with UI \"play_ui.xml\""},
+                 {"dictionary.txt", "The word list \"dictionary.txt\" is missing"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.removed);
+        const screens_test::Run_folder folder("screens/one_per_length.txt");
+        std::filesystem::remove(c.removed);
+        GE::resource_cache().clear_textures();
+        GE::resource_cache().clear_fonts();
+        std::string message;
+        try {
+            start();
+            ADD_FAILURE() << "the game started without " << c.removed;
+        } catch (const std::exception& error) {
+            message = GE::player_message(error);
+        }
+        const std::string lead = "The game's file " + std::string(c.removed) + " is missing or damaged in " +
+                                 std::filesystem::current_path().string() +
+                                 ". Reinstalling the game restores it.\n\n";
+        EXPECT_EQ(message.substr(0, lead.size()), lead);
+        EXPECT_EQ(message.substr(lead.size(), std::string(c.detail).size()), c.detail) << message;
+        EXPECT_EQ(message.find("Can not"), std::string::npos) << message;
+        end_game();
+    }
+    GE::resource_cache().clear_textures();
+    GE::resource_cache().clear_fonts();
 }
 
 TEST_F(Startup_test, saved_settings_and_best_score_come_from_the_game_s_own_folder)
@@ -123,17 +184,29 @@ TEST_F(Startup_test, saved_settings_and_best_score_come_from_the_game_s_own_fold
     EXPECT_EQ(game->best_score, 12);
 }
 
-TEST_F(Startup_test, malformed_settings_give_the_defaults_and_a_warning)
+TEST_F(Startup_test, malformed_settings_give_the_defaults_and_a_warning_in_words)
 {
-    for (const char* resolution : {"800x", "abc", "0x0", "-5x600"}) {
-        SCOPED_TRACE(resolution);
+    // With full screen on, so the whole record must fall back, not only the size.
+    const struct {
+        const char* contents;
+        const char* said;
+    } cases[] = {{"800x\n1", "\"800x\" is not a window size such as 800x600"},
+                 {"abc\n1", "\"abc\" is not a window size such as 800x600"},
+                 {"", "there is no window size in it"},
+                 {"99999999999x600\n1", "the window size \"99999999999x600\" has a number too large"},
+                 {"0x0\n1", "the window size \"0x0\" is not a size in pixels"},
+                 {"-5x600\n1", "the window size \"-5x600\" is not a size in pixels"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.contents);
         GE::settings = GE::Settings{};
-        // With full screen on, so the whole record must fall back, not only the size.
-        screens_test::write_save_file("settings.data", std::string(resolution) + "\n1");
+        screens_test::write_save_file("settings.data", c.contents);
         ::testing::internal::CaptureStderr();
         start();
         const std::string warning = ::testing::internal::GetCapturedStderr();
-        EXPECT_NE(warning.find("warning"), std::string::npos) << warning;
+        EXPECT_EQ(warning, "warning: ignoring the saved display settings in " +
+                               (screens_test::save_folder() / "settings.data").string() + ": " + c.said +
+                               "; using 800x600 in a window\n");
+        EXPECT_EQ(warning.find("stoi"), std::string::npos);
         expect_window(800, 600, false);
         EXPECT_EQ(GE::settings.resolution->text, "800x600");
         EXPECT_FALSE(GE::settings.fullscreen);
@@ -158,13 +231,18 @@ TEST_F(Startup_test, a_saved_size_larger_than_the_display_is_fitted_and_laid_out
         expect_window(1024, 768, c.full_screen);
         EXPECT_FLOAT_EQ(game->get_play_ui()->get_child("completed_label")->get_y(), 768.0f / 4.0f);
         EXPECT_FLOAT_EQ(game->get_main_menu()->get_child("buttons_panel")->get_y(), 0.40f * 768.0f);
-        // The player's choice stays the setting, first in the list and preselected.
+        // The player's choice stays the setting. Windowed it is first in the list and preselected;
+        // in full screen the list shows the size in force, the display's mode.
         const std::string saved_size = std::string(c.saved).substr(0, std::string(c.saved).find('\n'));
         EXPECT_EQ(GE::settings.resolution->text, saved_size);
         const auto& menu = game->get_settings_menu();
         ASSERT_FALSE(menu->get_entries().empty());
-        EXPECT_EQ(Game::without_whitespace(menu->get_entries().front()->get_text()), saved_size);
-        EXPECT_EQ(menu->get_resolution_list()->selected, 0);
+        const auto& selected = menu->get_entries()[static_cast<std::size_t>(menu->get_resolution_list()->selected)];
+        EXPECT_EQ(Game::without_whitespace(selected->get_text()), c.full_screen ? "1024x768" : saved_size);
+        if (!c.full_screen) {
+            EXPECT_EQ(Game::without_whitespace(menu->get_entries().front()->get_text()), saved_size);
+            EXPECT_EQ(menu->get_resolution_list()->selected, 0);
+        }
         end_game();
     }
 }

@@ -18,6 +18,7 @@ using Game::Game_state;
 using Game::Screen;
 using screens_test::Game_test;
 using screens_test::Step;
+using screens_test::send;
 
 const char* const word_list = "screens/one_per_length.txt";
 
@@ -218,23 +219,6 @@ TEST_F(Game_test, letters_are_light_while_played_green_when_solved_and_the_answe
     }
 }
 
-// Moves the pointer as SDL would and hands the game one event of the type.
-void send(Game::Words_puzzle& game, Uint32 type, SDL_FPoint at, Uint8 button = SDL_BUTTON_LEFT)
-{
-    SDL_WarpMouseInWindow(game.window.handle, static_cast<int>(at.x), static_cast<int>(at.y));
-    SDL_Event event{};
-    event.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        event.motion.x = static_cast<Sint32>(at.x);
-        event.motion.y = static_cast<Sint32>(at.y);
-    } else {
-        event.button.button = button;
-        event.button.x = static_cast<Sint32>(at.x);
-        event.button.y = static_cast<Sint32>(at.y);
-    }
-    game.handle_event(event);
-}
-
 int differing_pixels(const std::vector<SDL_Color>& a, const std::vector<SDL_Color>& b)
 {
     int count = 0;
@@ -332,9 +316,6 @@ TEST_F(Game_test, only_a_change_of_look_asks_for_a_frame)
     }
     // Once the word is not being played its cells show no look.
     ASSERT_TRUE(game->point_at(on_cell.x, on_cell.y, false));
-    click_on("menu");
-    click_on("play");
-    EXPECT_EQ(game->state, Game_state::playing);
     game->state = Game_state::paused;  // as if the menu had been opened
     EXPECT_TRUE(game->point_at(on_cell.x, on_cell.y, false));
     EXPECT_EQ(switchers[0]->highlight, Highlight::none);
@@ -373,6 +354,106 @@ TEST_F(Game_test, a_right_click_steps_a_switcher_back_and_other_buttons_step_it_
     ASSERT_TRUE(menu);
     send(*game, SDL_MOUSEBUTTONUP, screens_test::centre_of(*menu), SDL_BUTTON_RIGHT);
     EXPECT_EQ(game->screen, Screen::main_menu);
+}
+
+TEST_F(Game_test, the_solved_message_tells_keyboard_players_too_and_fits_the_smallest_window)
+{
+    use_word_list(word_list);
+    start_game();
+    const auto message = std::dynamic_pointer_cast<GE::Label>(screens_test::find_descendant(*game->get_play_ui(), "completed_label"));
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->get_text(), "Solved! Click or press Enter for the next word");
+    SDL_SetWindowSize(game->window.handle, 640, 480);
+    game->on_window_resized(640, 480);
+    const auto at_640 = std::dynamic_pointer_cast<GE::Label>(screens_test::find_descendant(*game->get_play_ui(), "completed_label"));
+    ASSERT_TRUE(at_640);
+    EXPECT_LE(at_640->width, 640.0f - 2 * 16.0f) << "the line keeps a margin at 640 x 480";
+}
+
+TEST_F(Game_test, the_top_bar_spans_the_width_evenly)
+{
+    use_word_list(word_list);
+    for (const SDL_Point size : screens_test::looked_at_sizes) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        start_game_at(size);
+        click_on("play");
+        draw_without_present();
+        const SDL_Rect bar{0, 0, size.x, static_cast<int>(60.0f * game->window.scale())};
+        const auto pixels = screens_test::read_region(game->renderer.handle, bar);
+        int left = bar.w;
+        int right = -1;
+        bool fifth_lit[5] = {};
+        for (int x = 0; x < bar.w; ++x) {
+            bool lit = false;
+            for (int y = 0; y < bar.h && !lit; ++y) {
+                const SDL_Color c = pixels[static_cast<std::size_t>(y * bar.w + x)];
+                lit = c.r + c.g + c.b > 300;
+            }
+            if (!lit)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            fifth_lit[x * 5 / bar.w] = true;
+        }
+        ASSERT_GE(right, 0);
+        EXPECT_NEAR(left, bar.w - 1 - right, size.x * 0.02) << "the same margin on both sides";
+        for (int fifth = 0; fifth < 5; ++fifth)
+            EXPECT_TRUE(fifth_lit[fifth]) << "fifth " << fifth << " of the width is empty";
+        end_game();
+    }
+}
+
+TEST_F(Game_test, the_last_fifth_of_the_attempts_is_shown_in_the_warning_colour)
+{
+    use_word_list(word_list);
+    start_game();
+    click_on("play");
+    const auto attempts_colour = [&] {
+        draw_without_present();
+        const auto label = screens_test::find_descendant(*game->get_play_ui(), "attempts");
+        const SDL_FRect r = label->absolute_rect();
+        return screens_test::brightest_pixel(
+            game->renderer.handle, SDL_Rect{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
+                                            static_cast<int>(r.h)});
+    };
+    const auto is_warning = [](SDL_Color c) { return c.r > c.g + 80 && c.r > c.b + 80; };
+    EXPECT_FALSE(is_warning(attempts_colour())) << "20 of 20";
+    // Only the first switcher is clicked, so the word is never spelled.
+    for (int click = 0; click < 15; ++click)
+        click_switcher(0);
+    ASSERT_EQ(game->attempts, 5);
+    EXPECT_FALSE(is_warning(attempts_colour())) << "5 of 20";
+    click_switcher(0);
+    ASSERT_EQ(game->attempts, 4);
+    const SDL_Color low = attempts_colour();
+    EXPECT_TRUE(is_warning(low)) << "4 of 20: " << test::to_string(low);
+    // The layout is built again for a new size: the warning stays.
+    game->on_window_resized(1024, 768);
+    EXPECT_TRUE(is_warning(attempts_colour())) << "after a new layout";
+    lose();
+    click_on("play_again");
+    EXPECT_FALSE(is_warning(attempts_colour())) << "a new word starts in the layout's colour";
+}
+
+// Drivers report button numbers SDL's mask does not hold (0, or above 32): a release of any of
+// them is a click, and none leaves a button held.
+TEST_F(Game_test, any_button_number_is_a_click_and_none_stays_held)
+{
+    use_word_list(word_list);
+    start_game();
+    click_on("play");
+    draw_without_present();
+    const SDL_FRect cell = game->get_puzzle()->get_switchers()[0]->bounds();
+    const SDL_FPoint on_cell{cell.x + 17.5f, cell.y + 22.5f};
+    int attempts = game->attempts;
+    for (const Uint8 button : {Uint8{0}, Uint8{32}, Uint8{33}, Uint8{200}, Uint8{255}}) {
+        SCOPED_TRACE(static_cast<int>(button));
+        send(*game, SDL_MOUSEBUTTONDOWN, on_cell, button);
+        send(*game, SDL_MOUSEBUTTONUP, on_cell, button);
+        EXPECT_EQ(game->attempts, --attempts) << "the release is a click";
+        send(*game, SDL_MOUSEMOTION, on_cell);
+        EXPECT_EQ(game->get_puzzle()->get_switchers()[0]->highlight, Highlight::hover) << "no button stays held";
+    }
 }
 
 }  // namespace

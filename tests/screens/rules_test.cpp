@@ -1,5 +1,7 @@
 #include "tests/screens/screens_support.hpp"
 #include "tests/support/switcher_box.hpp"
+#include "game/words/dictionary.hpp"
+#include "game/words/random_source.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,13 @@ using screens_test::Game_test;
 using screens_test::Step;
 
 const char* const word_list = "screens/one_per_length.txt";
+
+Game::Dictionary load_words(const std::string& fixture)
+{
+    Game::Dictionary dictionary;
+    Game::load_dictionary(test::fixture(fixture), dictionary, 10);
+    return dictionary;
+}
 
 // What the game looked like just before the click of a transition.
 struct Before {
@@ -475,14 +484,16 @@ TEST_F(Game_test, a_release_of_any_mouse_button_is_a_click_where_the_pointer_is)
 
 namespace {
 
-// A button release as SDL reports it, `clicks` being its place in a run of quick clicks.
-bool release_at(Game_test& t, SDL_FPoint p, Uint8 clicks)
+// A button release as SDL reports it, `clicks` being its place in a run of quick clicks, at
+// `timestamp` SDL ticks.
+bool release_at(Game_test& t, SDL_FPoint p, Uint8 clicks, Uint32 timestamp = 0)
 {
     SDL_WarpMouseInWindow(t.game->window.handle, static_cast<int>(p.x), static_cast<int>(p.y));
     SDL_Event event{};
     event.type = SDL_MOUSEBUTTONUP;
     event.button.button = SDL_BUTTON_LEFT;
     event.button.clicks = clicks;
+    event.button.timestamp = timestamp;
     const bool running = t.game->handle_event(event);
     // Quick clicks still come a frame or more apart, and a frame lays the word's cells out.
     t.game->draw();
@@ -588,6 +599,95 @@ TEST_F(Game_test, after_an_ignored_double_click_the_next_single_click_counts)
 
     EXPECT_TRUE(release_at(*this, centre_of_shown(*this, "settings"), 1));
     EXPECT_EQ(game->screen, Screen::settings);
+}
+
+TEST_F(Game_test, quick_clicks_after_a_solve_lose_only_the_rest_of_the_double_click)
+{
+    // SDL counts quick clicks from click to click; the solving click begins the run at 1000 ms.
+    struct Run {
+        const char* name;
+        std::vector<Uint32> after_ms;  // the later clicks of the run, after the solving one
+        Game_state state;
+    };
+    const Run runs[] = {
+        {"the second click of the double click is dropped", {270}, Game_state::completed},
+        {"the third, past the double-click time, brings the next word", {270, 540}, Game_state::playing},
+        {"a slow second click counts", {600}, Game_state::playing},
+        {"nineteen clicks 0.27 s apart", {270, 540, 810, 1080, 1350, 1620, 1890, 2160, 2430, 2700, 2970, 3240,
+                                          3510, 3780, 4050, 4320, 4590, 4860}, Game_state::playing},
+    };
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.name);
+        use_word_list(word_list);
+        start_game();
+        click_on("play");
+        const auto& switchers = game->get_puzzle()->get_switchers();
+        // Every switcher but the last gets its right letter; the last click, quick, solves.
+        for (std::size_t i = 0; i + 1 < switchers.size(); ++i)
+            click_switcher(i);
+        const SDL_FPoint last = centre_of_switcher(*this, switchers.size() - 1);
+        release_at(*this, last, 1, 1000);
+        ASSERT_EQ(game->state, Game_state::completed);
+        Uint8 clicks = 1;
+        for (const Uint32 ms : run.after_ms)
+            release_at(*this, SDL_FPoint{10.0f, 300.0f}, ++clicks, 1000 + ms);
+        EXPECT_EQ(game->state, run.state);
+        EXPECT_EQ(game->score, 1);
+        end_game();
+    }
+}
+
+TEST_F(Game_test, a_puzzle_never_starts_spelling_a_listed_word)
+{
+    // The random source is 0 throughout, unless a case picks another word first: every switcher
+    // then shows A at the start, so these starts spell a listed word.
+    struct Deal {
+        const char* name;
+        const char* word_list;
+        int word_index;  // the random value that draws the word
+        const char* hidden;
+    };
+    const Deal deals[] = {
+        {"the hidden word itself", "screens/hidden_word_at_the_start.txt", 0, "ABA"},
+        {"another listed word", "screens/other_word_at_the_start.txt", 1, "BOB"},
+    };
+    for (const Deal& deal : deals) {
+        SCOPED_TRACE(deal.name);
+        use_word_list(deal.word_list);
+        start_game();
+        click_on("play");
+        int drawn = 0;
+        Game::set_random_source([&] { return drawn++ == 0 ? deal.word_index : 0; });
+        game->next_word();
+        game->compose();
+        Game::set_random_source([] { return 0; });
+        EXPECT_EQ(game->get_word(), deal.hidden);
+        const std::string start = game->get_puzzle()->text();
+        EXPECT_NE(start, "ABA");
+        EXPECT_NE(start, "AOA");
+        EXPECT_FALSE(Game::spells_a_word(start, game->get_word(), load_words(deal.word_list))) << start;
+        EXPECT_EQ(game->state, Game_state::playing);
+        EXPECT_EQ(game->attempts, 20);
+        // Still solvable by clicking: each switcher holds the right letter.
+        solve();
+        EXPECT_EQ(game->state, Game_state::completed);
+        end_game();
+    }
+}
+
+TEST_F(Game_test, with_the_real_word_list_no_start_of_many_spells_a_word)
+{
+    start_game();
+    Game::set_random_source({});
+    Game::seed_random(2027);
+    Game::Dictionary dictionary;
+    Game::load_dictionary("dictionary.txt", dictionary, 10);
+    for (int deal = 0; deal < 300; ++deal) {
+        game->level = 1 + deal % 9;
+        game->next_word();
+        ASSERT_FALSE(Game::spells_a_word(game->get_puzzle()->text(), game->get_word(), dictionary))
+            << game->get_puzzle()->text() << " for " << game->get_word();
+    }
 }
 
 }  // namespace

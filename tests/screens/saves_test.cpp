@@ -99,6 +99,20 @@ public:
         ASSERT_TRUE(std::filesystem::is_regular_file(holder));
     }
     static void unblock() { std::filesystem::remove_all(screens_test::save_folder().parent_path()); }
+    // The notice names the file (its folder maybe shortened in the middle) and the reason.
+    static void expect_names(const std::string& shown, const std::string& path)
+    {
+        const std::string file = std::filesystem::path(path).filename().string();
+        const std::string full = "Could not save " + path + " (cannot make a directory)";
+        if (shown == full)
+            return;
+        EXPECT_TRUE(shown.starts_with("Could not save " + path.substr(0, 5))) << shown;
+        const std::string end = file + " (cannot make a directory)";
+        EXPECT_TRUE(shown.ends_with(end)) << shown;
+        EXPECT_NE(std::string("/\\").find(shown[shown.size() - end.size() - 1]), std::string::npos)
+            << "the file's whole name: " << shown;
+        EXPECT_NE(shown.find("..."), std::string::npos) << shown;
+    }
     std::string notice() const
     {
         const auto& shown = game->get_children();
@@ -119,8 +133,9 @@ TEST_F(Unwritable_profile, a_failed_save_of_the_best_score_is_told_once_and_the_
     ::testing::internal::CaptureStderr();
     perform({"solve"});
     const std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(notice(), "Could not save " + blocked_file);
-    EXPECT_EQ(said, "warning: could not save " + blocked_file + ": Can not make a directory\n");
+    expect_names(notice(), blocked_file);
+    EXPECT_EQ(game->get_save_notice_kept()->get_text(), "The best score is kept for this run.");
+    EXPECT_EQ(said, "warning: could not save " + blocked_file + ": Cannot make a directory\n");
     // The next word changes the game: the line has been read.
     perform({"elsewhere"});
     EXPECT_EQ(notice(), "");
@@ -146,7 +161,7 @@ TEST_F(Unwritable_profile, a_failed_save_of_the_best_score_is_told_once_and_the_
     testing::internal::CaptureStderr();
     perform({{"elsewhere"}, {"solve"}});
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ(notice(), "Could not save " + blocked_file);
+    expect_names(notice(), blocked_file);
     EXPECT_FALSE(click_on("menu") && click_on("exit"));
 }
 
@@ -162,7 +177,8 @@ TEST_F(Unwritable_profile, a_failed_save_of_the_settings_is_shown_and_they_stay_
     EXPECT_TRUE(GE::settings.fullscreen);
     EXPECT_NE(SDL_GetWindowFlags(game->window.handle) & SDL_WINDOW_FULLSCREEN, 0u);
     const std::string settings_file = (screens_test::save_folder() / "settings.data").string();
-    EXPECT_EQ(notice(), "Could not save " + settings_file);
+    expect_names(notice(), settings_file);
+    EXPECT_EQ(game->get_save_notice_kept()->get_text(), "The new settings stay in force for this run.");
     // Drawn on the screen, above the settings panel.
     const auto& label = game->get_save_notice();
     // A long profile path (Windows) makes the line wider than the window: its end, the file name,
@@ -177,17 +193,17 @@ TEST_F(Unwritable_profile, a_failed_save_of_the_settings_is_shown_and_they_stay_
     EXPECT_EQ(notice(), "");
 }
 
-TEST_F(Game_test, a_notice_wider_than_the_window_keeps_the_file_name_in_view)
+TEST_F(Game_test, a_notice_for_a_long_path_keeps_its_start_and_the_file_name_in_the_smallest_window)
 {
-    // A profile deep enough that its path does not fit 800 pixels, blocked like the others.
+    // A profile deep enough that its path does not fit the window, blocked like the others.
     const std::filesystem::path previous = std::getenv("HOME");
-    const auto deep = previous / std::string(120, 'p');
+    const auto deep = previous / "older-name-for-a-player" / std::string(120, 'p');
     const auto holder = test::game_folder(deep, "Tarnavel Umbrane").parent_path();
     std::filesystem::create_directories(holder.parent_path());
     std::ofstream(holder) << "not a folder";
     test::use_profile(deep);
     use_word_list(word_list);
-    start_game();
+    start_game_at(SDL_Point{640, 480});
     click_on("settings");
     ::testing::internal::CaptureStderr();
     click_on("apply");
@@ -195,13 +211,21 @@ TEST_F(Game_test, a_notice_wider_than_the_window_keeps_the_file_name_in_view)
     test::use_profile(previous);
 
     const auto& label = game->get_save_notice();
-    ASSERT_TRUE(label);
-    const float width = static_cast<float>(game->window.width);
-    ASSERT_GT(label->width, width);
-    const float right = label->x + label->width;
-    EXPECT_LE(right, width);
-    EXPECT_GT(right, width - 20.0f);
-    std::filesystem::remove_all(deep);
+    const auto& kept = game->get_save_notice_kept();
+    ASSERT_TRUE(label && kept);
+    const std::string text = label->get_text();
+    EXPECT_EQ(text.rfind("Could not save " + previous.string().substr(0, 4), 0), 0u) << text;
+    EXPECT_NE(text.find("..."), std::string::npos) << "the folder is shortened in the middle: " << text;
+    EXPECT_NE(text.find("settings.data (cannot make a directory)"), std::string::npos) << text;
+    EXPECT_EQ(kept->get_text(), "The new settings stay in force for this run.");
+    // Both lines lie inside the window, the second under the first.
+    for (const auto& line : {label, kept}) {
+        EXPECT_GE(line->x, 0.0f) << line->get_text();
+        EXPECT_LE(line->x + line->width, 640.0f) << line->get_text();
+    }
+    EXPECT_GE(kept->y, label->y + label->height);
+    EXPECT_TRUE(find_shown("save_notice_kept"));
+    std::filesystem::remove_all(previous / "older-name-for-a-player");
 }
 
 }  // namespace

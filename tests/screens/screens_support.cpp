@@ -3,6 +3,7 @@
 #include "engine/app/settings.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "engine/persistence/save_folder.hpp"
+#include "engine/widgets/button.hpp"
 #include "engine/widgets/drop_down_list.hpp"
 #include "engine/widgets/label.hpp"
 #include "game/screens/make_game.hpp"
@@ -252,6 +253,36 @@ void forget_saves()
     std::filesystem::remove_all(save_folder(), ignored);
 }
 
+void send(Game::Words_puzzle& game, Uint32 type, SDL_FPoint at, Uint8 button)
+{
+    SDL_WarpMouseInWindow(game.window.handle, static_cast<int>(at.x), static_cast<int>(at.y));
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.x = static_cast<Sint32>(at.x);
+        event.motion.y = static_cast<Sint32>(at.y);
+    } else {
+        event.button.button = button;
+        event.button.x = static_cast<Sint32>(at.x);
+        event.button.y = static_cast<Sint32>(at.y);
+    }
+    game.handle_event(event);
+}
+
+std::vector<std::string> lit_buttons(const GE::Display_object_container& root)
+{
+    std::vector<std::string> lit;
+    for (const auto& child : root.get_children()) {
+        if (const auto button = std::dynamic_pointer_cast<GE::Button>(child); button && button->highlight != GE::Highlight::none)
+            lit.push_back(button->id);
+        if (const auto container = std::dynamic_pointer_cast<GE::Display_object_container>(child)) {
+            const auto inner = lit_buttons(*container);
+            lit.insert(lit.end(), inner.begin(), inner.end());
+        }
+    }
+    return lit;
+}
+
 SDL_FPoint centre_of(const GE::Display_object& object)
 {
     const SDL_FRect r = object.absolute_rect();
@@ -321,6 +352,15 @@ void Game_test::use_word_list(const std::string& fixture_name)
 }
 
 void Game_test::start_game() { start_game(Game::puzzle_style()); }
+
+void Game_test::start_game_at(SDL_Point size)
+{
+    start_game();
+    if (size.x == game->window.width && size.y == game->window.height)
+        return;
+    SDL_SetWindowSize(game->window.handle, size.x, size.y);
+    game->on_window_resized(size.x, size.y);
+}
 
 void Game_test::start_game(const Game::Glyph_style& puzzle)
 {

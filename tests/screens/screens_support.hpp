@@ -141,6 +141,15 @@ std::vector<SDL_Color> read_region(SDL_Renderer* renderer, const SDL_Rect& rect)
 // The pixel with the largest r + g + b in a rectangle of the back buffer.
 SDL_Color brightest_pixel(SDL_Renderer* renderer, const SDL_Rect& rect);
 
+// Moves the pointer as SDL would and hands the game one event of the type (a motion, or a press
+// or release of the button there).
+void send(Game::Words_puzzle& game, Uint32 type, SDL_FPoint at, Uint8 button = SDL_BUTTON_LEFT);
+// Every button among the container's descendants that shows a pointer look, by id.
+std::vector<std::string> lit_buttons(const GE::Display_object_container& root);
+
+// The window sizes the looks are checked at: the design size and a large screen.
+inline constexpr SDL_Point looked_at_sizes[] = {{800, 600}, {1920, 1080}};
+
 // One thing the player does in a game: a click on the button with this id among the shown screens,
 // or "switch" / "switch last" (a click on the first / last switcher), "solve", "lose" or
 // "elsewhere" (a click that hits nothing), `times` times.
@@ -163,6 +172,8 @@ public:
     // composes it before its loop.
     void start_game();
     void start_game(const Game::Glyph_style& puzzle);
+    // The game in a window of that size, laid out for it as after a player's resize.
+    void start_game_at(SDL_Point size);
     // Empties the texture cache while the renderer still exists, then destroys the game.
     void end_game();
 

@@ -9,6 +9,7 @@
 #include "tests/support/portable.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <gtest/gtest.h>
 
@@ -23,17 +24,20 @@ using Game::Screen;
 using screens_test::Game_test;
 using screens_test::Test_settings_menu;
 
-TEST(Letter_spacing, puts_one_space_between_every_two_characters)
+TEST(Size_entry, reads_as_a_size_and_packs_back_into_the_settings_text)
 {
     struct Case {
+        int width;
+        int height;
         const char* text;
-        const char* spaced;
+        const char* shown;
     };
-    const Case cases[] = {{"1920x1080", "1 9 2 0 x 1 0 8 0"}, {"800x600", "8 0 0 x 6 0 0"}, {"8", "8"}, {"", ""}};
+    const Case cases[] = {{1920, 1080, "1920x1080", "1920 x 1080"}, {800, 600, "800x600", "800 x 600"}};
     for (const Case& c : cases) {
-        EXPECT_EQ(Game::letter_spaced(c.text), c.spaced);
-        EXPECT_EQ(Game::without_whitespace(c.spaced), c.text);
+        EXPECT_EQ(Game::size_entry(c.width, c.height), c.shown);
+        EXPECT_EQ(Game::without_whitespace(c.shown), c.text);
     }
+    EXPECT_EQ(Game::without_whitespace(" 8 0\t0 "), "800");
 }
 
 // The settings menu alone on an 800 x 600 App, with a settings record of its own.
@@ -99,7 +103,7 @@ protected:
 TEST_F(Settings_test, init_lists_the_display_modes_with_the_current_size_preselected)
 {
     // The dummy display has one mode, 1024x768.
-    EXPECT_EQ(Game::list_display_modes(10), std::vector<std::string>{"1 0 2 4 x 7 6 8"});
+    EXPECT_EQ(Game::list_display_modes(10), std::vector<std::string>{"1024 x 768"});
     struct Case {
         const char* resolution;
         bool full_screen;
@@ -107,12 +111,12 @@ TEST_F(Settings_test, init_lists_the_display_modes_with_the_current_size_presele
     };
     const Case cases[] = {
         // No display mode: listed first, so that "apply" without a change keeps it.
-        {"800x600", true, {"8 0 0 x 6 0 0", "1 0 2 4 x 7 6 8"}},
-        {"1920x1080", false, {"1 9 2 0 x 1 0 8 0", "1 0 2 4 x 7 6 8"}},
+        {"800x600", true, {"800 x 600", "1024 x 768"}},
+        {"1920x1080", false, {"1920 x 1080", "1024 x 768"}},
         // A display mode is not listed twice.
-        {"1024x768", false, {"1 0 2 4 x 7 6 8"}},
+        {"1024x768", false, {"1024 x 768"}},
         // Listed as a display mode is written.
-        {"1024", false, {"1 0 2 4 x 1 0 2 4", "1 0 2 4 x 7 6 8"}},
+        {"1024", false, {"1024 x 1024", "1024 x 768"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.resolution);
@@ -140,7 +144,7 @@ TEST(Display_modes, each_size_is_listed_once_largest_first_ten_distinct_per_disp
     }
     std::vector<std::string> first_ten;
     for (int i = 12; i >= 3; --i)
-        first_ten.push_back(Game::letter_spaced(std::to_string(100 * i) + "x" + std::to_string(50 * i)));
+        first_ten.push_back(Game::size_entry(100 * i, 50 * i));
     struct Case {
         const char* name;
         Modes modes;
@@ -148,13 +152,13 @@ TEST(Display_modes, each_size_is_listed_once_largest_first_ten_distinct_per_disp
     };
     const Case cases[] = {
         {"refresh rates and depths of one size", {{{1920, 1080}, {1920, 1080}, {1920, 1080}, {1280, 720}}},
-         {"1 9 2 0 x 1 0 8 0", "1 2 8 0 x 7 2 0"}},
+         {"1920 x 1080", "1280 x 720"}},
         {"repeats do not use up the ten", {twelve}, first_ten},
         {"out of order", {{{800, 600}, {1920, 1080}, {1920, 1200}, {1280, 720}}},
-         {"1 9 2 0 x 1 2 0 0", "1 9 2 0 x 1 0 8 0", "1 2 8 0 x 7 2 0", "8 0 0 x 6 0 0"}},
+         {"1920 x 1200", "1920 x 1080", "1280 x 720", "800 x 600"}},
         {"two displays: shared sizes once, all largest first",
          {{{1920, 1080}, {1280, 720}}, {{2560, 1440}, {1920, 1080}}},
-         {"2 5 6 0 x 1 4 4 0", "1 9 2 0 x 1 0 8 0", "1 2 8 0 x 7 2 0"}},
+         {"2560 x 1440", "1920 x 1080", "1280 x 720"}},
         {"no modes", {{}}, {}},
     };
     for (const Case& c : cases) {
@@ -172,12 +176,12 @@ TEST_F(Settings_test, the_current_resolution_is_preselected)
         std::vector<std::string> entries;
         int selected;
     };
-    const std::vector<std::string> three = {"1 9 2 0 x 1 0 8 0", "1 0 2 4 x 7 6 8", "8 0 0 x 6 0 0"};
+    const std::vector<std::string> three = {"1920 x 1080", "1024 x 768", "800 x 600"};
     const Case cases[] = {
         {"a match", "800x600", three, 2},
-        {"the first of equal entries", "1920x1080", {"1 2 8 0 x 7 2 0", "1 9 2 0 x 1 0 8 0", "1 9 2 0 x 1 0 8 0"}, 1},
+        {"the first of equal entries", "1920x1080", {"1280 x 720", "1920 x 1080", "1920 x 1080"}, 1},
         {"no match: the first entry", "640x480", three, 0},
-        {"no match and one entry: the first", "640x480", {"1 0 2 4 x 7 6 8"}, 0},
+        {"no match and one entry: the first", "640x480", {"1024 x 768"}, 0},
         {"the size, not the text, is compared", "0800x600", three, 2},
         {"no entries", "640x480", {}, 0},
     };
@@ -207,7 +211,7 @@ TEST_P(Apply_test, applies_the_choice_to_the_settings_the_file_and_the_window)
 {
     const Apply_case& row = GetParam();
     build();
-    menu->set_entries({"1 0 2 4 x 7 6 8", "6 4 0 x 4 8 0"});
+    menu->set_entries({"1024 x 768", "640 x 480"});
     pick(row.pick);
     if (row.full_screen)
         click_on("fullscreen_checkbox");
@@ -270,7 +274,7 @@ TEST_F(Settings_test, with_no_entries_apply_keeps_the_resolution_and_still_appli
 TEST_F(Settings_test, back_applies_nothing_and_the_next_visit_shows_the_settings_in_force)
 {
     build();
-    menu->set_entries({"1 9 2 0 x 1 0 8 0", "1 0 2 4 x 7 6 8", "8 0 0 x 6 0 0"});
+    menu->set_entries({"1920 x 1080", "1024 x 768", "800 x 600"});
     ASSERT_EQ(menu->get_resolution_list()->selected, 2);
     const auto list = menu->get_resolution_list();
     pick(0);
@@ -321,6 +325,68 @@ TEST_F(Game_test, apply_refreshes_the_overlay_then_the_main_menu_then_the_game_o
     EXPECT_NE(main_panel, old_panel);
     EXPECT_FLOAT_EQ(main_panel->get_y(), 0.40f * 768.0f);
     EXPECT_FLOAT_EQ(game->get_game_over_menu()->get_child("buttons_panel")->get_y(), 0.72f * 768.0f);
+}
+
+// The rows and columns of the list's closed box that show its text: anything brighter than the
+// dark fill inside the frame.
+SDL_Rect text_extent(Game_test& t, const SDL_FRect& box, int frame)
+{
+    t.draw_without_present();
+    const SDL_Rect inside{static_cast<int>(box.x) + frame, static_cast<int>(box.y) + frame,
+                          static_cast<int>(box.w) - 2 * frame - 40, static_cast<int>(box.h) - 2 * frame};
+    const auto pixels = screens_test::read_region(t.game->renderer.handle, inside);
+    int top = inside.h, bottom = -1, left = inside.w;
+    for (int y = 0; y < inside.h; ++y)
+        for (int x = 0; x < inside.w; ++x) {
+            const SDL_Color c = pixels[static_cast<std::size_t>(y * inside.w + x)];
+            if (c.r + c.g + c.b > 300) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                left = std::min(left, x);
+            }
+        }
+    return SDL_Rect{left, top, inside.w, bottom - top + 1};
+}
+
+TEST_F(Game_test, the_resolution_reads_as_a_size_centred_in_its_box_and_the_open_list_answers)
+{
+    use_word_list("screens/one_per_length.txt");
+    for (const SDL_Point size : screens_test::looked_at_sizes) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        start_game_at(size);
+        click_on("settings");
+        const auto& list = game->get_settings_menu()->get_resolution_list();
+        const auto& entries = game->get_settings_menu()->get_entries();
+        EXPECT_EQ(entries.front()->get_text(), std::to_string(size.x) + " x " + std::to_string(size.y));
+        const SDL_FRect box = list->absolute_rect();
+        const int frame = static_cast<int>(GE::scaled(2.0f, game->window.scale()));
+        const SDL_Rect text = text_extent(*this, box, frame);
+        ASSERT_GT(text.h, 0) << "the selected size shows";
+        const int above = text.y;
+        const int below = static_cast<int>(box.h) - 2 * frame - (text.y + text.h);
+        EXPECT_LE(std::abs(above - below), 3) << "above " << above << ", below " << below;
+        EXPECT_GE(above, static_cast<int>(4.0f * game->window.scale())) << "clear of the top line";
+        EXPECT_GE(text.x, static_cast<int>(6.0f * game->window.scale())) << "clear of the left line";
+
+        // Open, the entry in force is tinted and the one under the pointer lit.
+        click_at(box.x + box.w / 2.0f, box.y + box.h / 2.0f);
+        ASSERT_TRUE(list->is_opened());
+        draw_without_present();
+        const float step = box.h - static_cast<float>(frame);
+        const SDL_FPoint second{box.x + box.w / 2.0f, box.y + step * 2.0f + box.h / 2.0f};
+        const SDL_Rect second_box{static_cast<int>(box.x) + frame + 1, static_cast<int>(box.y + step * 2.0f) + frame + 1,
+                                  4, 4};
+        const SDL_Rect first_box{static_cast<int>(box.x) + frame + 1, static_cast<int>(box.y + step) + frame + 1, 4, 4};
+        const SDL_Color first_before = screens_test::brightest_pixel(game->renderer.handle, first_box);
+        const SDL_Color second_before = screens_test::brightest_pixel(game->renderer.handle, second_box);
+        EXPECT_GT(first_before.r, second_before.r + 20) << "the entry in force is tinted";
+        EXPECT_TRUE(game->point_at(second.x, second.y, false));
+        EXPECT_EQ(list->hovered_item(), 1);
+        draw_without_present();
+        EXPECT_GT(screens_test::brightest_pixel(game->renderer.handle, second_box).r, second_before.r + 20)
+            << "the entry under the pointer is lit";
+        end_game();
+    }
 }
 
 }  // namespace

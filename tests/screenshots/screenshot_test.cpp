@@ -5,6 +5,7 @@
 // must match its reference within 2/255 per channel (what a pixel-format conversion may round).
 #include "engine/app/settings.hpp"
 #include "engine/media/resource_cache.hpp"
+#include "engine/widgets/checkbox.hpp"
 #include "engine/widgets/drop_down_list.hpp"
 #include "game/screens/make_game.hpp"
 #include "game/screens/settings_menu.hpp"
@@ -299,6 +300,16 @@ TEST_P(Screenshots, every_screen_shows_its_content)
     save("settings-open");
     EXPECT_TRUE(shows_something(SDL_Rect{static_cast<int>(box.x), static_cast<int>(box.y + box.h), 40, 20}))
         << "the open list";
+
+    // Closed again, full screen ticked (not applied), the pointer on the second open entry before.
+    game->handle_click("", box.x + box.w / 2.0f, box.y + box.h / 2.0f);
+    const auto tick = game->get_settings_menu()->get_fullscreen_checkbox();
+    render();
+    const SDL_FRect tick_box = tick->absolute_rect();
+    game->handle_click("", tick_box.x + tick_box.w / 2.0f, tick_box.y + tick_box.h / 2.0f);
+    ASSERT_TRUE(tick->checked());
+    point_at(*find("apply"), false);
+    save("settings-ticked");
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, Screenshots, ::testing::Values(Size{800, 600}, Size{1280, 720}, Size{1920, 1080}, Size{2560, 1440}),

@@ -43,7 +43,7 @@ struct Layout_loader_test : ui_test::Layout_test {
         const std::string error = full_error_of(xml);
         const std::string sdl = error.rfind("SDL: ", 0) == 0 ? "SDL: " : "";
         const std::string place = "Layout \"" + scratch.string() + "\", line ";
-        if (error.empty() || error.rfind("Can not load a file with UI", 0) == 0)
+        if (error.empty() || error.rfind("Cannot load a file with UI", 0) == 0)
             return error;
         EXPECT_EQ(error.rfind(sdl + place, 0), 0u) << error;
         // After the line: <element>: or text "...": and then the message.
@@ -136,7 +136,7 @@ TEST_F(Layout_loader_test, unreadable_files_raise_and_build_nothing)
         {"plain words", "No document element found on line 1"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(error_of(c.xml), "Can not load a file with UI \"" + scratch.string() + "\": " + c.why)
+        EXPECT_EQ(error_of(c.xml), "Cannot load a file with UI \"" + scratch.string() + "\": " + c.why)
             << '"' << c.xml << '"';
         EXPECT_TRUE(screen->get_children().empty()) << c.xml;
     }
@@ -145,7 +145,7 @@ TEST_F(Layout_loader_test, unreadable_files_raise_and_build_nothing)
         screen->load(missing);
         ADD_FAILURE() << "a missing file loaded";
     } catch (const GE::GE_runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), "Can not load a file with UI \"" + missing +
+        EXPECT_EQ(std::string(e.what()), "Cannot load a file with UI \"" + missing +
                                              "\": the file is missing, unreadable or not a regular file");
     }
 }
@@ -305,7 +305,7 @@ TEST_F(Layout_loader_test, an_error_names_the_file_the_line_and_the_element)
         {"<ui>" + a_sprite + "\n stray words here, and more of them</ui>",
          "1, text \"stray words here, an...\": Invalid node"},
         {"<ui>\n\n<sprite id=\"picture\" image=\"no_such.png\"/></ui>",
-         "3, <sprite id=\"picture\">: Can not load the image \"no_such.png\": the file is missing, unreadable or "
+         "3, <sprite id=\"picture\">: Cannot load the image \"no_such.png\": the file is missing, unreadable or "
          "not a regular file"},
     };
     for (const auto& c : cases) {
@@ -359,7 +359,7 @@ TEST_F(Layout_loader_test, a_fifo_is_not_read)
             }
         },
         {fifo}));
-    EXPECT_EQ(error, "Can not load a file with UI \"" + fifo.string() +
+    EXPECT_EQ(error, "Cannot load a file with UI \"" + fifo.string() +
                          "\": the file is missing, unreadable or not a regular file");
 }
 
@@ -405,13 +405,15 @@ TEST_F(Layout_loader_test, widgets_get_their_attributes_and_the_fixed_values)
     EXPECT_EQ(list->selected, 0);
     // Closed at first; open, it fills each box with the background colour of the time of loading,
     // at the frame's alpha: (10, 20, 30) at 128 over the black of a later background.
-    list->items.push_back(
-        GE::make_sprite(GE::resource_cache().get_texture(app->renderer, "button.png"), SDL_FRect{0, 0, 10, 10}));
+    // The second box is read: the first, the selected item's, is tinted.
+    for (int i = 0; i < 2; ++i)
+        list->items.push_back(
+            GE::make_sprite(GE::resource_cache().get_texture(app->renderer, "button.png"), SDL_FRect{0, 0, 10, 10}));
     ASSERT_TRUE(list->click(150.0f, 60.0f));
     app->renderer.background = SDL_Color{0, 0, 0, 255};
     app->renderer.clear();
     list->draw(0.0f, 0.0f);
-    const SDL_Color fill = test::read_pixel(app->renderer.handle, 250, 90);
+    const SDL_Color fill = test::read_pixel(app->renderer.handle, 250, 118);
     EXPECT_NEAR(fill.r, 5, 1) << test::to_string(fill);
     EXPECT_NEAR(fill.g, 10, 1) << test::to_string(fill);
     EXPECT_NEAR(fill.b, 15, 1) << test::to_string(fill);
@@ -447,8 +449,9 @@ TEST_F(Layout_loader_test, widgets_get_their_attributes_and_the_fixed_values)
     EXPECT_EQ(sprite->layer, -1);
 }
 
-// Thickness 2 and text offsets 6, 2 show in how the list lays out its items and its open column.
-TEST_F(Layout_loader_test, drop_down_list_uses_thickness_two_and_text_offsets_six_and_two)
+// Thickness 2 and a text offset of 10 show in how the list lays out its items and its open column;
+// the items are centred in the box's height.
+TEST_F(Layout_loader_test, drop_down_list_uses_thickness_two_and_a_text_offset_of_ten)
 {
     screen->load(test::fixture("ui/widgets.xml"));
     const auto list = screen->get_child_as<GE::Drop_down_list>("resolution_list");
@@ -456,8 +459,8 @@ TEST_F(Layout_loader_test, drop_down_list_uses_thickness_two_and_text_offsets_si
     const auto& texture = GE::resource_cache().get_texture(app->renderer, "button.png");
     list->items.push_back(GE::make_sprite(texture, SDL_FRect{0.0f, 0.0f, 10.0f, 10.0f}));
     app->draw_without_present();
-    EXPECT_FLOAT_EQ(list->items[0]->get_x(), 100.0f + 6.0f);
-    EXPECT_FLOAT_EQ(list->items[0]->get_y(), 50.0f + 2.0f);
+    EXPECT_FLOAT_EQ(list->items[0]->get_x(), 100.0f + 10.0f);
+    EXPECT_FLOAT_EQ(list->items[0]->get_y(), 50.0f + 10.0f);
 
     // The first open box starts height - thickness = 28 below the closed box's top.
     ASSERT_TRUE(list->click(110.0f, 60.0f));

@@ -125,7 +125,7 @@ TEST_F(Button_test, a_missing_image_raises_an_error_naming_it)
         GE::Button button(app->renderer, "ok", "no_such_button.png", caption, SDL_FRect{0.0f, 0.0f, 10.0f, 10.0f});
         FAIL() << "a button was made without its image";
     } catch (const GE::GE_runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Can not load the image \"no_such_button.png\": the file is missing, unreadable or not a "
+        EXPECT_STREQ(e.what(), "Cannot load the image \"no_such_button.png\": the file is missing, unreadable or not a "
                                "regular file");
     }
 }

@@ -23,9 +23,10 @@ struct Checkbox_test : ::testing::Test {
     }
 };
 
-// A 20 x 20 box at (10, 10): outlines on rows and columns 10, 11, 28, 29; the 12 x 12 fill from
-// 14 to 25 when checked; the two-pixel gap (12, 13, 26, 27) always stays clear.
-TEST_F(Checkbox_test, outlines_and_the_inset_fill)
+// A 20 x 20 box at (10, 10): outlines on rows and columns 10, 11, 28, 29; when checked a tick in
+// the 12 x 12 square from 14 to 25, down to the lower left and up to the upper right, its corners
+// clear; the two-pixel gap (12, 13, 26, 27) always stays clear.
+TEST_F(Checkbox_test, outlines_and_the_inset_tick)
 {
     const SDL_Color g = test::green;
     const SDL_Color k = test::black;
@@ -37,7 +38,8 @@ TEST_F(Checkbox_test, outlines_and_the_inset_fill)
         {true,
          {{10, 10, g}, {29, 10, g}, {10, 29, g}, {29, 29, g}, {11, 11, g}, {28, 28, g}, {20, 11, g}, {11, 20, g},
           {12, 12, k}, {13, 20, k}, {20, 13, k}, {26, 20, k}, {27, 27, k},
-          {14, 14, g}, {25, 25, g}, {14, 25, g}, {25, 14, g}, {20, 20, g},
+          {16, 22, g}, {17, 24, g}, {14, 20, g}, {23, 16, g}, {22, 17, g},
+          {14, 14, k}, {25, 25, k}, {14, 25, k}, {20, 15, k}, {22, 24, k},
           {9, 20, k}, {30, 20, k}, {20, 9, k}, {20, 30, k}}},
         {false,
          {{10, 10, g}, {29, 29, g}, {11, 11, g}, {28, 28, g}, {12, 12, k}, {14, 14, k}, {20, 20, k}, {25, 25, k},
@@ -58,10 +60,10 @@ TEST_F(Checkbox_test, set_checked_shows_on_the_next_frame)
     box->set_checked(true);
     EXPECT_TRUE(box->checked());
     app->draw_without_present();
-    test::expect_pixels(handle, {{20, 20, test::green}}, "checked later");
+    test::expect_pixels(handle, {{16, 22, test::green}}, "checked later");
     box->set_checked(false);
     app->draw_without_present();
-    test::expect_pixels(handle, {{20, 20, test::black}, {10, 10, test::green}}, "unchecked again");
+    test::expect_pixels(handle, {{16, 22, test::black}, {10, 10, test::green}}, "unchecked again");
 }
 
 TEST_F(Checkbox_test, a_transparent_colour_or_a_hidden_box_shows_nothing)

@@ -15,9 +15,12 @@
 namespace {
 
 const SDL_Color fill{0, 0, 80, 255};
+// The fill with the white frame colour at a quarter over it: the box of the selected item.
+const SDL_Color tinted{63, 63, 123, 255};
 
-// A 200 x 30 list at (100, 50) with thickness 2 and text offsets 6, 2, as the layouts make it,
-// holding three 10 x 10 items in red, green and blue.
+// A 200 x 30 list at (100, 50) with thickness 2 and text offsets 6, 2, holding three 10 x 10 items
+// in red, green and blue: each item sits 6 in from the left of its box and centred in its height,
+// 10 down.
 struct Drop_down_list_test : ::testing::Test {
     std::shared_ptr<test::Test_app> app = test::make_test_app(400, 300);
     SDL_Renderer* handle = app->renderer.handle;
@@ -53,21 +56,21 @@ TEST_F(Drop_down_list_test, the_open_column_starts_height_minus_thickness_below_
     // whose frame lines are shared with their neighbours.
     test::expect_pixels(handle,
                         {{250, 49, k}, {250, 50, w}, {250, 51, w}, {250, 52, k}, {250, 77, k},
-                         {250, 78, w}, {250, 79, w}, {250, 80, fill}, {250, 105, fill},
+                         {250, 78, w}, {250, 79, w}, {250, 80, tinted}, {250, 105, tinted},
                          {250, 106, w}, {250, 107, w}, {250, 108, fill}, {250, 133, fill},
                          {250, 134, w}, {250, 135, w}, {250, 136, fill}, {250, 161, fill},
                          {250, 162, w}, {250, 163, w}, {250, 164, k}},
                         "open column, vertically");
     test::expect_pixels(handle,
-                        {{99, 90, k}, {100, 90, w}, {101, 90, w}, {102, 90, fill}, {297, 90, fill},
-                         {298, 90, w}, {299, 90, w}, {300, 90, k}, {300, 150, k}},
+                        {{99, 118, k}, {100, 118, w}, {101, 118, w}, {102, 118, fill}, {297, 118, fill},
+                         {298, 118, w}, {299, 118, w}, {300, 118, k}, {300, 150, k}, {102, 90, tinted}},
                         "open column, horizontally");
-    // Each item text_offset pixels inside its box; the selected one also in the closed box.
+    // Each item inside its box, clear of both frame lines; the selected one also in the closed box.
     test::expect_pixels(handle,
-                        {{106, 52, test::red}, {115, 61, test::red}, {116, 52, k},
-                         {106, 80, test::red}, {115, 89, test::red}, {116, 80, fill},
-                         {106, 108, test::green}, {115, 117, test::green},
-                         {106, 136, test::blue}, {115, 145, test::blue}, {106, 146, fill}},
+                        {{106, 59, k}, {106, 60, test::red}, {115, 69, test::red}, {116, 60, k}, {106, 70, k},
+                         {106, 88, test::red}, {115, 97, test::red}, {116, 88, tinted},
+                         {106, 115, fill}, {106, 116, test::green}, {115, 125, test::green},
+                         {106, 144, test::blue}, {115, 153, test::blue}, {106, 154, fill}},
                         "items");
 }
 
@@ -154,7 +157,7 @@ TEST_F(Drop_down_list_test, an_aligned_list_draws_its_boxes_where_clicks_find_th
     const SDL_Color w = test::white;
     test::expect_pixels(handle,
                         {{179, 60, test::black}, {180, 60, w}, {181, 60, w}, {379, 60, w}, {380, 60, test::black},
-                         {186, 52, test::red}, {186, 80, test::red}, {180, 90, w}, {250, 90, fill}},
+                         {186, 60, test::red}, {186, 88, test::red}, {180, 118, w}, {250, 118, fill}},
                         "right-aligned list");
     EXPECT_TRUE(list->click(190.0f, 110.0f));
     EXPECT_EQ(list->selected, 1);
@@ -167,8 +170,8 @@ TEST_F(Drop_down_list_test, the_closed_box_shows_the_newly_selected_item)
     ASSERT_EQ(list->selected, 2);
     show(list);
     EXPECT_FLOAT_EQ(list->items[2]->get_x(), 106.0f);
-    EXPECT_FLOAT_EQ(list->items[2]->get_y(), 52.0f);
-    test::expect_pixels(handle, {{106, 52, test::blue}, {115, 61, test::blue}, {116, 52, test::black},
+    EXPECT_FLOAT_EQ(list->items[2]->get_y(), 60.0f);
+    test::expect_pixels(handle, {{106, 60, test::blue}, {115, 69, test::blue}, {116, 60, test::black},
                                  {250, 90, test::black}},
                         "closed after choosing the third item");
 }
@@ -179,7 +182,7 @@ TEST_F(Drop_down_list_test, the_fill_takes_the_frame_alpha_from_the_first_open_d
     show(see_through);
     ASSERT_TRUE(see_through->click(150, 60));
     show(see_through);
-    const SDL_Color seen = test::read_pixel(handle, 250, 90);
+    const SDL_Color seen = test::read_pixel(handle, 250, 118);  // the second box: not selected
     EXPECT_NEAR(seen.b, 100, 2) << test::to_string(seen);
     EXPECT_EQ(seen.r, 0);
 }
@@ -196,7 +199,7 @@ TEST_F(Drop_down_list_test, missing_items_are_never_drawn_nor_selected)
         const auto odd = make_list(test::white, fill, c.items);
         odd->selected = c.selected;
         ASSERT_NO_THROW(show(odd)) << context;
-        test::expect_pixels(handle, {{100, 50, test::white}, {106, 52, test::black}, {110, 56, test::black}},
+        test::expect_pixels(handle, {{100, 50, test::white}, {106, 60, test::black}, {110, 64, test::black}},
                             context);
         EXPECT_GT(test::count_not(handle, SDL_Rect{274, 60, 16, 9}, test::black), 0) << context;
 
@@ -209,6 +212,31 @@ TEST_F(Drop_down_list_test, missing_items_are_never_drawn_nor_selected)
         EXPECT_EQ(odd->selected, c.items > 0 ? 0 : c.selected) << context;
         EXPECT_TRUE(odd->click(150, 60)) << context << ": the list should have closed";
     }
+}
+
+// The open column answers the pointer: the box under it is lit (as a hovered button), the others
+// are not, and a closed list lights nothing.
+TEST_F(Drop_down_list_test, the_open_box_under_the_pointer_is_lit)
+{
+    show(list);
+    const auto at = [&](int x, int y) { return test::read_pixel(handle, x, y); };
+    EXPECT_FALSE(list->point(150.0f, 120.0f)) << "closed: nothing to light";
+    ASSERT_TRUE(list->click(150.0f, 60.0f));
+    show(list);
+    const SDL_Color second_before = at(250, 118);
+    EXPECT_TRUE(list->point(150.0f, 120.0f));
+    EXPECT_EQ(list->hovered_item(), 1);
+    EXPECT_FALSE(list->point(160.0f, 121.0f)) << "the same box again";
+    show(list);
+    const SDL_Color second_lit = at(250, 118);
+    EXPECT_GT(second_lit.r, second_before.r + 20) << test::to_string(second_lit);
+    EXPECT_TRUE(test::same_color(at(250, 146), fill)) << "the third box stays as it was";
+    EXPECT_TRUE(test::same_color(at(250, 90), tinted)) << "the selected box keeps its tint";
+    EXPECT_TRUE(list->point(150.0f, 250.0f));
+    EXPECT_EQ(list->hovered_item(), -1);
+    list->point(150.0f, 120.0f);
+    ASSERT_TRUE(list->click(150.0f, 120.0f));
+    EXPECT_EQ(list->hovered_item(), -1) << "closing forgets the lit box";
 }
 
 }  // namespace
