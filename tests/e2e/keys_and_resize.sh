@@ -14,7 +14,8 @@ game_start "$exe"
 shot menu
 key_then menu-focused all "a focus frame after Tab" Tab
 key_then play "$attempts" "the play screen after Enter" Return
-key_then play-focused "$first_cell" "a focus frame on the first cell after Right" Right
+# Enter starts the play screen with the frame on the first cell; Right moves it on.
+key_then play-focused "$first_cell" "the focus frame leaving the first cell after Right" Right
 key_then play-stepped "$attempts" "a step of the focused cell after Up (one attempt)" Up
 
 xdotool windowsize "$wid" 1280 720

@@ -83,6 +83,11 @@ free_display() {
 
 x_server_answers() { xdpyinfo -display "$1" >/dev/null 2>&1; }
 x_server_alive() { kill -0 "$x_server_pid" 2>/dev/null; }
+# The server that answers is this session's own: it is running and its lock file names it. A server
+# of a test that took the number a moment earlier answers as well, while this one gives up.
+x_server_ours() {
+  x_server_alive && [ "$(tr -d ' \n' <"/tmp/.X${1#:}-lock" 2>/dev/null)" = "$x_server_pid" ] && x_server_answers "$1"
+}
 
 x_start() {
   local size=$1 attempt display
@@ -93,8 +98,8 @@ x_start() {
     Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >"$x_session_dir/xvfb.log" 2>&1 &
     x_server_pid=$!
     local deadline=$((SECONDS + 20))
-    while x_server_alive && ! x_server_answers "$display" && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.05; done
-    if x_server_answers "$display"; then
+    while x_server_alive && ! x_server_ours "$display" && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.05; done
+    if x_server_ours "$display"; then
       export DISPLAY=$display
       [ "${2:-}" != --wm ] || x_window_manager
       return 0
