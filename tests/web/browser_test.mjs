@@ -201,10 +201,11 @@ try {
   // that after a click which changed something (Apply did): a player's next click comes later.
   await sleep(600);
   const settings = await shot();
-  check(lightIn(settings, await centred(253, 348)) < 40, 'the full-screen box starts empty');
+  // A ticked box shows a tick: about 70 light pixels inside it at 800 x 600, none when it is empty.
+  check(lightIn(settings, await centred(253, 348)) < 10, 'the full-screen box starts empty');
   await click(...await centred(253, 348)); // tick "Full screen"
   const ticked = await shot('06-settings-full-screen-ticked');
-  check(lightIn(ticked, await centred(253, 348)) > 300, 'the full-screen box gets its tick');
+  check(lightIn(ticked, await centred(253, 348)) > 40, 'the full-screen box gets its tick');
   await choose(entry);
   await click(...await centred(485, 409)); // "Apply"
   check(!(await page.evaluate(() => document.fullscreenElement)), 'full screen waits for a click (a user gesture)');
@@ -240,7 +241,7 @@ try {
   check(await waitFor(() => document.fullscreenElement?.id === 'canvas'), 'after the reload the first click goes full screen');
   await click(...await menuButton(1)); // "Settings"
   const reopened = await shot('09-settings-after-reload');
-  check(lightIn(reopened, await centred(253, 348)) > 300, 'after the reload the settings screen shows full screen ticked');
+  check(lightIn(reopened, await centred(253, 348)) > 40, 'after the reload the settings screen shows full screen ticked');
   await click(...await centred(315, 409)); // "Back"
   await click(...await menuButton(0)); // "Play"
   await shot('10-play-after-reload');
