@@ -27,10 +27,16 @@ struct Settings {
     void load();
     // Writes "settings.data" to the save folder through a temporary file. Never throws: a failure
     // is reported as write_save_file reports it, and the result is false.
-    bool save() const;
+    bool save();
+    // Whether the window size differs from the one this run last read from or wrote to
+    // "settings.data" (from the default size when it did neither).
+    bool resolution_differs_from_saved() const;
 
     std::unique_ptr<Resolution> resolution;
     bool fullscreen = false;
+
+private:
+    std::string saved_resolution = "800x600";
 };
 
 extern Settings settings;

@@ -28,11 +28,17 @@ void Settings::load()
     int flag = 0;
     if (in >> flag)
         fullscreen = flag != 0;
+    saved_resolution = resolution->text;
 }
 
-bool Settings::save() const
+bool Settings::save()
 {
-    return write_save_file("settings.data", resolution->text + '\n' + (fullscreen ? '1' : '0'));
+    const bool saved = write_save_file("settings.data", resolution->text + '\n' + (fullscreen ? '1' : '0'));
+    if (saved)
+        saved_resolution = resolution->text;
+    return saved;
 }
+
+bool Settings::resolution_differs_from_saved() const { return resolution->text != saved_resolution; }
 
 }  // namespace GE

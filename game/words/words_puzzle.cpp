@@ -92,14 +92,11 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
       play_ui(factory.make_play_ui(renderer, window, state)),
       settings(settings_),
       design_word_style(puzzle_style),
-      design_answer_style(answer_style_),
-      saved_resolution(settings_.resolution->text)
+      design_answer_style(answer_style_)
 {
     // The settings in force are the ones the window was opened with.
-    if (opened_with_defaults) {
+    if (opened_with_defaults)
         settings_ = GE::Settings{};
-        saved_resolution = settings_.resolution->text;
-    }
     // Below this the layouts no longer fit; a smaller saved size grows to it.
     SDL_SetWindowMinimumSize(window.handle, minimum_width, minimum_height);
     window.read_size();
@@ -140,8 +137,9 @@ Words_puzzle::~Words_puzzle()
 {
     // A failed save has been reported on stderr; there is no screen left to tell.
     keep_best_score();
-    // The size the player gave the window by hand is where the next start opens.
-    if (!settings.fullscreen && settings.resolution->text != saved_resolution)
+    // The size the player gave the window by hand is where the next start opens, whatever was
+    // saved in between (F11, Apply).
+    if (!settings.fullscreen && settings.resolution_differs_from_saved())
         settings.save();
 }
 

@@ -153,8 +153,6 @@ private:
     Glyph_style answer_style;
     // Whether the keys lead on the letter cells: the next word starts focused then.
     bool cells_by_keyboard = false;
-    // The windowed size in settings.data, so a size the player gave the window is kept at exit.
-    std::string saved_resolution;
     std::shared_ptr<Word> puzzle;
     std::shared_ptr<Word> answer;
     std::shared_ptr<GE::Label> save_notice;

@@ -326,6 +326,20 @@ TEST_F(Keyboard_test, a_new_window_size_lays_every_screen_out_once_and_is_kept_a
     EXPECT_EQ(screens_test::read_save_file("settings.data"), test::with_native_newlines("1920x1080\n0"));
 }
 
+TEST_F(Keyboard_test, the_size_given_by_hand_is_kept_at_exit_after_full_screen_went_on_and_off)
+{
+    start_game();
+    resize(1280, 720);
+    press(Key{SDLK_F11});  // saves 1280x720 in full screen
+    press(Key{SDLK_F11});  // and windowed again
+    ASSERT_FALSE(GE::settings.fullscreen);
+    ASSERT_EQ(screens_test::read_save_file("settings.data"), test::with_native_newlines("1280x720\n0"));
+    // Back to the size the game started with: it differs from what F11 saved since.
+    resize(800, 600);
+    end_game();
+    EXPECT_EQ(screens_test::read_save_file("settings.data"), test::with_native_newlines("800x600\n0"));
+}
+
 TEST_F(Keyboard_test, a_switched_letter_keeps_its_place_through_a_new_scale)
 {
     start_game();
