@@ -113,7 +113,7 @@ TEST_F(Settings_file, save_writes_exactly_the_text_a_line_break_and_the_flag)
         new_profile("case" + std::to_string(i));
         if (c.old)
             write_file(folder() / "settings.data", *c.old);
-        const GE::Settings s = c.text ? settings_with(c.text, c.fullscreen) : GE::Settings{};
+        GE::Settings s = c.text ? settings_with(c.text, c.fullscreen) : GE::Settings{};
 
         s.save();
 
