@@ -334,8 +334,12 @@ TEST_F(Keyboard_test, the_size_given_by_hand_is_kept_at_exit_after_full_screen_w
     press(Key{SDLK_F11});  // and windowed again
     ASSERT_FALSE(GE::settings.fullscreen);
     ASSERT_EQ(screens_test::read_save_file("settings.data"), test::with_native_newlines("1280x720\n0"));
-    // Back to the size the game started with: it differs from what F11 saved since.
+    // Back to the size the game started with, which differs from what F11 saved since. Through
+    // another size first: where leaving full screen gave the window its first size back, a
+    // resize to that size alone would be no change.
+    resize(1024, 700);
     resize(800, 600);
+    ASSERT_EQ(GE::settings.resolution->text, "800x600");
     end_game();
     EXPECT_EQ(screens_test::read_save_file("settings.data"), test::with_native_newlines("800x600\n0"));
 }
