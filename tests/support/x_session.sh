@@ -86,7 +86,7 @@ x_server_alive() { kill -0 "$x_server_pid" 2>/dev/null; }
 # The server that answers is this session's own: it is running and its lock file names it. A server
 # of a test that took the number a moment earlier answers as well, while this one gives up.
 x_server_ours() {
-  x_server_alive && [ "$(tr -d ' \n' <"/tmp/.X${1#:}-lock" 2>/dev/null)" = "$x_server_pid" ] && x_server_answers "$1"
+  x_server_alive && [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X${1#:}-lock")" = "$x_server_pid" ] && x_server_answers "$1"
 }
 
 x_start() {
@@ -95,7 +95,9 @@ x_start() {
   # and the next number is tried.
   for attempt in 1 2 3 4 5; do
     display=:$(free_display)
-    Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >"$x_session_dir/xvfb.log" 2>&1 &
+    # -noreset: a server resets when its last client leaves (the xdpyinfo that asks whether it is
+    # up), and a game that connects during the reset finds no display.
+    Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp -noreset >"$x_session_dir/xvfb.log" 2>&1 &
     x_server_pid=$!
     local deadline=$((SECONDS + 20))
     while x_server_alive && ! x_server_ours "$display" && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.05; done
