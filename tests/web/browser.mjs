@@ -84,6 +84,23 @@ export async function openGame({ pageFolder, chromium, window = [1400, 900], pag
 
 // Resizes the browser's window so that the page inside it is width x height CSS pixels, as a
 // player resizing the window does, and waits until the page has that size.
+// A file of the save folder as the page's IndexedDB holds it (what survives a reload and what the
+// next start reads), or null.
+export function storedFile(page, name) {
+  return page.evaluate((path) => new Promise((done) => {
+    const request = indexedDB.open('/home/web_user');
+    request.onerror = () => done(null);
+    request.onsuccess = () => {
+      const db = request.result;
+      if (!db.objectStoreNames.contains('FILE_DATA')) return done(null);
+      const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(path);
+      get.onsuccess = () => done(get.result ? new TextDecoder().decode(get.result.contents) : null);
+      get.onerror = () => done(null);
+      db.close();
+    };
+  }), `${saveFolder}/${name}`);
+}
+
 export async function resizePage(page, width, height) {
   const session = await page.createCDPSession();
   try {

@@ -2,7 +2,7 @@
 // picture, a still screen draws nothing, the settings are applied (full screen follows on the next
 // click), and after a reload the settings are still there, read back from IndexedDB.
 // Usage: node browser_test.mjs <page-folder> <screenshot-folder> <chromium>
-import { differing, openGame, reporter, saveFolder, sleep } from './browser.mjs';
+import { differing, openGame, reporter, saveFolder, sleep, storedFile } from './browser.mjs';
 
 const [pageFolder, shotFolder, chromium] = process.argv.slice(2);
 const { check, finish } = reporter();
@@ -66,17 +66,7 @@ async function solve(cells, k = 0) {
 }
 
 // A file of the save folder as IndexedDB holds it (what survives a reload), or null.
-const savedInIndexedDb = (name) => page.evaluate((path) => new Promise((done) => {
-  const request = indexedDB.open('/home/web_user');
-  request.onerror = () => done(null);
-  request.onsuccess = () => {
-    const db = request.result;
-    if (!db.objectStoreNames.contains('FILE_DATA')) return done(null);
-    const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(path);
-    get.onsuccess = () => done(get.result ? new TextDecoder().decode(get.result.contents) : null);
-    get.onerror = () => done(null);
-  };
-}), `${saveFolder}/${name}`);
+const savedInIndexedDb = (name) => storedFile(page, name);
 // Polls IndexedDB for up to five seconds: the game copies its files there after each write.
 async function keptInIndexedDb(name) {
   let kept = null;

@@ -4,7 +4,7 @@
 // save the storage refuses is told as on the desktop, in the console and on the screen. The page is
 // 800 x 600, the size of the game's window, so the buttons are where the layouts put them.
 // Usage: node saves_test.mjs <page-folder> <screenshot-folder> <chromium>
-import { gameOn, openGame, reporter, saveFolder, sleep } from './browser.mjs';
+import { gameOn, openGame, reporter, saveFolder, sleep, storedFile } from './browser.mjs';
 
 const [pageFolder, , chromium] = process.argv.slice(2);
 const { check, finish } = reporter();
@@ -35,18 +35,7 @@ function tab(page) {
       try { return new TextDecoder().decode(Module.FS.readFile(path)); } catch (e) { return null; }
     }, `${saveFolder}/${name}`),
     // A save file as IndexedDB holds it (what the next start reads), or null.
-    stored: (name) => page.evaluate((path) => new Promise((done) => {
-      const request = indexedDB.open('/home/web_user');
-      request.onerror = () => done(null);
-      request.onsuccess = () => {
-        const db = request.result;
-        if (!db.objectStoreNames.contains('FILE_DATA')) return done(null);
-        const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(path);
-        get.onsuccess = () => done(get.result ? new TextDecoder().decode(get.result.contents) : null);
-        get.onerror = () => done(null);
-        db.close();
-      };
-    }), `${saveFolder}/${name}`),
+    stored: (name) => storedFile(page, name),
   };
 }
 
