@@ -9,13 +9,7 @@ game_profile
 x_start 1280x720
 game_start "$exe"
 
-shot menu
-click_then play "$top" "the play screen after a click on Play" $at_play
-# The switcher's sound is skipped.
-click_then switched "$attempts" "a new attempts number after a switcher click" $at_switcher
-click_then menu-again "$top" "the main menu after a click on Menu" $at_menu
-click $at_exit
-game_exits
+play_a_step_and_exit        # the switcher's sound is skipped
 [ "$status" = 0 ] || fail "Exit ended the game with status $status: $(cat "$game_err")"
 echo "stderr: $(cat "$game_err")"
 warnings=$(grep -c '^warning: no sound' "$game_err" || true)

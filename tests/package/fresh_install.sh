@@ -87,12 +87,7 @@ icon_set() { xprop -id "$wid" -notype 32c _NET_WM_ICON 2>&1 | cut -c1-40 >"$w/ic
 wait_until 10 "the window has no icon" icon_set
 grep -q '^_NET_WM_ICON = 128, 128, ' "$w/icon" || fail "the window has no 128 x 128 icon: $(cat "$w/icon")"
 xdotool search --class '^tarnavel-umbrane$' | grep -qx "$wid" || fail "the window's class is not tarnavel-umbrane"
-shot menu
-click_then play "$top" "the play screen after a click on Play" $at_play
-click_then switched "$attempts" "a new attempts number after a switcher click" $at_switcher
-click_then menu-again "$top" "the main menu after a click on Menu" $at_menu
-click $at_exit
-game_exits
+play_a_step_and_exit
 [ "$status" = 0 ] || fail "the installed game ended with status $status after Exit: $(cat "$game_err")"
 echo "the installed game started from / with its icon, played, and ended with status 0 on Exit"
 

@@ -24,6 +24,8 @@
 #   differing A B REGION     how many pixels of REGION differ between shots A and B
 #   wait_until SECONDS WHAT CMD [ARG...]
 #                            runs CMD every 0.1 s until it succeeds; fails with "WHAT" after SECONDS
+#   play_a_step_and_exit     from the main menu: Play, a step of the first switcher, Menu, Exit,
+#                            each awaited; then waits for the end (sets status)
 #   game_exits [SECONDS]     waits for the game to end by itself (sets status)
 #   stop_game [SIGNAL]       sends SIGINT (or SIGNAL) and waits for the end (sets status)
 #   window_size              WxH of the window's client area
@@ -270,6 +272,15 @@ game_exits() {
 }
 stop_game() {
   kill -"${1:-INT}" "$pid"
+  game_exits
+}
+
+play_a_step_and_exit() {
+  shot menu
+  click_then play "$top" "the play screen after a click on Play" $at_play
+  click_then switched "$attempts" "a new attempts number after a switcher click" $at_switcher
+  click_then menu-again "$top" "the main menu after a click on Menu" $at_menu
+  click $at_exit
   game_exits
 }
 
