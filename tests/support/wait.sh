@@ -1,4 +1,6 @@
 # Waiting for what an action causes, for the shell tests; source it.
+#   poll_until SECONDS CMD [ARG...]       runs CMD every 0.1 s until it succeeds; status 1 after
+#                                         SECONDS
 #   wait_until SECONDS WHAT CMD [ARG...]  runs CMD every 0.1 s until it succeeds; fails with "WHAT"
 #                                         after SECONDS, after running $wait_report when it is set
 #   catches_signal PID NUMBER             whether process PID runs its own program (not yet this
@@ -9,17 +11,22 @@
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-wait_until() {
-  local seconds=$1 what=$2 deadline
-  shift 2
-  deadline=$((SECONDS + seconds))
+# Runs CMD every 0.1 s until it succeeds (status 0) or SECONDS have passed (status 1).
+poll_until() {
+  local deadline=$((SECONDS + $1))
+  shift
   until "$@"; do
-    if [ "$SECONDS" -ge "$deadline" ]; then
-      [ -z "${wait_report:-}" ] || "$wait_report"
-      fail "$what (waited ${seconds} s)"
-    fi
+    [ "$SECONDS" -lt "$deadline" ] || return 1
     sleep 0.1
   done
+}
+
+wait_until() {
+  local seconds=$1 what=$2
+  shift 2
+  poll_until "$seconds" "$@" && return 0
+  [ -z "${wait_report:-}" ] || "$wait_report"
+  fail "$what (waited ${seconds} s)"
 }
 
 file_reads() { [ -f "$1" ] && [ "$(cat "$1")" = "$2" ]; }

@@ -87,6 +87,8 @@ x_server_answers() { xdpyinfo -display "$1" >/dev/null 2>&1; }
 x_server_alive() { kill -0 "$x_server_pid" 2>/dev/null; }
 # The server that answers is this session's own: it is running and its lock file names it. A server
 # of a test that took the number a moment earlier answers as well, while this one gives up.
+# Up as this session's own, or given up.
+x_server_settled() { ! x_server_alive || x_server_ours "$1"; }
 x_server_ours() {
   x_server_alive && [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X${1#:}-lock")" = "$x_server_pid" ] && x_server_answers "$1"
 }
@@ -101,8 +103,7 @@ x_start() {
     # up), and a game that connects during the reset finds no display.
     Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp -noreset >"$x_session_dir/xvfb.log" 2>&1 &
     x_server_pid=$!
-    local deadline=$((SECONDS + 20))
-    while x_server_alive && ! x_server_ours "$display" && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.05; done
+    poll_until 20 x_server_settled "$display" || true
     if x_server_ours "$display"; then
       export DISPLAY=$display
       [ "${2:-}" != --wm ] || x_window_manager
@@ -135,20 +136,13 @@ x_window_manager_frames() {
   xdotool search --onlyvisible --name '^tu-window-manager-probe$' 2>/dev/null | grep -q . &&
     xprop -name tu-window-manager-probe _NET_FRAME_EXTENTS 2>/dev/null | grep -q '= '
 }
-x_window_manager_frames_within() {
-  local deadline=$((SECONDS + $1))
-  until x_window_manager_frames; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.1
-  done
-}
 x_window_manager() {
   local started=$SECONDS probe attempt
   for attempt in 1 2 3; do
     wait_until 30 "the window manager did not start" x_window_manager_answers
     xev -name tu-window-manager-probe -geometry 40x40+0+0 </dev/null >/dev/null 2>&1 &
     probe=$!
-    if x_window_manager_frames_within 15; then
+    if poll_until 15 x_window_manager_frames; then
       kill "$probe" 2>/dev/null || true
       wait "$probe" 2>/dev/null || true
       echo "the window manager frames windows after $((SECONDS - started)) s (start $attempt)"
