@@ -6,8 +6,8 @@
 #include "bench/first_frame_report.hpp"
 #include "bench/headless.hpp"
 #include "engine/app/entry.hpp"
-#include "game/screens/make_game.hpp"
-#include "game/screens/title.hpp"
+#include "game/assembly/make_game.hpp"
+#include "game/assembly/title.hpp"
 
 #include <SDL.h>
 

@@ -5,10 +5,10 @@
 #include "engine/app/media_libraries.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "engine/widgets/drop_down_list.hpp"
-#include "game/screens/make_game.hpp"
+#include "game/assembly/make_game.hpp"
 #include "game/screens/settings_menu.hpp"
 #include "game/words/glyph_switcher.hpp"
-#include "game/words/words_puzzle.hpp"
+#include "game/assembly/words_puzzle.hpp"
 #include "tests/support/switcher_box.hpp"
 
 #include <SDL.h>
@@ -93,23 +93,23 @@ public:
     {
         switch (scene) {
         case Scene::main_menu:
-            game->screen = Screen::main_menu;
-            game->state = Game_state::paused;
+            game->screen() = Screen::main_menu;
+            game->get_run().set_state(Game_state::paused);
             game->compose();
             break;
         case Scene::play:
-            game->screen = Screen::play;
-            game->state = Game_state::playing;
+            game->screen() = Screen::play;
+            game->get_run().set_state(Game_state::playing);
             game->compose();
             break;
         case Scene::lost:
-            game->screen = Screen::play;
-            game->state = Game_state::game_over;
+            game->screen() = Screen::play;
+            game->get_run().set_state(Game_state::game_over);
             game->compose();
             require(game->get_answer() != nullptr, "the lost word shows no answer line");
             break;
         case Scene::settings:
-            game->screen = Screen::settings;
+            game->screen() = Screen::settings;
             game->compose();
             open_resolution_list();
             break;
@@ -120,14 +120,14 @@ public:
     // a wrong letter, so the word is never solved, and the attempts are topped up before they run out.
     void click_switcher()
     {
-        if (game->attempts <= 1)
-            game->attempts = full_attempts;
+        if (game->get_run().round().attempts() <= 1)
+            game->get_run().round().attempts() = full_attempts;
         game->handle_click("", first_centre.x, first_centre.y);
     }
 
     void check_still_playing() const
     {
-        require(game->state == Game_state::playing && game->screen == Screen::play,
+        require(game->get_run().state() == Game_state::playing && game->screen() == Screen::play,
                 "a switcher click left the playing state");
     }
 
@@ -144,8 +144,8 @@ public:
 private:
     void prepare_level_word()
     {
-        game->level = measured_level;
-        game->next_word();
+        game->get_run().set_level(measured_level);
+        game->get_router().apply(Game::Next_word{});
         show(Scene::play);
         game->draw();  // lays the cells out, so the switchers have positions
         const auto& switchers = game->get_puzzle()->get_switchers();
@@ -153,17 +153,17 @@ private:
         first = switchers[0];
         // Once: the cell stays where the frame placed it, and the style is not rebuilt per click.
         first_centre = test::switcher_centre(*first);
-        full_attempts = game->attempts;
+        full_attempts = game->get_run().round().attempts();
         const Game::Glyph_switcher* keeper = switchers[1];
         if (keeper->letter() == game->get_word()[cell_index(keeper)]) {
             const SDL_FPoint centre = test::switcher_centre(*keeper);
             game->handle_click("", centre.x, centre.y);
-            game->attempts = full_attempts;
+            game->get_run().round().attempts() = full_attempts;
         }
         require(keeper->letter() != game->get_word()[cell_index(keeper)], "the second switcher shows the right letter");
         const char shown = first->letter();
         click_switcher();
-        require(first->letter() != shown && game->attempts == full_attempts - 1,
+        require(first->letter() != shown && game->get_run().round().attempts() == full_attempts - 1,
                 "a click at the first switcher's centre did not switch it");
         check_still_playing();
     }
@@ -186,7 +186,7 @@ private:
         game->draw();  // lays the menu out
         const SDL_FRect box = list->absolute_rect();
         game->handle_click("", box.x + box.w / 2.0f, box.y + box.h / 2.0f);
-        require(game->screen == Screen::settings, "opening the resolution list left the settings screen");
+        require(game->screen() == Screen::settings, "opening the resolution list left the settings screen");
         list_opened = true;
     }
 

@@ -2,9 +2,9 @@
 // it is stopped (SIGINT). tu_bench measures what it costs while nothing happens. The drivers come
 // from the environment, so the same program runs headless and in an X server.
 #include "engine/app/entry.hpp"
-#include "game/screens/make_game.hpp"
-#include "game/screens/title.hpp"
-#include "game/words/words_puzzle.hpp"
+#include "game/assembly/make_game.hpp"
+#include "game/assembly/title.hpp"
+#include "game/assembly/words_puzzle.hpp"
 
 #include <cstdlib>
 #include <iostream>
@@ -32,10 +32,10 @@ int main(int argc, char** argv)
         auto game = Game::make_game();
         // run() composes the screen that these two name, as after the player's clicks.
         if (screen == "play") {
-            game->screen = Game::Screen::play;
-            game->state = Game::Game_state::playing;
+            game->screen() = Game::Screen::play;
+            game->get_run().set_state(Game::Game_state::playing);
         } else if (screen == "settings") {
-            game->screen = Game::Screen::settings;
+            game->screen() = Game::Screen::settings;
         }
         return std::unique_ptr<GE::App>(std::move(game));
     });

@@ -17,7 +17,7 @@ set(TU_INSTALL_DOCDIR "${CMAKE_INSTALL_DATADIR}/doc/tarnavel-umbrane")
 # working, then at the configured prefix.
 file(RELATIVE_PATH tu_data_from_executable "${CMAKE_INSTALL_FULL_BINDIR}"
      "${CMAKE_INSTALL_FULL_DATADIR}/games/tarnavel-umbrane")
-set_property(SOURCE game/screens/program.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+set_property(SOURCE game/assembly/program.cpp APPEND PROPERTY COMPILE_DEFINITIONS
              TU_VERSION="${PROJECT_VERSION}"
              TU_DATA_FROM_EXECUTABLE="${tu_data_from_executable}"
              TU_INSTALLED_DATA_FOLDER="${CMAKE_INSTALL_FULL_DATADIR}/games/tarnavel-umbrane")

@@ -2,7 +2,7 @@
 # of every library linked into the .exe, and a short README.txt. CPack zips it as
 # tarnavel-umbrane-<version>-win64.zip.
 # Everything the game opens sits beside the .exe, wherever the folder is unpacked.
-set_property(SOURCE game/screens/program.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+set_property(SOURCE game/assembly/program.cpp APPEND PROPERTY COMPILE_DEFINITIONS
              TU_VERSION="${PROJECT_VERSION}" TU_DATA_FROM_EXECUTABLE="." TU_INSTALLED_DATA_FOLDER=".")
 
 install(TARGETS tarnavel-umbrane RUNTIME DESTINATION .)

@@ -1,6 +1,6 @@
 #include "game/screens/button_clicks.hpp"
 
-#include "game/screens/sounds.hpp"
+#include "game/core/sounds.hpp"
 
 namespace Game {
 

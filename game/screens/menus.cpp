@@ -3,9 +3,11 @@
 #include "engine/ui/focus_ring.hpp"
 #include "engine/ui/layout_loader.hpp"
 #include "engine/widgets/button.hpp"
+#include "engine/widgets/highlight.hpp"
 #include "game/screens/button_clicks.hpp"
 #include "game/screens/layout_lookup.hpp"
-#include "game/screens/sounds.hpp"
+#include "game/core/sounds.hpp"
+#include "game/rules/run.hpp"
 
 #include <functional>
 #include <initializer_list>
@@ -28,16 +30,21 @@ void build_menu(GE::Layout_loader& loader, GE::UI& menu, const std::string& layo
 
 // Every child of "buttons_panel" under the point acts, in child order.
 // The keys go on from the button a click pressed.
-void click_menu(GE::UI& menu, const std::string& layout_file, float px, float py,
-                const std::function<void(const std::string&)>& act)
+Choices click_menu(GE::UI& menu, const std::string& layout_file, float px, float py,
+                   const std::function<Choice(const std::string&)>& choice_of)
 {
+    Choices chosen;
     const auto panel = require_child<GE::Display_object_container>(menu, "buttons_panel", layout_file);
     click_buttons(*panel, px, py, [&](const std::string& name) {
         menu.focus.focus_on(name);
-        act(name);
+        if (const Choice choice = choice_of(name); chose(choice))
+            chosen.push_back(choice);
         return true;
     });
+    return chosen;
 }
+
+Choices only(const Choice& choice) { return chose(choice) ? Choices{choice} : Choices{}; }
 
 }  // namespace
 
@@ -83,29 +90,47 @@ void Main_menu::refresh()
     init();
 }
 
-void Main_menu::on_click(float px, float py, Game_state& state, Screen& screen)
+Choices Main_menu::on_click(float px, float py)
 {
-    click_menu(*this, layout_file, px, py, [&](const std::string& name) { on_button(name, state, screen); });
+    return click_menu(*this, layout_file, px, py, [this](const std::string& name) { return on_button(name); });
 }
 
-void Main_menu::on_button(const std::string& name, Game_state& state, Screen& screen)
+Choice Main_menu::on_button(const std::string& name) const
 {
-    if (name == "play") {
-        state = state == Game_state::game_over ? Game_state::new_game : Game_state::playing;
-        screen = Screen::play;
-    } else if (name == "settings") {
-        screen = Screen::settings;
-    } else if (name == "exit") {
-        state = Game_state::quit;
-    }
+    if (name == "play")
+        return Start_game{};
+    if (name == "settings")
+        return Open{Screen::settings};
+    if (name == "exit")
+        return Quit{};
+    return No_choice{};
 }
 
-void Main_menu::on_key(const SDL_KeyboardEvent& key, Game_state& state, Screen& screen)
+Choices Main_menu::on_key(const SDL_KeyboardEvent& key)
 {
     if (const auto widget = focus.take_key(key)) {
         play_click();
-        on_button(widget->id, state, screen);
+        return only(on_button(widget->id));
     }
+    return {};
+}
+
+Choices Main_menu::on_click(const Run&, float px, float py, Switch_direction) { return on_click(px, py); }
+
+Choices Main_menu::on_button(const Run&, const std::string& name) { return only(on_button(name)); }
+
+Choices Main_menu::on_key(const Run&, const SDL_KeyboardEvent& key) { return on_key(key); }
+
+void Main_menu::clear_looks()
+{
+    focus.clear();
+    GE::point_buttons(*this, -1.0f, -1.0f, false);
+}
+
+void Main_menu::compose(GE::Display_object_container& root, const Run& run)
+{
+    show_resume(run.state() == Game_state::paused);
+    root.add_child(shared_from_this());
 }
 
 Game_over_menu::Game_over_menu(GE::Renderer* renderer_, GE::Window* window_, const std::string& layout_file_)
@@ -143,33 +168,29 @@ void Game_over_menu::refresh()
     init();
 }
 
-void Game_over_menu::on_click(float px, float py, Game_state& state)
+Choices Game_over_menu::on_click(float px, float py)
 {
-    click_menu(*this, layout_file, px, py, [&](const std::string& name) { on_button(name, state); });
+    return click_menu(*this, layout_file, px, py, [this](const std::string& name) { return on_button(name); });
 }
 
-void Game_over_menu::on_button(const std::string& name, Game_state& state)
+Choice Game_over_menu::on_button(const std::string& name) const
 {
     if (name == "play_again")
-        state = Game_state::new_game;
-    else if (name == "exit")
-        state = Game_state::quit;
+        return Play_again{};
+    if (name == "exit")
+        return Quit{};
+    return No_choice{};
 }
 
-void Game_over_menu::on_key(const SDL_KeyboardEvent& key, Game_state& state, Screen& screen)
+Choices Game_over_menu::on_key(const SDL_KeyboardEvent& key)
 {
-    if (GE::menu_key(key.keysym) == GE::Menu_key::cancel) {
-        if (!key.repeat)
-            screen = Screen::main_menu;
-        return;
-    }
+    if (GE::menu_key(key.keysym) == GE::Menu_key::cancel)
+        return key.repeat ? Choices{} : Choices{Leave_play{}};
     if (const auto widget = focus.take_key(key)) {
         play_click();
-        if (widget == leave_button.lock())
-            screen = Screen::main_menu;
-        else
-            on_button(widget->id, state);
+        return widget == leave_button.lock() ? Choices{Leave_play{}} : only(on_button(widget->id));
     }
+    return {};
 }
 
 }  // namespace Game

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/ui/ui.hpp"
+#include "game/screens/game_screen.hpp"
 
 #include <SDL.h>
-#include "game/words/game_state.hpp"
 
 #include <memory>
 #include <string>
@@ -12,7 +12,7 @@ namespace Game {
 
 // The menu shown at start and whenever the player leaves play: "play", "settings", "exit"
 // inside "buttons_panel".
-class Main_menu : public GE::UI {
+class Main_menu : public GE::UI, public Game_screen {
 public:
     Main_menu(GE::Renderer* renderer, GE::Window* window, const std::string& layout_file);
 
@@ -20,15 +20,27 @@ public:
     void init() override;
     // Rebuilds the whole layout for the current window size.
     void refresh() override;
-    // Every child of "buttons_panel" under the point plays "click" and acts, in child order.
-    void on_click(float px, float py, Game_state& state, Screen& screen);
-    // The action of one button, without the sound; unknown names do nothing.
-    void on_button(const std::string& name, Game_state& state, Screen& screen);
+    // Every child of "buttons_panel" under the point plays "click" and chooses, in child order.
+    Choices on_click(float px, float py);
+    // The choice of one button, without the sound: "play" starts (or goes on with) the game,
+    // "settings" opens the settings, "exit" quits; unknown names choose nothing.
+    Choice on_button(const std::string& name) const;
     // Moves the focus over the buttons or activates the focused one; Escape does nothing here.
-    void on_key(const SDL_KeyboardEvent& key, Game_state& state, Screen& screen);
+    Choices on_key(const SDL_KeyboardEvent& key);
     // While a game is paused the "play" button says "Continue", otherwise what the layout says;
     // kept across refresh. Nothing changes when "play" is not a button.
     void show_resume(bool paused);
+
+    Choices on_click(const Run& run, float px, float py, Switch_direction direction) override;
+    Choices on_button(const Run& run, const std::string& name) override;
+    Choices on_key(const Run& run, const SDL_KeyboardEvent& key) override;
+    void lay_out() override { refresh(); }
+    // Shows "Continue" while the run is paused.
+    void compose(GE::Display_object_container& root, const Run& run) override;
+    GE::UI& input(const Run&) override { return *this; }
+    void hide_keyboard_frames() override { focus.hide(); }
+    void clear_looks() override;
+    void start_by_key(const Run&) override { focus.start_on_first(); }
 
 protected:
     std::string layout_file;
@@ -47,10 +59,11 @@ public:
 
     void init() override;
     void refresh() override;
-    void on_click(float px, float py, Game_state& state);
-    void on_button(const std::string& name, Game_state& state);
+    Choices on_click(float px, float py);
+    // "play_again" plays again, "exit" quits; unknown names choose nothing.
+    Choice on_button(const std::string& name) const;
     // As the main menu's, and Escape, or the leave button, leaves for the main menu.
-    void on_key(const SDL_KeyboardEvent& key, Game_state& state, Screen& screen);
+    Choices on_key(const SDL_KeyboardEvent& key);
     // The play overlay's way back to the main menu, shown with this menu: the keys reach it after
     // this menu's own buttons. Held weakly; set it again after the overlay is rebuilt.
     void set_leave_button(const std::shared_ptr<GE::Display_object>& button);

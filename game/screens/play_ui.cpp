@@ -4,7 +4,7 @@
 #include "engine/widgets/button.hpp"
 #include "engine/widgets/label.hpp"
 #include "game/screens/layout_lookup.hpp"
-#include "game/screens/sounds.hpp"
+#include "game/core/sounds.hpp"
 
 #include <cmath>
 #include <vector>
@@ -18,8 +18,8 @@ constexpr SDL_Color default_warning_color{220, 100, 100, 255};
 
 }  // namespace
 
-Play_UI::Play_UI(GE::Renderer* renderer_, GE::Window* window_, Game_state& state_, const std::string& layout_file_)
-    : GE::UI(renderer_, window_), state(state_), layout_file(layout_file_)
+Play_UI::Play_UI(GE::Renderer* renderer_, GE::Window* window_, const std::string& layout_file_)
+    : GE::UI(renderer_, window_), layout_file(layout_file_)
 {
 }
 
@@ -124,22 +124,18 @@ void Play_UI::refresh()
             announcement->label->set_y(std::trunc(static_cast<float>(window->height) * announcement->height_share));
 }
 
-void Play_UI::on_click(float px, float py, Game_state& game_state, Screen& screen)
+Choice Play_UI::on_click(float px, float py)
 {
     const auto menu = require_child<GE::Button>(*this, "menu", layout_file);
     if (!menu->hit_test(px, py))
-        return;
+        return No_choice{};
     play_click();
-    on_button("menu", game_state, screen);
+    return on_button("menu");
 }
 
-void Play_UI::on_button(const std::string& name, Game_state& game_state, Screen& screen)
+Choice Play_UI::on_button(const std::string& name) const
 {
-    if (name != "menu")
-        return;
-    if (game_state != Game_state::game_over)
-        game_state = Game_state::paused;
-    screen = Screen::main_menu;
+    return name == "menu" ? Choice{Leave_play{}} : Choice{No_choice{}};
 }
 
 void Play_UI::set_panel_value(const std::string& panel_name, const std::string& label_name, int value, bool warning)

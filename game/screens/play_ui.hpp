@@ -2,7 +2,8 @@
 
 #include "engine/ui/ui.hpp"
 #include "engine/widgets/label.hpp"
-#include "game/words/game_state.hpp"
+#include "game/core/choice.hpp"
+#include "game/rules/game_state.hpp"
 
 #include <map>
 #include <memory>
@@ -29,7 +30,7 @@ inline constexpr Value_panel best_score_panel{"best_score_panel", "best_score"};
 // their announcements (a level rise, a new best) and the hint shown while a word is played.
 class Play_UI : public GE::UI {
 public:
-    Play_UI(GE::Renderer* renderer, GE::Window* window, Game_state& state, const std::string& layout_file);
+    Play_UI(GE::Renderer* renderer, GE::Window* window, const std::string& layout_file);
 
     // Shows "completed_label" only while completed, with "level_up_label" when a level was announced;
     // "game_over_label" only while game over, with "new_best_label" when a new best was announced;
@@ -44,10 +45,12 @@ public:
     // window height, each announcement at the share of the height it had in the layout; the
     // numbers and the announcements made are kept.
     void refresh() override;
-    // A click on "menu" plays "click" and leaves play for the main menu.
-    void on_click(float px, float py, Game_state& state, Screen& screen);
-    // "menu": paused unless the word is lost; the main menu in every case.
-    void on_button(const std::string& name, Game_state& state, Screen& screen);
+    // A click on "menu" plays "click" and chooses to leave play.
+    Choice on_click(float px, float py);
+    // "menu" leaves play; other names choose nothing.
+    Choice on_button(const std::string& name) const;
+    // The state whose message the overlay shows from the next draw on.
+    void show_state(Game_state shown) { state = shown; }
     // Replaces the label `label_name` of the panel `panel_name` by one showing value in decimal,
     // with the old label's id and font; it becomes the panel's last child. Its colour is the
     // layout's for the label, or with `warning` the layout's "warning" colour (a red when the
@@ -62,7 +65,7 @@ public:
     void clear_announcements();
 
 protected:
-    Game_state& state;
+    Game_state state = Game_state::not_started;
     std::string layout_file;
 
 private:

@@ -8,10 +8,11 @@
 #include "engine/ui/layout_loader.hpp"
 #include "engine/widgets/checkbox.hpp"
 #include "engine/widgets/drop_down_list.hpp"
+#include "engine/widgets/highlight.hpp"
 #include "engine/widgets/label.hpp"
 #include "game/screens/button_clicks.hpp"
 #include "game/screens/layout_lookup.hpp"
-#include "game/screens/sounds.hpp"
+#include "game/core/sounds.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -160,13 +161,13 @@ int Settings_menu::current_resolution_index() const
     return 0;
 }
 
-void Settings_menu::on_click(float px, float py, Screen& screen)
+Choices Settings_menu::on_click(float px, float py)
 {
     // The keys go on from whatever a click pressed.
     if (resolution_list->click(px, py)) {
         focus.focus_on(resolution_list->id);
         play_click();
-        return;
+        return {};
     }
     if (fullscreen_checkbox->hit_test(px, py)) {
         focus.focus_on(fullscreen_checkbox->id);
@@ -176,39 +177,58 @@ void Settings_menu::on_click(float px, float py, Screen& screen)
     const auto main_panel = require_child<GE::Display_object_container>(*this, "main_panel", layout_file);
     // Held here: "apply" rebuilds the screen and releases the panel the walk goes through.
     const auto buttons_panel = require_child<GE::Display_object_container>(*main_panel, "buttons_panel", layout_file);
+    Choices chosen;
     click_buttons(*buttons_panel, px, py, [&](const std::string& name) {
         focus.focus_on(name);
-        on_button(name, screen);
+        for (const Choice& choice : on_button(name))
+            chosen.push_back(choice);
         return name != "apply";
     });
+    return chosen;
 }
 
-void Settings_menu::on_button(const std::string& name, Screen& screen)
+Choices Settings_menu::on_button(const std::string& name)
 {
     if (name == "back") {
         // Choices not applied are dropped: the next visit shows what is in force.
         show_settings_in_force();
-        screen = Screen::main_menu;
-    } else if (name == "apply")
+        return {Back{}};
+    }
+    if (name == "apply") {
         apply();
+        return {Settings_applied{}};
+    }
+    return {};
 }
 
-void Settings_menu::on_key(const SDL_KeyboardEvent& key, Screen& screen)
+Choices Settings_menu::on_key(const SDL_KeyboardEvent& key)
 {
     if (resolution_list->is_opened()) {
         on_list_key(key);
-        return;
+        return {};
     }
-    if (GE::menu_key(key.keysym) == GE::Menu_key::cancel) {
-        if (!key.repeat)
-            on_button("back", screen);
-        return;
-    }
+    if (GE::menu_key(key.keysym) == GE::Menu_key::cancel)
+        return key.repeat ? Choices{} : on_button("back");
     if (const auto widget = focus.take_key(key)) {
         play_click();
-        activate(widget->id, screen);
+        return activate(widget->id);
     }
+    return {};
 }
+
+Choices Settings_menu::on_click(const Run&, float px, float py, Switch_direction) { return on_click(px, py); }
+
+Choices Settings_menu::on_button(const Run&, const std::string& name) { return on_button(name); }
+
+Choices Settings_menu::on_key(const Run&, const SDL_KeyboardEvent& key) { return on_key(key); }
+
+void Settings_menu::clear_looks()
+{
+    focus.clear();
+    GE::point_buttons(*this, -1.0f, -1.0f, false);
+}
+
+void Settings_menu::compose(GE::Display_object_container& root, const Run&) { root.add_child(shared_from_this()); }
 
 void Settings_menu::on_list_key(const SDL_KeyboardEvent& key)
 {
@@ -232,14 +252,15 @@ void Settings_menu::on_list_key(const SDL_KeyboardEvent& key)
     }
 }
 
-void Settings_menu::activate(const std::string& name, Screen& screen)
+Choices Settings_menu::activate(const std::string& name)
 {
     if (name == resolution_list->id)
         resolution_list->set_opened(true);
     else if (name == fullscreen_checkbox->id)
         fullscreen_checkbox->set_checked(!fullscreen_checkbox->checked());
     else
-        on_button(name, screen);
+        return on_button(name);
+    return {};
 }
 
 std::string Settings_menu::chosen_resolution() const
@@ -282,7 +303,6 @@ void Settings_menu::apply()
     settings.save();
 
     refresh();
-    on_settings_applied();
 }
 
 }  // namespace Game

@@ -2,7 +2,7 @@
 
 #include "engine/app/settings.hpp"
 #include "engine/ui/ui.hpp"
-#include "game/words/game_state.hpp"
+#include "game/screens/game_screen.hpp"
 
 #include <SDL.h>
 
@@ -32,7 +32,7 @@ std::string without_whitespace(const std::string& text);
 
 // Resolution and full screen. Choices stay in the controls until "apply"; "back" applies nothing
 // and drops them.
-class Settings_menu : public GE::UI {
+class Settings_menu : public GE::UI, public Game_screen {
 public:
     Settings_menu(GE::Renderer* renderer, GE::Window* window, GE::Settings& settings, const std::string& layout_file);
 
@@ -41,17 +41,26 @@ public:
     void init() override;
     // Rebuilds the whole screen for the current window size and the settings in force.
     void refresh() override;
-    // Called after the new settings were applied and this screen was rebuilt.
-    virtual void on_settings_applied() = 0;
     // The list first (a click it takes ends there), then the check box, then the buttons.
-    void on_click(float px, float py, Screen& screen);
-    // "back" returns to the main menu and resets the controls to the settings in force; "apply"
-    // applies the controls; other names do nothing.
-    void on_button(const std::string& name, Screen& screen);
+    Choices on_click(float px, float py);
+    // "back" resets the controls to the settings in force and goes back; "apply" applies the
+    // controls and reports the new settings in force (this screen is rebuilt already); other
+    // names do nothing.
+    Choices on_button(const std::string& name);
     // The focus moves over the list, the check box and the buttons; Enter or Space opens the list,
     // toggles the box or presses a button; in the open list Up and Down choose and Enter picks;
     // Escape closes the open list, or else goes back.
-    void on_key(const SDL_KeyboardEvent& key, Screen& screen);
+    Choices on_key(const SDL_KeyboardEvent& key);
+
+    Choices on_click(const Run& run, float px, float py, Switch_direction direction) override;
+    Choices on_button(const Run& run, const std::string& name) override;
+    Choices on_key(const Run& run, const SDL_KeyboardEvent& key) override;
+    void lay_out() override { refresh(); }
+    void compose(GE::Display_object_container& root, const Run& run) override;
+    GE::UI& input(const Run&) override { return *this; }
+    void hide_keyboard_frames() override { focus.hide(); }
+    void clear_looks() override;
+    void start_by_key(const Run&) override { focus.start_on_first(); }
     // The first entry of the size in force (the window's in full screen, the settings' windowed
     // size otherwise); else the first entry.
     int current_resolution_index() const;
@@ -71,7 +80,7 @@ protected:
 private:
     void apply();
     void on_list_key(const SDL_KeyboardEvent& key);
-    void activate(const std::string& name, Screen& screen);
+    Choices activate(const std::string& name);
     std::string chosen_resolution() const;
     // The size in force: the window's in full screen, else the windowed size of the settings.
     SDL_Point current_size() const;

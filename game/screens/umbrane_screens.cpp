@@ -12,22 +12,19 @@ Game_over_menu_umbrane::Game_over_menu_umbrane(GE::Renderer* renderer_, GE::Wind
 {
 }
 
-Play_UI_umbrane::Play_UI_umbrane(GE::Renderer* renderer_, GE::Window* window_, Game_state& state_)
-    : Play_UI(renderer_, window_, state_, "play_ui.xml")
+Play_UI_umbrane::Play_UI_umbrane(GE::Renderer* renderer_, GE::Window* window_)
+    : Play_UI(renderer_, window_, "play_ui.xml")
 {
 }
 
-Settings_menu_umbrane::Settings_menu_umbrane(GE::Renderer* renderer_, GE::Window* window_, Screens_owner& game_,
-                                             GE::Settings& settings_)
-    : Settings_menu(renderer_, window_, settings_, "settings_menu.xml"), game(game_)
+Settings_menu_umbrane::Settings_menu_umbrane(GE::Renderer* renderer_, GE::Window* window_, GE::Settings& settings_)
+    : Settings_menu(renderer_, window_, settings_, "settings_menu.xml")
 {
 }
 
-void Settings_menu_umbrane::on_settings_applied() { game.refresh_screens(); }
-
-std::unique_ptr<Play_UI> UI_Factory_umbrane::make_play_ui(GE::Renderer& renderer, GE::Window& window, Game_state& state)
+std::unique_ptr<Play_UI> UI_Factory_umbrane::make_play_ui(GE::Renderer& renderer, GE::Window& window)
 {
-    return std::make_unique<Play_UI_umbrane>(&renderer, &window, state);
+    return std::make_unique<Play_UI_umbrane>(&renderer, &window);
 }
 
 std::unique_ptr<Main_menu> UI_Factory_umbrane::make_main_menu(GE::Renderer& renderer, GE::Window& window)
@@ -36,9 +33,9 @@ std::unique_ptr<Main_menu> UI_Factory_umbrane::make_main_menu(GE::Renderer& rend
 }
 
 std::unique_ptr<Settings_menu> UI_Factory_umbrane::make_settings_menu(GE::Renderer& renderer, GE::Window& window,
-                                                                      Screens_owner& game, GE::Settings& settings)
+                                                                      GE::Settings& settings)
 {
-    return std::make_unique<Settings_menu_umbrane>(&renderer, &window, game, settings);
+    return std::make_unique<Settings_menu_umbrane>(&renderer, &window, settings);
 }
 
 std::unique_ptr<Game_over_menu> UI_Factory_umbrane::make_game_over_menu(GE::Renderer& renderer, GE::Window& window)

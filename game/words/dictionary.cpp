@@ -2,14 +2,11 @@
 
 #include "engine/app/errors.hpp"
 #include "engine/persistence/regular_file.hpp"
-#include "game/words/random_source.hpp"
 
 #include <algorithm>
 #include <cctype>
 #include <iostream>
-#include <iterator>
 #include <string_view>
-#include <tuple>
 
 namespace Game {
 
@@ -82,27 +79,6 @@ void load_dictionary(std::string file_name, Dictionary& dictionary, int max_leng
         std::cerr << "warning: " << file_name << ": skipped " << skipped
                   << (skipped == 1 ? " word" : " words") << " the game cannot show (only the letters A to Z, at most "
                   << max_line_length << " bytes a line)\n";
-}
-
-const std::string& pick_word(const std::set<std::string>& words)
-{
-    if (words.empty())
-        throw GE::GE_runtime_error("The word list has no word of the length this level needs");
-    const int position = random_below(static_cast<int>(words.size()));
-    return *std::next(words.begin(), position);
-}
-
-bool is_listed(const Dictionary& dictionary, const std::string& text)
-{
-    if (text.size() >= dictionary.size())
-        return false;
-    // The list is folded to lower case when it is read; the cells show upper case.
-    return dictionary[text.size()].contains(folded(text));
-}
-
-int word_length_for_level(int level)
-{
-    return std::clamp(level + 2, 0, static_cast<int>(std::tuple_size_v<Dictionary>) - 1);
 }
 
 }  // namespace Game

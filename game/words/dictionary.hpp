@@ -1,14 +1,11 @@
 #pragma once
 
-#include <array>
+#include "game/rules/word_lists.hpp"
+
 #include <functional>
-#include <set>
 #include <string>
 
 namespace Game {
-
-// Word lists by length in bytes: entry n holds the words of n bytes, in lower case, in byte order.
-using Dictionary = std::array<std::set<std::string>, 11>;
 
 // Adds every line of the file that has only the letters a-z and A-Z and at most max_length bytes
 // (never more than the dictionary has entries), in lower case, to the entry of its length; an
@@ -20,17 +17,5 @@ using Dictionary = std::array<std::set<std::string>, 11>;
 // throws when the player quits meanwhile).
 void load_dictionary(std::string file_name, Dictionary& dictionary, int max_length,
                      const std::function<void()>& poll = {});
-
-// The word at position (one random value mod size) of the set; throws GE::GE_runtime_error when
-// the set is empty.
-const std::string& pick_word(const std::set<std::string>& words);
-
-// Whether text, in any mix of upper and lower case, is a word of its own length in the
-// dictionary (whose words are lower case): one lookup in that length's set. False for lengths the
-// dictionary has no entry for.
-bool is_listed(const Dictionary& dictionary, const std::string& text);
-
-// The dictionary entry a level draws from: level + 2, at most 10 (levels 8 and 9 share it).
-int word_length_for_level(int level);
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/widgets/highlight.hpp"
+#include "game/rules/game_state.hpp"
 #include "game/words/glyph.hpp"
 
 #include <SDL.h>
@@ -16,9 +17,6 @@ struct Renderer;
 }  // namespace GE
 
 namespace Game {
-
-// Which way a click steps a switcher through its candidates.
-enum class Switch_direction { forward, backward };
 
 // A cell that shows one of its candidate letters over a background image and advances to the
 // next candidate on every next_letter(). All candidates are rendered at construction.

@@ -4,9 +4,7 @@
 #include "engine/media/surface.hpp"
 #include "engine/media/texture.hpp"
 #include "engine/ui/focus_ring.hpp"
-#include "game/screens/sounds.hpp"
-#include "game/words/candidates.hpp"
-#include "game/words/dictionary.hpp"
+#include "game/core/sounds.hpp"
 #include "game/words/regular_glyph.hpp"
 
 #include <algorithm>
@@ -144,8 +142,6 @@ void Word::draw(float, float)
 
 namespace {
 
-char upper_case(char letter) { return static_cast<char>(std::toupper(static_cast<unsigned char>(letter))); }
-
 std::unique_ptr<Word> empty_word(const GE::Renderer& context, const GE::Window& window, const Glyph_style& style)
 {
     return std::make_unique<Word>(context, window, style.switcher_box.w, style.spacing);
@@ -153,26 +149,18 @@ std::unique_ptr<Word> empty_word(const GE::Renderer& context, const GE::Window& 
 
 }  // namespace
 
-std::unique_ptr<Word> make_puzzle_word(const GE::Renderer& context, const GE::Window& window, std::string& word,
-                                       const std::set<std::string>& words, const Glyph_style& style,
-                                       const GE::Font& font, int level)
-{
-    word = pick_word(words);
-    std::transform(word.begin(), word.end(), word.begin(), upper_case);
-    return make_puzzle_for(context, window, word, style, font, level);
-}
-
-std::unique_ptr<Word> make_puzzle_for(const GE::Renderer& context, const GE::Window& window, const std::string& word,
-                                      const Glyph_style& style, const GE::Font& font, int level)
+std::unique_ptr<Word> make_round_word(const GE::Renderer& context, const GE::Window& window, const Round& round,
+                                      const Glyph_style& style, const GE::Font& font)
 {
     auto puzzle = empty_word(context, window, style);
-    const Puzzle_pattern pattern = puzzle_pattern(level);
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        if (i % static_cast<std::size_t>(pattern.period) != 0)
-            puzzle->add_letter(word[i], font, style.letter_color);
-        else
-            puzzle->add_switcher(make_candidates(word[i], pattern.candidate_count), font, style.switcher_box,
-                                 style.switcher_image, style.switcher_color);
+    for (const Cell& cell : round.cells()) {
+        if (!cell.is_switcher()) {
+            puzzle->add_letter(cell.letter, font, style.letter_color);
+            continue;
+        }
+        puzzle->add_switcher(cell.candidates, font, style.switcher_box, style.switcher_image, style.switcher_color);
+        for (int i = 0; i < cell.shown; ++i)
+            puzzle->switchers.back()->next_letter();
     }
     return puzzle;
 }

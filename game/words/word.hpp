@@ -2,6 +2,7 @@
 
 #include "engine/display/display_object_container.hpp"
 #include "engine/widgets/sprite.hpp"
+#include "game/rules/round.hpp"
 #include "game/words/glyph.hpp"
 #include "game/words/glyph_style.hpp"
 #include "game/words/glyph_switcher.hpp"
@@ -9,7 +10,6 @@
 #include <SDL.h>
 
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -79,6 +79,8 @@ public:
 private:
     friend std::unique_ptr<Word> restyle_word(const Word&, const GE::Renderer&, const GE::Window&,
                                               const Glyph_style&, const GE::Font&);
+    friend std::unique_ptr<Word> make_round_word(const GE::Renderer&, const GE::Window&, const Round&,
+                                                 const Glyph_style&, const GE::Font&);
 
     const GE::Window* window;
     const GE::Renderer* context;
@@ -93,19 +95,10 @@ private:
     bool set_highlights(const Glyph_switcher* target, bool held);
 };
 
-// Draws a word from words (one random value), stores it upper-cased in word and builds the puzzle:
-// per the level's pattern every period-th cell from the first is a switcher (make_candidates
-// takes its random values, switchers left to right), the others fixed letters. Throws
-// GE::GE_runtime_error when words is empty.
-std::unique_ptr<Word> make_puzzle_word(const GE::Renderer& context, const GE::Window& window, std::string& word,
-                                       const std::set<std::string>& words, const Glyph_style& style,
-                                       const GE::Font& font, int level);
-
-// The puzzle of an upper-case word drawn already: the level's pattern of fixed letters and
-// switchers, whose candidates take their random values (switchers left to right).
-std::unique_ptr<Word> make_puzzle_for(const GE::Renderer& context, const GE::Window& window, const std::string& word,
-                                      const Glyph_style& style, const GE::Font& font, int level);
-
+// The puzzle view of a round: its fixed letters, and its switchers with their candidates, each
+// showing the candidate the round shows.
+std::unique_ptr<Word> make_round_word(const GE::Renderer& context, const GE::Window& window, const Round& round,
+                                      const Glyph_style& style, const GE::Font& font);
 // The same cells in another style, for a new interface scale: fixed letters in the style's letter
 // colour, switchers with the same candidates, showing the same letter, in its switcher colour; the
 // keyboard focus stays where it was.

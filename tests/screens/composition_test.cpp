@@ -1,5 +1,5 @@
 #include "engine/media/font.hpp"
-#include "game/screens/make_game.hpp"
+#include "game/assembly/make_game.hpp"
 #include "tests/screens/screens_support.hpp"
 
 #include <gtest/gtest.h>
@@ -91,8 +91,8 @@ TEST_F(Game_test, the_children_follow_the_screen_and_the_state)
     for (const Composition& row : rows) {
         SCOPED_TRACE(row.action);
         perform(Step{row.action});
-        ASSERT_EQ(game->screen, row.screen);
-        ASSERT_EQ(game->state, row.state);
+        ASSERT_EQ(game->screen(), row.screen);
+        ASSERT_EQ(game->get_run().state(), row.state);
         EXPECT_EQ(shown_children(*game), row.children);
         for (const auto& child : game->get_children())
             EXPECT_EQ(child->layer, 0);

@@ -55,8 +55,8 @@ TEST_F(Game_test, steady_frames_of_every_screen_allocate_nothing)
         start_game();
         game->renderer.stripes = true;  // as the game assembly sets it
         perform(c.steps);
-        ASSERT_EQ(game->screen, c.screen);
-        ASSERT_EQ(game->state, c.state);
+        ASSERT_EQ(game->screen(), c.screen);
+        ASSERT_EQ(game->get_run().state(), c.state);
         if (c.open_the_list) {
             const auto closed = below_the_list();
             click_on("resolution_list");

@@ -5,7 +5,7 @@
 #include "engine/widgets/checkbox.hpp"
 #include "engine/widgets/drop_down_list.hpp"
 #include "engine/widgets/highlight.hpp"
-#include "game/screens/make_game.hpp"
+#include "game/assembly/make_game.hpp"
 #include "tests/screens/screens_support.hpp"
 #include "tests/support/portable.hpp"
 
@@ -76,7 +76,7 @@ public:
         event.window.data2 = height;
         deliver(event);
     }
-    int attempts_spent() const { return 20 - game->attempts; }
+    int attempts_spent() const { return 20 - game->get_run().round().attempts(); }
 };
 
 TEST_F(Keyboard_test, each_binding_does_what_its_mouse_counterpart_does)
@@ -113,10 +113,10 @@ TEST_F(Keyboard_test, each_binding_does_what_its_mouse_counterpart_does)
         for (const auto& id : c.clicks)
             click_on(id);
         const bool running = press(c.keys);
-        EXPECT_EQ(game->screen, c.screen);
-        EXPECT_EQ(game->state, c.state);
+        EXPECT_EQ(game->screen(), c.screen);
+        EXPECT_EQ(game->get_run().state(), c.state);
         EXPECT_EQ(running, c.state != Game_state::quit);
-        if (game->screen == Screen::play && c.state != Game_state::quit) {
+        if (game->screen() == Screen::play && c.state != Game_state::quit) {
             EXPECT_EQ(attempts_spent(), c.attempts_spent);
         }
         end_game();
@@ -132,22 +132,22 @@ TEST_F(Keyboard_test, the_keys_solve_a_word_and_escape_leaves_a_lost_one)
     press({right, up});
     for (std::size_t i = 1; i < game->get_puzzle()->get_switchers().size(); ++i)
         press({right, up});
-    ASSERT_EQ(game->state, Game_state::completed);
-    EXPECT_EQ(game->score, 1);
+    ASSERT_EQ(game->get_run().state(), Game_state::completed);
+    EXPECT_EQ(game->get_run().score(), 1);
     press(enter);
-    EXPECT_EQ(game->state, Game_state::playing);
+    EXPECT_EQ(game->get_run().state(), Game_state::playing);
     EXPECT_EQ(game->get_puzzle()->focused_switcher(), 0) << "a keyboard player finds the next word focused";
 
-    while (game->state == Game_state::playing)
+    while (game->get_run().state() == Game_state::playing)
         press(Key{SDLK_DOWN});
-    ASSERT_EQ(game->state, Game_state::game_over);
+    ASSERT_EQ(game->get_run().state(), Game_state::game_over);
     press(escape);
-    EXPECT_EQ(game->screen, Screen::main_menu);
+    EXPECT_EQ(game->screen(), Screen::main_menu);
     // A screen reached with a key starts with its first button focused.
     press(enter);
-    EXPECT_EQ(game->screen, Screen::play);
-    EXPECT_EQ(game->state, Game_state::playing);
-    EXPECT_EQ(game->score, 0) << "Play after a lost game starts a new one";
+    EXPECT_EQ(game->screen(), Screen::play);
+    EXPECT_EQ(game->get_run().state(), Game_state::playing);
+    EXPECT_EQ(game->get_run().score(), 0) << "Play after a lost game starts a new one";
 }
 
 TEST_F(Keyboard_test, settings_keys_open_the_list_choose_toggle_and_apply)
@@ -163,7 +163,7 @@ TEST_F(Keyboard_test, settings_keys_open_the_list_choose_toggle_and_apply)
     EXPECT_EQ(list->selected, 0) << "Up stops at the first entry";
     press(escape);
     EXPECT_FALSE(list->is_opened()) << "Escape closes the open list first";
-    EXPECT_EQ(game->screen, Screen::settings);
+    EXPECT_EQ(game->screen(), Screen::settings);
     list->selected = first;
 
     press({tab, space});
@@ -227,7 +227,7 @@ TEST_F(Keyboard_test, a_refused_full_screen_keeps_the_window_and_tells_the_playe
         EXPECT_EQ(screens_test::read_save_file("settings.data"),
                   std::string(way.name) == "F11" ? std::nullopt
                                                  : std::optional<std::string>(test::with_native_newlines("800x600\n0")));
-        EXPECT_TRUE(click_on(game->screen == Screen::settings ? "back" : "settings")) << "the game goes on";
+        EXPECT_TRUE(click_on(game->screen() == Screen::settings ? "back" : "settings")) << "the game goes on";
         end_game();
         screens_test::forget_saves();
     }
@@ -386,19 +386,19 @@ TEST_F(Keyboard_test, a_new_screen_keeps_no_look_from_the_last_one)
     start_game();
     // Play is pressed, the pointer moves away on the play screen, Escape goes back.
     click_with_pointer(*game, centre_of_shown(*this, "play"));
-    ASSERT_EQ(game->screen, Screen::play);
+    ASSERT_EQ(game->screen(), Screen::play);
     send(*game, SDL_MOUSEMOTION, nowhere);
     press(escape);
-    ASSERT_EQ(game->screen, Screen::main_menu);
+    ASSERT_EQ(game->screen(), Screen::main_menu);
     EXPECT_EQ(lit_buttons(*game->get_main_menu()), std::vector<std::string>{}) << "Continue is not drawn pressed";
 
     // Back from the settings: only the button under the pointer now is lit, and only hovered.
     click_with_pointer(*game, centre_of_shown(*this, "settings"));
-    ASSERT_EQ(game->screen, Screen::settings);
+    ASSERT_EQ(game->screen(), Screen::settings);
     const SDL_FPoint back = centre_of_shown(*this, "back");
     send(*game, SDL_MOUSEMOTION, back);
     click_with_pointer(*game, back);
-    ASSERT_EQ(game->screen, Screen::main_menu);
+    ASSERT_EQ(game->screen(), Screen::main_menu);
     std::vector<std::string> under_pointer;
     for (const auto& child :
          std::dynamic_pointer_cast<GE::Display_object_container>(game->get_main_menu()->get_child("buttons_panel"))
@@ -426,7 +426,7 @@ TEST_F(Keyboard_test, one_focus_frame_at_a_time)
     press(space);
     EXPECT_EQ(lit_buttons(*game->get_play_ui()), std::vector<std::string>{});
     EXPECT_TRUE(game->get_puzzle()->focus_frame_shown());
-    EXPECT_EQ(game->screen, Screen::play);
+    EXPECT_EQ(game->screen(), Screen::play);
     EXPECT_EQ(attempts_spent(), 1);
 
     // In the settings a click moves the keyboard focus to what it pressed.
@@ -471,8 +471,8 @@ TEST_F(Keyboard_test, tab_on_the_game_over_menu_reaches_menu_too)
     ASSERT_TRUE(focused);
     EXPECT_EQ(focused, find_shown("menu"));
     press(enter);
-    EXPECT_EQ(game->screen, Screen::main_menu);
-    EXPECT_EQ(game->state, Game_state::game_over);
+    EXPECT_EQ(game->screen(), Screen::main_menu);
+    EXPECT_EQ(game->get_run().state(), Game_state::game_over);
     // Reached with a key, the main menu starts on its first button: one step back wraps to Exit.
     press(shift_tab);
     EXPECT_EQ(game->get_main_menu()->focus.focused()->id, "exit");

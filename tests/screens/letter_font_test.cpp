@@ -1,5 +1,5 @@
 #include "engine/app/errors.hpp"
-#include "game/screens/make_game.hpp"
+#include "game/assembly/make_game.hpp"
 #include "tests/screens/screens_support.hpp"
 #include "tests/support/scratch.hpp"
 

@@ -6,8 +6,8 @@
 #include "engine/persistence/save_folder.hpp"
 #include "engine/widgets/drop_down_list.hpp"
 #include "engine/widgets/label.hpp"
-#include "game/screens/make_game.hpp"
-#include "game/screens/sounds.hpp"
+#include "game/assembly/make_game.hpp"
+#include "game/core/sounds.hpp"
 #include "tests/screens/screens_support.hpp"
 #include "tests/support/playing_sounds.hpp"
 
@@ -74,7 +74,7 @@ TEST_F(Startup_test, without_saved_settings_the_window_is_800_by_600_and_windowe
     expect_window(800, 600, false);
     EXPECT_STREQ(SDL_GetWindowTitle(game->window.handle), "Tarnavel Umbrane");
     EXPECT_TRUE(game->renderer.stripes);
-    EXPECT_EQ(game->best_score, 0);
+    EXPECT_EQ(game->get_run().best_score(), 0);
     EXPECT_EQ(GE::save_path_for_reading("settings.data"), screens_test::save_folder() / "settings.data");
 }
 
@@ -181,7 +181,7 @@ TEST_F(Startup_test, saved_settings_and_best_score_come_from_the_game_s_own_fold
     expect_window(1024, 768, true);
     EXPECT_EQ(GE::settings.resolution->text, "1024x768");
     EXPECT_TRUE(GE::settings.fullscreen);
-    EXPECT_EQ(game->best_score, 12);
+    EXPECT_EQ(game->get_run().best_score(), 12);
 }
 
 TEST_F(Startup_test, malformed_settings_give_the_defaults_and_a_warning_in_words)

@@ -2,7 +2,7 @@
 #include "engine/app/settings.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "engine/widgets/label.hpp"
-#include "game/screens/sounds.hpp"
+#include "game/core/sounds.hpp"
 #include "tests/screens/screens_support.hpp"
 
 #include <gtest/gtest.h>
@@ -44,8 +44,7 @@ protected:
 struct Menu_click {
     const char* name;
     float y;
-    Screen screen;
-    Game_state state;
+    Game::Choices chosen;
 };
 
 TEST_F(Screen_test, every_button_under_the_point_acts_in_child_order)
@@ -53,26 +52,22 @@ TEST_F(Screen_test, every_button_under_the_point_acts_in_child_order)
     const auto menu = build<Game::Main_menu>(test::fixture("screens/overlapping_menu.xml"));
     // Buttons at window y: play 100..156, exit 128..184, settings 156..212, credits (no action) 184..240.
     const Menu_click clicks[] = {
-        {"play alone", 110.0f, Screen::play, Game_state::playing},
-        {"play, then exit", 140.0f, Screen::play, Game_state::quit},
-        {"exit, then settings", 170.0f, Screen::settings, Game_state::quit},
-        {"settings, then a button without an action", 200.0f, Screen::settings, Game_state::not_started},
-        {"no button", 300.0f, Screen::main_menu, Game_state::not_started},
+        {"play alone", 110.0f, {Game::Start_game{}}},
+        {"play, then exit", 140.0f, {Game::Start_game{}, Game::Quit{}}},
+        {"exit, then settings", 170.0f, {Game::Quit{}, Game::Open{Screen::settings}}},
+        {"settings, then a button without an action", 200.0f, {Game::Open{Screen::settings}}},
+        {"no button", 300.0f, {}},
     };
     for (const Menu_click& click : clicks) {
         SCOPED_TRACE(click.name);
-        Game_state state = Game_state::not_started;
-        Screen shown = Screen::main_menu;
-        menu->on_click(200.0f, click.y, state, shown);
-        EXPECT_EQ(shown, click.screen);
-        EXPECT_EQ(state, click.state);
+        EXPECT_EQ(menu->on_click(200.0f, click.y), click.chosen);
     }
 }
 
 TEST_F(Screen_test, the_overlay_shows_the_message_of_the_state_only)
 {
-    Game_state state = Game_state::not_started;
-    const auto overlay = build<Game::Play_UI_umbrane>(state);
+    const auto overlay = build<Game::Play_UI_umbrane>();
+    overlay->show_state(Game_state::not_started);
     const auto completed = overlay->get_child("completed_label");
     const auto lost = overlay->get_child("game_over_label");
     const auto hint = overlay->get_child("hint");
@@ -104,7 +99,7 @@ TEST_F(Screen_test, the_overlay_shows_the_message_of_the_state_only)
         }
         for (const Case& c : cases) {
             SCOPED_TRACE(::testing::PrintToString(c.state) + (announced ? ", announced" : ""));
-            state = c.state;
+            overlay->show_state(c.state);
             // Whatever was set before, the draw decides.
             for (const auto& object : {completed, lost, hint, std::shared_ptr<GE::Display_object>(level_up),
                                        std::shared_ptr<GE::Display_object>(new_best)})
@@ -118,18 +113,18 @@ TEST_F(Screen_test, the_overlay_shows_the_message_of_the_state_only)
         }
     }
     overlay->clear_announcements();
-    state = Game_state::completed;
+    overlay->show_state(Game_state::completed);
     overlay->draw(0.0f, 0.0f);
     EXPECT_FALSE(overlay->get_child("level_up_label")->visible);
-    state = Game_state::game_over;
+    overlay->show_state(Game_state::game_over);
     overlay->draw(0.0f, 0.0f);
     EXPECT_FALSE(overlay->get_child("new_best_label")->visible);
 }
 
 TEST_F(Screen_test, an_announcement_keeps_the_place_of_the_layouts_label)
 {
-    Game_state state = Game_state::completed;
-    const auto overlay = build<Game::Play_UI_umbrane>(state);
+    const auto overlay = build<Game::Play_UI_umbrane>();
+    overlay->show_state(Game_state::completed);
     const auto before = overlay->get_child_as<GE::Label>("level_up_label");
     ASSERT_TRUE(before);
     const SDL_FPoint centre_before{before->absolute_rect().x + before->width / 2.0f, before->absolute_rect().y};
@@ -146,8 +141,8 @@ TEST_F(Screen_test, an_announcement_keeps_the_place_of_the_layouts_label)
 
 TEST_F(Screen_test, a_panel_value_replaces_the_label_and_goes_last)
 {
-    Game_state state = Game_state::playing;
-    const auto overlay = build<Game::Play_UI_umbrane>(state);
+    const auto overlay = build<Game::Play_UI_umbrane>();
+    overlay->show_state(Game_state::playing);
     const auto panel = overlay->get_child_as<GE::Display_object_container>("score_panel");
     ASSERT_TRUE(panel);
     const auto original = panel->get_child_as<GE::Label>("score");
@@ -176,8 +171,8 @@ TEST_F(Screen_test, a_panel_value_replaces_the_label_and_goes_last)
 
 TEST_F(Screen_test, refresh_puts_the_messages_at_a_quarter_of_the_height_and_keeps_the_numbers)
 {
-    Game_state state = Game_state::playing;
-    const auto overlay = build<Game::Play_UI_umbrane>(state);
+    const auto overlay = build<Game::Play_UI_umbrane>();
+    overlay->show_state(Game_state::playing);
     overlay->set_panel_value("score_panel", "score", 42);
     struct Case {
         int height;
@@ -208,7 +203,6 @@ struct Broken_layout {
     std::function<std::shared_ptr<GE::UI>(GE::Renderer*, GE::Window*, const std::string&)> make;
 };
 
-Game_state overlay_state = Game_state::playing;
 GE::Settings broken_settings;
 
 TEST_F(Screen_test, a_missing_or_mistyped_element_names_the_layout_and_the_id)
@@ -224,7 +218,7 @@ TEST_F(Screen_test, a_missing_or_mistyped_element_names_the_layout_and_the_id)
          }},
         {"overlay whose menu is a label", "screens/play_ui_menu_is_a_label.xml", "menu",
          [](GE::Renderer* r, GE::Window* w, const std::string& file) {
-             return std::make_shared<Game::Play_UI>(r, w, overlay_state, file);
+             return std::make_shared<Game::Play_UI>(r, w, file);
          }},
         {"settings whose list is a label", "screens/settings_menu_list_is_a_label.xml", "resolution_list",
          [](GE::Renderer* r, GE::Window* w, const std::string& file) {

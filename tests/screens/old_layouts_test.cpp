@@ -49,18 +49,18 @@ TEST_F(Game_test, the_first_version_s_layouts_start_and_play_the_game)
     use_word_list(word_list);
     use_layouts("layouts-1.0");
     start_game();
-    EXPECT_EQ(game->screen, Screen::main_menu);
+    EXPECT_EQ(game->screen(), Screen::main_menu);
     EXPECT_FALSE(game->get_play_ui()->get_child("level_up_label")) << "the fixture is of the first version";
 
     click_on("play");
-    ASSERT_EQ(game->state, Game_state::playing);
+    ASSERT_EQ(game->get_run().state(), Game_state::playing);
     solve();
-    EXPECT_EQ(game->score, 1);
+    EXPECT_EQ(game->get_run().score(), 1);
     draw_without_present();
     EXPECT_TRUE(find_shown("completed_label")->visible);
     draw_without_present();
     click_at(10.0f, 300.0f);
-    EXPECT_EQ(game->state, Game_state::playing);
+    EXPECT_EQ(game->get_run().state(), Game_state::playing);
 
     lose();
     draw_without_present();
@@ -68,14 +68,14 @@ TEST_F(Game_test, the_first_version_s_layouts_start_and_play_the_game)
     game->on_window_resized(1024, 768);  // the overlay is built again, without the new elements
     draw_without_present();
     click_on("play_again");
-    EXPECT_EQ(game->state, Game_state::playing);
-    EXPECT_EQ(game->score, 0);
-    EXPECT_EQ(game->best_score, 1);
+    EXPECT_EQ(game->get_run().state(), Game_state::playing);
+    EXPECT_EQ(game->get_run().score(), 0);
+    EXPECT_EQ(game->get_run().best_score(), 1);
     click_on("menu");
     click_on("settings");
-    EXPECT_EQ(game->screen, Screen::settings);
+    EXPECT_EQ(game->screen(), Screen::settings);
     click_on("back");
-    EXPECT_EQ(game->screen, Screen::main_menu);
+    EXPECT_EQ(game->screen(), Screen::main_menu);
     EXPECT_FALSE(click_on("exit"));
 }
 
@@ -94,11 +94,13 @@ TEST_F(Game_test, the_overlay_goes_without_each_element_added_after_the_first_ve
         overlay->announce_level(2);
         overlay->announce_new_best(7);
         for (const Game_state state : {Game_state::completed, Game_state::game_over, Game_state::playing}) {
-            game->state = state;
+            game->get_run().set_state(state);
+            game->compose();
             draw_without_present();
         }
         game->on_window_resized(1280, 720);
-        game->state = Game_state::completed;
+        game->get_run().set_state(Game_state::completed);
+        game->compose();
         draw_without_present();
         // What is left still says what it says; the dropped ones are simply not there.
         for (const char* id : {"hint", "level_up_label", "new_best_label"}) {

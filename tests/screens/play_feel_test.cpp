@@ -42,15 +42,15 @@ TEST_F(Game_test, another_listed_word_of_the_length_solves_the_puzzle)
     for (const Switch& s : switches) {
         SCOPED_TRACE(s.action);
         perform(Step{s.action});
-        EXPECT_EQ(game->state, s.state);
+        EXPECT_EQ(game->get_run().state(), s.state);
         if (s.state == Game_state::playing) {
             EXPECT_EQ(game->get_puzzle()->text(), s.text);
         }
     }
     // Everything that follows a solved word: the point, the solved word shown plainly.
-    EXPECT_EQ(game->score, 1);
+    EXPECT_EQ(game->get_run().score(), 1);
     EXPECT_EQ(shown_value("score_panel", "score"), "1");
-    EXPECT_EQ(game->attempts, 17);
+    EXPECT_EQ(game->get_run().round().attempts(), 17);
     EXPECT_TRUE(game->get_puzzle()->get_switchers().empty());
     EXPECT_EQ(game->get_puzzle()->text(), "CAB") << "the word the player spelled";
     EXPECT_EQ(game->get_word(), "BAA");
@@ -89,7 +89,7 @@ TEST_F(Game_test, the_best_follows_the_score_live_and_a_beaten_best_is_announced
             screens_test::write_save_file("save.data", c.saved);
         use_word_list(word_list);
         start_game();
-        const int saved_best = game->best_score;
+        const int saved_best = game->get_run().best_score();
         log.clear();
         perform({{"play"}, {"solve"}, {"elsewhere"}, {"solve"}, {"elsewhere"}});
         std::vector<std::string> best_writes;
@@ -98,7 +98,7 @@ TEST_F(Game_test, the_best_follows_the_score_live_and_a_beaten_best_is_announced
         EXPECT_EQ(best_writes, c.best_writes);
         EXPECT_EQ(shown_value("best_score_panel", "best_score"), std::to_string(std::max(saved_best, 2)));
         // What is saved, and when, is not the display's business.
-        EXPECT_EQ(game->best_score, saved_best);
+        EXPECT_EQ(game->get_run().best_score(), saved_best);
 
         lose();
         draw_without_present();
@@ -168,8 +168,8 @@ TEST_F(Game_test, the_play_button_says_continue_while_a_game_is_paused)
     };
     for (const Row& row : rows) {
         perform(row.steps);
-        ASSERT_EQ(game->screen, Screen::main_menu);
-        ASSERT_EQ(game->state, row.state);
+        ASSERT_EQ(game->screen(), Screen::main_menu);
+        ASSERT_EQ(game->get_run().state(), row.state);
         EXPECT_EQ(play_caption(*game), row.caption) << ::testing::PrintToString(row.state);
         // The same button: its click still plays or resumes.
         EXPECT_TRUE(find_shown("play"));
@@ -252,13 +252,13 @@ TEST_F(Game_test, the_pointer_lights_buttons_up_and_presses_them_but_not_plain_t
 
     send(*game, SDL_MOUSEBUTTONDOWN, screens_test::centre_of(*play));
     EXPECT_EQ(play->highlight, Highlight::pressed);
-    EXPECT_EQ(game->screen, Screen::main_menu) << "a press is not a click";
+    EXPECT_EQ(game->screen(), Screen::main_menu) << "a press is not a click";
     draw_without_present();
     EXPECT_GT(differing_pixels(hovered, screens_test::read_region(game->renderer.handle, window)), 500);
 
     // The release clicks; the play screen then answers the pointer where it is.
     send(*game, SDL_MOUSEBUTTONUP, screens_test::centre_of(*play));
-    EXPECT_EQ(game->screen, Screen::play);
+    EXPECT_EQ(game->screen(), Screen::play);
     const auto menu = std::dynamic_pointer_cast<GE::Button>(find_shown("menu"));
     ASSERT_TRUE(menu);
     // Through the loop, a motion asks for a frame only when it changes a look.
@@ -316,7 +316,7 @@ TEST_F(Game_test, only_a_change_of_look_asks_for_a_frame)
     }
     // Once the word is not being played its cells show no look.
     ASSERT_TRUE(game->point_at(on_cell.x, on_cell.y, false));
-    game->state = Game_state::paused;  // as if the menu had been opened
+    game->get_run().set_state(Game_state::paused);  // as if the menu had been opened
     EXPECT_TRUE(game->point_at(on_cell.x, on_cell.y, false));
     EXPECT_EQ(switchers[0]->highlight, Highlight::none);
 }
@@ -340,20 +340,20 @@ TEST_F(Game_test, a_right_click_steps_a_switcher_back_and_other_buttons_step_it_
     const Click clicks[] = {{"right", SDL_BUTTON_RIGHT, 'B'},  {"right again", SDL_BUTTON_RIGHT, 'C'},
                             {"left", SDL_BUTTON_LEFT, 'B'},    {"middle", SDL_BUTTON_MIDDLE, 'A'},
                             {"first extra", SDL_BUTTON_X1, 'C'}, {"second extra", SDL_BUTTON_X2, 'B'}};
-    int attempts = game->attempts;
+    int attempts = game->get_run().round().attempts();
     for (const Click& c : clicks) {
         SCOPED_TRACE(c.name);
         send(*game, SDL_MOUSEBUTTONDOWN, on_cell, c.button);
         send(*game, SDL_MOUSEBUTTONUP, on_cell, c.button);
         EXPECT_EQ(first->letter(), c.shown);
-        EXPECT_EQ(game->attempts, --attempts) << "every step costs one attempt";
-        EXPECT_EQ(game->state, Game_state::playing);
+        EXPECT_EQ(game->get_run().round().attempts(), --attempts) << "every step costs one attempt";
+        EXPECT_EQ(game->get_run().state(), Game_state::playing);
     }
     // A right click on a menu button is a click like any other.
     const auto menu = find_shown("menu");
     ASSERT_TRUE(menu);
     send(*game, SDL_MOUSEBUTTONUP, screens_test::centre_of(*menu), SDL_BUTTON_RIGHT);
-    EXPECT_EQ(game->screen, Screen::main_menu);
+    EXPECT_EQ(game->screen(), Screen::main_menu);
 }
 
 TEST_F(Game_test, the_solved_message_tells_keyboard_players_too_and_fits_the_smallest_window)
@@ -421,10 +421,10 @@ TEST_F(Game_test, the_last_fifth_of_the_attempts_is_shown_in_the_warning_colour)
     // Only the first switcher is clicked, so the word is never spelled.
     for (int click = 0; click < 15; ++click)
         click_switcher(0);
-    ASSERT_EQ(game->attempts, 5);
+    ASSERT_EQ(game->get_run().round().attempts(), 5);
     EXPECT_FALSE(is_warning(attempts_colour())) << "5 of 20";
     click_switcher(0);
-    ASSERT_EQ(game->attempts, 4);
+    ASSERT_EQ(game->get_run().round().attempts(), 4);
     const SDL_Color low = attempts_colour();
     EXPECT_TRUE(is_warning(low)) << "4 of 20: " << test::to_string(low);
     // The layout is built again for a new size: the warning stays.
@@ -445,12 +445,12 @@ TEST_F(Game_test, any_button_number_is_a_click_and_none_stays_held)
     draw_without_present();
     const SDL_FRect cell = game->get_puzzle()->get_switchers()[0]->bounds();
     const SDL_FPoint on_cell{cell.x + 17.5f, cell.y + 22.5f};
-    int attempts = game->attempts;
+    int attempts = game->get_run().round().attempts();
     for (const Uint8 button : {Uint8{0}, Uint8{32}, Uint8{33}, Uint8{200}, Uint8{255}}) {
         SCOPED_TRACE(static_cast<int>(button));
         send(*game, SDL_MOUSEBUTTONDOWN, on_cell, button);
         send(*game, SDL_MOUSEBUTTONUP, on_cell, button);
-        EXPECT_EQ(game->attempts, --attempts) << "the release is a click";
+        EXPECT_EQ(game->get_run().round().attempts(), --attempts) << "the release is a click";
         send(*game, SDL_MOUSEMOTION, on_cell);
         EXPECT_EQ(game->get_puzzle()->get_switchers()[0]->highlight, Highlight::hover) << "no button stays held";
     }

@@ -1,7 +1,7 @@
 #include "tests/screens/screens_support.hpp"
 #include "tests/support/switcher_box.hpp"
 #include "game/words/dictionary.hpp"
-#include "game/words/random_source.hpp"
+#include "game/rules/random_source.hpp"
 
 #include <gtest/gtest.h>
 
@@ -51,30 +51,30 @@ void same_word_goes_on(const Before& before, Game_test& t)
 {
     EXPECT_EQ(t.game->get_puzzle(), before.puzzle);
     EXPECT_EQ(t.game->get_puzzle()->text(), before.text);
-    EXPECT_EQ(t.game->attempts, before.attempts);
+    EXPECT_EQ(t.game->get_run().round().attempts(), before.attempts);
 }
 
 void fresh_word(const Before& before, Game_test& t)
 {
     EXPECT_NE(t.game->get_puzzle(), before.puzzle);
     EXPECT_EQ(t.game->get_puzzle()->get_switchers().size(), 2u);
-    EXPECT_EQ(t.game->attempts, 20);
+    EXPECT_EQ(t.game->get_run().round().attempts(), 20);
     EXPECT_EQ(t.shown_value("attempts_panel", "attempts"), "20");
 }
 
 void new_game(const Before& before, Game_test& t)
 {
     fresh_word(before, t);
-    EXPECT_EQ(t.game->score, 0);
-    EXPECT_EQ(t.game->level, 1);
+    EXPECT_EQ(t.game->get_run().score(), 0);
+    EXPECT_EQ(t.game->get_run().level(), 1);
     EXPECT_EQ(t.shown_value("score_panel", "score"), "0");
 }
 
 void nothing_else(const Before& before, Game_test& t)
 {
     EXPECT_EQ(t.game->get_puzzle(), before.puzzle);
-    EXPECT_EQ(t.game->attempts, before.attempts);
-    EXPECT_EQ(t.game->score, before.score);
+    EXPECT_EQ(t.game->get_run().round().attempts(), before.attempts);
+    EXPECT_EQ(t.game->get_run().score(), before.score);
 }
 
 void PrintTo(const Transition& row, std::ostream* out) { *out << row.name; }
@@ -87,14 +87,14 @@ TEST_P(Transition_test, moves_between_screens_and_states)
     use_word_list(word_list);
     start_game();
     perform(row.reach);
-    ASSERT_EQ(game->screen, row.from_screen);
-    ASSERT_EQ(game->state, row.from_state);
+    ASSERT_EQ(game->screen(), row.from_screen);
+    ASSERT_EQ(game->get_run().state(), row.from_state);
 
-    const Before before{game->get_puzzle(), game->get_puzzle()->text(), game->attempts, game->score};
+    const Before before{game->get_puzzle(), game->get_puzzle()->text(), game->get_run().round().attempts(), game->get_run().score()};
     const bool running = perform(row.click);
 
-    EXPECT_EQ(game->screen, row.to_screen);
-    EXPECT_EQ(game->state, row.to_state);
+    EXPECT_EQ(game->screen(), row.to_screen);
+    EXPECT_EQ(game->get_run().state(), row.to_state);
     EXPECT_EQ(running, row.to_state != Game_state::quit);
     if (row.effects)
         row.effects(before, *this);
@@ -116,7 +116,7 @@ const Transition transitions[] = {
      {"play"}, Screen::play, Game_state::playing,
      [](const Before& before, Game_test& t) {
          same_word_goes_on(before, t);
-         EXPECT_EQ(t.game->attempts, 19);
+         EXPECT_EQ(t.game->get_run().round().attempts(), 19);
      }},
     {"play_after_a_lost_word_starts_a_new_game", then(lost_after_one_point, {{"menu"}}), Screen::main_menu,
      Game_state::game_over, {"play"}, Screen::play, Game_state::playing, new_game},
@@ -137,15 +137,15 @@ const Transition transitions[] = {
      [](const Before& before, Game_test& t) {
          EXPECT_EQ(t.game->get_puzzle(), before.puzzle);
          EXPECT_NE(t.game->get_puzzle()->text(), before.text);
-         EXPECT_EQ(t.game->attempts, 19);
+         EXPECT_EQ(t.game->get_run().round().attempts(), 19);
          EXPECT_EQ(t.shown_value("attempts_panel", "attempts"), "19");
      }},
     {"switch_that_spells_the_word_completes_it", {{"play"}, {"switch"}}, Screen::play, Game_state::playing,
      {"switch last"}, Screen::play, Game_state::completed,
      [](const Before& before, Game_test& t) {
-         EXPECT_EQ(t.game->score, 1);
+         EXPECT_EQ(t.game->get_run().score(), 1);
          EXPECT_EQ(t.shown_value("score_panel", "score"), "1");
-         EXPECT_EQ(t.game->attempts, 18);
+         EXPECT_EQ(t.game->get_run().round().attempts(), 18);
          // Shown plainly from now on: fixed letters only.
          EXPECT_NE(t.game->get_puzzle(), before.puzzle);
          EXPECT_TRUE(t.game->get_puzzle()->get_switchers().empty());
@@ -154,7 +154,7 @@ const Transition transitions[] = {
     {"last_attempt_without_the_word_loses_it", {{"play"}, {"switch", 19}}, Screen::play, Game_state::playing,
      {"switch"}, Screen::play, Game_state::game_over,
      [](const Before&, Game_test& t) {
-         EXPECT_EQ(t.game->attempts, 0);
+         EXPECT_EQ(t.game->get_run().round().attempts(), 0);
          EXPECT_EQ(t.shown_value("attempts_panel", "attempts"), "0");
          const auto& shown = t.game->get_children();
          EXPECT_NE(std::find(shown.begin(), shown.end(), t.game->get_game_over_menu()), shown.end());
@@ -163,7 +163,7 @@ const Transition transitions[] = {
      {"elsewhere"}, Screen::play, Game_state::playing,
      [](const Before& before, Game_test& t) {
          fresh_word(before, t);
-         EXPECT_EQ(t.game->score, 1);
+         EXPECT_EQ(t.game->get_run().score(), 1);
      }},
     {"play_again_starts_a_new_game", lost_after_one_point, Screen::play, Game_state::game_over, {"play_again"},
      Screen::play, Game_state::playing, new_game},
@@ -189,11 +189,11 @@ TEST_F(Game_test, the_first_word_has_three_letters_two_switchers_and_twenty_atte
     EXPECT_EQ(game->get_word().size(), 3u);
     EXPECT_EQ(game->get_puzzle()->cells().size(), 3u);
     EXPECT_EQ(game->get_puzzle()->get_switchers().size(), 2u);
-    EXPECT_EQ(game->attempts, 20);
-    EXPECT_EQ(game->level, 1);
-    EXPECT_EQ(game->best_score, 37);
-    EXPECT_EQ(game->screen, Screen::main_menu);
-    EXPECT_EQ(game->state, Game_state::not_started);
+    EXPECT_EQ(game->get_run().round().attempts(), 20);
+    EXPECT_EQ(game->get_run().level(), 1);
+    EXPECT_EQ(game->get_run().best_score(), 37);
+    EXPECT_EQ(game->screen(), Screen::main_menu);
+    EXPECT_EQ(game->get_run().state(), Game_state::not_started);
 }
 
 TEST_F(Game_test, solving_with_the_last_attempt_counts_as_solved)
@@ -203,17 +203,17 @@ TEST_F(Game_test, solving_with_the_last_attempt_counts_as_solved)
     click_on("play");
     // The first switcher cycles A, C, B: 19 clicks leave it on C while the last still shows A.
     perform({"switch", 19});
-    ASSERT_EQ(game->state, Game_state::playing);
-    ASSERT_EQ(game->attempts, 1);
+    ASSERT_EQ(game->get_run().state(), Game_state::playing);
+    ASSERT_EQ(game->get_run().round().attempts(), 1);
 
     click_last_switcher();
-    EXPECT_EQ(game->state, Game_state::completed);
-    EXPECT_EQ(game->score, 1);
-    EXPECT_EQ(game->attempts, 0);
+    EXPECT_EQ(game->get_run().state(), Game_state::completed);
+    EXPECT_EQ(game->get_run().score(), 1);
+    EXPECT_EQ(game->get_run().round().attempts(), 0);
     EXPECT_EQ(shown_value("attempts_panel", "attempts"), "0");
 
     click_at(1.0f, 1.0f);
-    EXPECT_EQ(game->state, Game_state::playing);
+    EXPECT_EQ(game->get_run().state(), Game_state::playing);
     EXPECT_EQ(shown_value("attempts_panel", "attempts"), "20");
 }
 
@@ -227,7 +227,7 @@ TEST_F(Game_test, the_fifth_solved_word_raises_the_level_and_the_next_word_is_lo
         click_at(1.0f, 1.0f);
         ASSERT_EQ(game->get_word(), "CAT");
     }
-    EXPECT_EQ(game->level, 1);
+    EXPECT_EQ(game->get_run().level(), 1);
     // Only a score that reaches a multiple of 5 writes the level.
     const auto level_writes = [this] {
         return std::count_if(log.begin(), log.end(), [](const std::string& e) { return e.starts_with("level="); });
@@ -235,8 +235,8 @@ TEST_F(Game_test, the_fifth_solved_word_raises_the_level_and_the_next_word_is_lo
     EXPECT_EQ(level_writes(), 0);
 
     solve();
-    EXPECT_EQ(game->score, 5);
-    EXPECT_EQ(game->level, 2);
+    EXPECT_EQ(game->get_run().score(), 5);
+    EXPECT_EQ(game->get_run().level(), 2);
     EXPECT_EQ(shown_value("level_panel", "level"), "2");
     // The level takes effect with the next word, not the solved one.
     EXPECT_EQ(game->get_puzzle()->text(), "CAT");
@@ -245,7 +245,7 @@ TEST_F(Game_test, the_fifth_solved_word_raises_the_level_and_the_next_word_is_lo
     EXPECT_EQ(game->get_word(), "NOTE");
     EXPECT_EQ(game->get_puzzle()->cells().size(), 4u);
     EXPECT_EQ(game->get_puzzle()->get_switchers().size(), 2u);
-    EXPECT_EQ(game->attempts, 20);
+    EXPECT_EQ(game->get_run().round().attempts(), 20);
 }
 
 TEST_F(Game_test, at_score_45_the_level_stays_9_but_is_shown_again)
@@ -257,16 +257,16 @@ TEST_F(Game_test, at_score_45_the_level_stays_9_but_is_shown_again)
         solve();
         click_at(1.0f, 1.0f);
     }
-    ASSERT_EQ(game->level, 9);
+    ASSERT_EQ(game->get_run().level(), 9);
     ASSERT_EQ(game->get_word(), "FRIENDSHIP");
     EXPECT_EQ(game->get_puzzle()->get_switchers().size(), 4u);
-    EXPECT_EQ(game->attempts, 40);
+    EXPECT_EQ(game->get_run().round().attempts(), 40);
     ASSERT_EQ(std::count(log.begin(), log.end(), "level=9"), 1);
 
     log.clear();
     solve();
-    EXPECT_EQ(game->score, 45);
-    EXPECT_EQ(game->level, 9);
+    EXPECT_EQ(game->get_run().score(), 45);
+    EXPECT_EQ(game->get_run().level(), 9);
     EXPECT_EQ(std::count(log.begin(), log.end(), "level=9"), 1);
     EXPECT_EQ(shown_value("level_panel", "level"), "9");
 }
@@ -295,8 +295,8 @@ TEST_F(Game_test, a_click_that_misses_every_switcher_costs_nothing)
         SCOPED_TRACE(miss.name);
         log.clear();
         click_at(miss.x, miss.y);
-        EXPECT_EQ(game->state, Game_state::playing);
-        EXPECT_EQ(game->attempts, 20);
+        EXPECT_EQ(game->get_run().state(), Game_state::playing);
+        EXPECT_EQ(game->get_run().round().attempts(), 20);
         EXPECT_EQ(game->get_puzzle()->text(), text);
         EXPECT_TRUE(log.empty()) << log.front();
     }
@@ -313,9 +313,9 @@ TEST_F(Game_test, menu_after_a_solved_word_then_play_shows_the_next_word_with_fu
     ASSERT_FALSE(next->get_switchers().empty());
 
     click_on("play");
-    EXPECT_EQ(game->state, Game_state::playing);
+    EXPECT_EQ(game->get_run().state(), Game_state::playing);
     EXPECT_EQ(game->get_puzzle(), next);
-    EXPECT_EQ(game->attempts, 20);
+    EXPECT_EQ(game->get_run().round().attempts(), 20);
     EXPECT_EQ(shown_value("attempts_panel", "attempts"), "20");
     const auto& shown = game->get_children();
     EXPECT_NE(std::find(shown.begin(), shown.end(), next), shown.end());
@@ -333,8 +333,8 @@ TEST_F(Game_test, the_click_that_opens_the_play_screen_is_offered_to_the_overlay
 
     click_at(p.x, p.y);
     // "play" opened the play screen, whose "menu" took the same click back to the main menu.
-    EXPECT_EQ(game->screen, Screen::main_menu);
-    EXPECT_EQ(game->state, Game_state::paused);
+    EXPECT_EQ(game->screen(), Screen::main_menu);
+    EXPECT_EQ(game->get_run().state(), Game_state::paused);
 }
 
 // Two points, then the word is lost.
@@ -367,7 +367,7 @@ TEST_F(Game_test, the_best_score_is_saved_when_the_game_ends)
         use_word_list(word_list);
         start_game();
         perform(c.before_the_end);
-        ASSERT_EQ(game->score, 2);
+        ASSERT_EQ(game->get_run().score(), 2);
 
         const bool running = perform(c.leave);
         if (!c.leave.empty()) {
@@ -407,12 +407,12 @@ TEST_P(New_game_test, saves_a_beaten_best_score_before_resetting_and_writes_the_
 
     log.clear();
     perform(row.start);
-    ASSERT_EQ(game->state, Game_state::playing);
+    ASSERT_EQ(game->get_run().state(), Game_state::playing);
     EXPECT_EQ(screens_test::read_save_file("save.data"), row.saved);
-    EXPECT_EQ(std::to_string(game->best_score), row.saved);
+    EXPECT_EQ(std::to_string(game->get_run().best_score()), row.saved);
     EXPECT_EQ(shown_value("best_score_panel", "best_score"), row.saved);
-    EXPECT_EQ(game->score, 0);
-    EXPECT_EQ(game->level, 1);
+    EXPECT_EQ(game->get_run().score(), 0);
+    EXPECT_EQ(game->get_run().level(), 1);
     // The new word's attempts, then score and level; a beaten best score comes first.
     EXPECT_EQ(log, row.writes);
 }
@@ -475,8 +475,8 @@ TEST_F(Game_test, a_release_of_any_mouse_button_is_a_click_where_the_pointer_is)
         // One batch: the event, then the quit that ends the loop after one frame.
         game->run();
 
-        EXPECT_EQ(game->screen, e.screen);
-        EXPECT_EQ(game->state, e.state);
+        EXPECT_EQ(game->screen(), e.screen);
+        EXPECT_EQ(game->get_run().state(), e.state);
     }
 }
 
@@ -534,9 +534,9 @@ TEST_P(Double_click_test, the_second_click_counts_only_when_the_first_changed_no
     // A third quick click belongs to the same run.
     EXPECT_TRUE(release_at(*this, p, 3));
 
-    EXPECT_EQ(game->screen, row.screen);
-    EXPECT_EQ(game->state, row.state);
-    EXPECT_EQ(game->attempts, row.attempts);
+    EXPECT_EQ(game->screen(), row.screen);
+    EXPECT_EQ(game->get_run().state(), row.state);
+    EXPECT_EQ(game->get_run().round().attempts(), row.attempts);
 }
 
 SDL_FPoint centre_of_shown(Game_test& t, const char* id)
@@ -595,10 +595,10 @@ TEST_F(Game_test, after_an_ignored_double_click_the_next_single_click_counts)
     const SDL_FPoint back = centre_of_shown(*this, "back");
     release_at(*this, back, 1);
     release_at(*this, back, 2);
-    ASSERT_EQ(game->screen, Screen::main_menu);
+    ASSERT_EQ(game->screen(), Screen::main_menu);
 
     EXPECT_TRUE(release_at(*this, centre_of_shown(*this, "settings"), 1));
-    EXPECT_EQ(game->screen, Screen::settings);
+    EXPECT_EQ(game->screen(), Screen::settings);
 }
 
 TEST_F(Game_test, quick_clicks_after_a_solve_lose_only_the_rest_of_the_double_click)
@@ -627,12 +627,12 @@ TEST_F(Game_test, quick_clicks_after_a_solve_lose_only_the_rest_of_the_double_cl
             click_switcher(i);
         const SDL_FPoint last = centre_of_switcher(*this, switchers.size() - 1);
         release_at(*this, last, 1, 1000);
-        ASSERT_EQ(game->state, Game_state::completed);
+        ASSERT_EQ(game->get_run().state(), Game_state::completed);
         Uint8 clicks = 1;
         for (const Uint32 ms : run.after_ms)
             release_at(*this, SDL_FPoint{10.0f, 300.0f}, ++clicks, 1000 + ms);
-        EXPECT_EQ(game->state, run.state);
-        EXPECT_EQ(game->score, 1);
+        EXPECT_EQ(game->get_run().state(), run.state);
+        EXPECT_EQ(game->get_run().score(), 1);
         end_game();
     }
 }
@@ -657,20 +657,20 @@ TEST_F(Game_test, a_puzzle_never_starts_spelling_a_listed_word)
         start_game();
         click_on("play");
         int drawn = 0;
-        Game::set_random_source([&] { return drawn++ == 0 ? deal.word_index : 0; });
-        game->next_word();
+        game->get_run().random().replace([&] { return drawn++ == 0 ? deal.word_index : 0; });
+        game->get_router().apply(Game::Next_word{});
         game->compose();
-        Game::set_random_source([] { return 0; });
+        game->get_run().random().replace([] { return 0; });
         EXPECT_EQ(game->get_word(), deal.hidden);
         const std::string start = game->get_puzzle()->text();
         EXPECT_NE(start, "ABA");
         EXPECT_NE(start, "AOA");
         EXPECT_FALSE(Game::spells_a_word(start, game->get_word(), load_words(deal.word_list))) << start;
-        EXPECT_EQ(game->state, Game_state::playing);
-        EXPECT_EQ(game->attempts, 20);
+        EXPECT_EQ(game->get_run().state(), Game_state::playing);
+        EXPECT_EQ(game->get_run().round().attempts(), 20);
         // Still solvable by clicking: each switcher holds the right letter.
         solve();
-        EXPECT_EQ(game->state, Game_state::completed);
+        EXPECT_EQ(game->get_run().state(), Game_state::completed);
         end_game();
     }
 }
@@ -678,13 +678,13 @@ TEST_F(Game_test, a_puzzle_never_starts_spelling_a_listed_word)
 TEST_F(Game_test, with_the_real_word_list_no_start_of_many_spells_a_word)
 {
     start_game();
-    Game::set_random_source({});
-    Game::seed_random(2027);
+    game->get_run().random().replace({});
+    game->get_run().random().seed(2027);
     Game::Dictionary dictionary;
     Game::load_dictionary("dictionary.txt", dictionary, 10);
     for (int deal = 0; deal < 300; ++deal) {
-        game->level = 1 + deal % 9;
-        game->next_word();
+        game->get_run().set_level(1 + deal % 9);
+        game->get_router().apply(Game::Next_word{});
         ASSERT_FALSE(Game::spells_a_word(game->get_puzzle()->text(), game->get_word(), dictionary))
             << game->get_puzzle()->text() << " for " << game->get_word();
     }

@@ -50,7 +50,7 @@ TEST_F(Game_test, a_lost_game_that_beat_the_best_saves_it_when_it_is_lost)
     perform({"switch", 19});
     EXPECT_FALSE(saved_best());
     perform({"switch"});
-    ASSERT_EQ(game->state, Game_state::game_over);
+    ASSERT_EQ(game->get_run().state(), Game_state::game_over);
     EXPECT_EQ(saved_best(), "1");
 }
 
@@ -71,7 +71,7 @@ TEST_F(Game_test, a_negative_saved_best_score_shows_as_0)
 {
     screens_test::write_save_file("save.data", "-5");
     start_game();
-    EXPECT_EQ(game->best_score, 0);
+    EXPECT_EQ(game->get_run().best_score(), 0);
     EXPECT_EQ(shown_value("best_score_panel", "best_score"), "0");
 }
 
@@ -144,13 +144,13 @@ TEST_F(Unwritable_profile, a_failed_save_of_the_best_score_is_told_once_and_the_
     ::testing::internal::CaptureStderr();
     perform({{"solve"}, {"elsewhere"}, {"lose"}});
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
-    ASSERT_EQ(game->state, Game_state::game_over);
+    ASSERT_EQ(game->get_run().state(), Game_state::game_over);
     EXPECT_EQ(notice(), "");
 
     // A new game after a loss that beat the best: the save fails, the game starts anyway.
     EXPECT_TRUE(click_on("play_again"));
-    EXPECT_EQ(game->state, Game_state::playing);
-    EXPECT_EQ(game->best_score, 2);
+    EXPECT_EQ(game->get_run().state(), Game_state::playing);
+    EXPECT_EQ(game->get_run().best_score(), 2);
     EXPECT_EQ(shown_value("best_score_panel", "best_score"), "2");
 
     // Once the profile can be written again, the best is saved, and a new failure is told again.
@@ -173,7 +173,7 @@ TEST_F(Unwritable_profile, a_failed_save_of_the_settings_is_shown_and_they_stay_
     click_on("fullscreen_checkbox");
 
     EXPECT_TRUE(click_on("apply"));
-    EXPECT_EQ(game->screen, Screen::settings);
+    EXPECT_EQ(game->screen(), Screen::settings);
     EXPECT_TRUE(GE::settings.fullscreen);
     EXPECT_NE(SDL_GetWindowFlags(game->window.handle) & SDL_WINDOW_FULLSCREEN, 0u);
     const std::string settings_file = (screens_test::save_folder() / "settings.data").string();

@@ -6,9 +6,9 @@
 #include "engine/widgets/button.hpp"
 #include "engine/widgets/drop_down_list.hpp"
 #include "engine/widgets/label.hpp"
-#include "game/screens/make_game.hpp"
-#include "game/screens/sounds.hpp"
-#include "game/words/random_source.hpp"
+#include "game/assembly/make_game.hpp"
+#include "game/core/sounds.hpp"
+#include "game/rules/random_source.hpp"
 #include "tests/support/profile.hpp"
 #include "tests/support/switcher_box.hpp"
 
@@ -93,9 +93,8 @@ void Recording_panel::add_child(const std::shared_ptr<GE::Display_object>& child
     GE::Stack_panel::add_child(child);
 }
 
-Recording_play_ui::Recording_play_ui(GE::Renderer* renderer_, GE::Window* window_, Game::Game_state& state_,
-                                     Log& log_)
-    : Game::Play_UI_umbrane(renderer_, window_, state_), log(log_)
+Recording_play_ui::Recording_play_ui(GE::Renderer* renderer_, GE::Window* window_, Log& log_)
+    : Game::Play_UI_umbrane(renderer_, window_), log(log_)
 {
 }
 
@@ -153,11 +152,10 @@ Recording_factory::Recording_factory(Log& log_, const std::string& main_menu_lay
 {
 }
 
-std::unique_ptr<Game::Play_UI> Recording_factory::make_play_ui(GE::Renderer& renderer, GE::Window& window,
-                                                               Game::Game_state& state)
+std::unique_ptr<Game::Play_UI> Recording_factory::make_play_ui(GE::Renderer& renderer, GE::Window& window)
 {
     log.push_back("make play_ui");
-    return std::make_unique<Recording_play_ui>(&renderer, &window, state, log);
+    return std::make_unique<Recording_play_ui>(&renderer, &window, log);
 }
 
 std::unique_ptr<Game::Main_menu> Recording_factory::make_main_menu(GE::Renderer& renderer, GE::Window& window)
@@ -168,11 +166,10 @@ std::unique_ptr<Game::Main_menu> Recording_factory::make_main_menu(GE::Renderer&
 
 std::unique_ptr<Game::Settings_menu> Recording_factory::make_settings_menu(GE::Renderer& renderer,
                                                                            GE::Window& window,
-                                                                           Game::Screens_owner& game,
                                                                            GE::Settings& settings)
 {
     log.push_back("make settings_menu");
-    return std::make_unique<Game::Settings_menu_umbrane>(&renderer, &window, game, settings);
+    return std::make_unique<Game::Settings_menu_umbrane>(&renderer, &window, settings);
 }
 
 std::unique_ptr<Game::Game_over_menu> Recording_factory::make_game_over_menu(GE::Renderer& renderer,
@@ -326,19 +323,24 @@ SDL_Color brightest_pixel(SDL_Renderer* renderer, const SDL_Rect& rect)
     return best;
 }
 
+Game::Random_source fixed_random()
+{
+    Game::Random_source zeros;
+    zeros.replace([] { return 0; });
+    return zeros;
+}
+
 void Game_test::SetUp()
 {
     GE::settings = GE::Settings{};
     GE::set_save_folder("Tarnavel Umbrane");
     forget_saves();
     Game::register_sounds();
-    Game::set_random_source([] { return 0; });
 }
 
 void Game_test::TearDown()
 {
     end_game();
-    Game::set_random_source({});
     GE::settings = GE::Settings{};
     folder.reset();
     forget_saves();
@@ -366,7 +368,7 @@ void Game_test::start_game(const Game::Glyph_style& puzzle)
 {
     Recording_factory factory(log, main_menu_layout);
     game = std::make_shared<Game::Words_puzzle>("Tarnavel Umbrane", SDL_Color{0, 0, 0, 255}, puzzle,
-                                                Game::answer_style(), factory, GE::settings);
+                                                Game::answer_style(), factory, GE::settings, fixed_random());
     // As run does before its loop.
     game->compose();
 }
@@ -420,14 +422,14 @@ void Game_test::solve()
             click_switcher(i);
         ASSERT_EQ(switchers[i]->letter(), word[cell]) << "switcher " << i << " of " << word;
     }
-    ASSERT_EQ(game->state, Game::Game_state::completed);
+    ASSERT_EQ(game->get_run().state(), Game::Game_state::completed);
 }
 
 void Game_test::lose()
 {
-    for (int left = game->attempts; left > 0; --left)
+    for (int left = game->get_run().round().attempts(); left > 0; --left)
         click_switcher(0);
-    ASSERT_EQ(game->state, Game::Game_state::game_over);
+    ASSERT_EQ(game->get_run().state(), Game::Game_state::game_over);
 }
 
 bool Game_test::perform(const Step& step)

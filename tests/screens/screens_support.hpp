@@ -5,9 +5,10 @@
 #include "game/screens/settings_menu.hpp"
 #include "game/screens/ui_factory.hpp"
 #include "game/screens/umbrane_screens.hpp"
-#include "game/words/game_state.hpp"
+#include "game/rules/game_state.hpp"
+#include "game/rules/random_source.hpp"
 #include "game/words/glyph_style.hpp"
-#include "game/words/words_puzzle.hpp"
+#include "game/assembly/words_puzzle.hpp"
 #include "engine/widgets/stack_panel.hpp"
 #include "tests/support/media_environment.hpp"
 
@@ -53,7 +54,7 @@ private:
 // kept), logging its refreshes.
 class Recording_play_ui : public Game::Play_UI_umbrane {
 public:
-    Recording_play_ui(GE::Renderer* renderer, GE::Window* window, Game::Game_state& state, Log& log);
+    Recording_play_ui(GE::Renderer* renderer, GE::Window* window, Log& log);
     void init() override;
     void refresh() override;
 
@@ -85,11 +86,9 @@ class Recording_factory : public Game::UI_Factory {
 public:
     // main_menu_layout, when not empty, replaces the game's own main menu layout.
     Recording_factory(Log& log, const std::string& main_menu_layout);
-    std::unique_ptr<Game::Play_UI> make_play_ui(GE::Renderer& renderer, GE::Window& window,
-                                                Game::Game_state& state) override;
+    std::unique_ptr<Game::Play_UI> make_play_ui(GE::Renderer& renderer, GE::Window& window) override;
     std::unique_ptr<Game::Main_menu> make_main_menu(GE::Renderer& renderer, GE::Window& window) override;
     std::unique_ptr<Game::Settings_menu> make_settings_menu(GE::Renderer& renderer, GE::Window& window,
-                                                            Game::Screens_owner& game,
                                                             GE::Settings& settings) override;
     std::unique_ptr<Game::Game_over_menu> make_game_over_menu(GE::Renderer& renderer, GE::Window& window) override;
 
@@ -98,12 +97,11 @@ private:
     std::string main_menu_layout;
 };
 
-// A settings menu that counts on_settings_applied and lets a test choose the listed modes.
+// A settings menu that lets a test choose the listed modes, and counts the applies a test reports.
 class Test_settings_menu : public Game::Settings_menu {
 public:
     Test_settings_menu(GE::Renderer* renderer, GE::Window* window, GE::Settings& settings,
                        const std::string& layout_file = "settings_menu.xml");
-    void on_settings_applied() override { ++applied; }
     // Replaces the entries (the list's items are the same labels) and preselects again, as init does.
     void set_entries(const std::vector<std::string>& texts);
 
@@ -157,6 +155,9 @@ struct Step {
     std::string action;
     int times = 1;
 };
+
+// A source that gives 0 every time.
+Game::Random_source fixed_random();
 
 // A whole game built with the recording factory, the real layouts and the random source fixed
 // to 0: each switcher shows 'A' first and its right letter after one click (the fixture words

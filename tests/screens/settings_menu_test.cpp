@@ -4,7 +4,7 @@
 #include "engine/widgets/checkbox.hpp"
 #include "engine/widgets/drop_down_list.hpp"
 #include "engine/widgets/label.hpp"
-#include "game/screens/sounds.hpp"
+#include "game/core/sounds.hpp"
 #include "tests/screens/screens_support.hpp"
 #include "tests/support/portable.hpp"
 
@@ -64,7 +64,12 @@ protected:
     Screen click_at(SDL_FPoint p)
     {
         Screen screen = Screen::settings;
-        menu->on_click(p.x, p.y, screen);
+        for (const Game::Choice& choice : menu->on_click(p.x, p.y)) {
+            if (std::holds_alternative<Game::Back>(choice))
+                screen = Screen::main_menu;
+            else if (std::holds_alternative<Game::Settings_applied>(choice))
+                ++menu->applied;
+        }
         return screen;
     }
     Screen click_on(const std::string& id)
@@ -313,7 +318,7 @@ TEST_F(Game_test, apply_refreshes_the_overlay_then_the_main_menu_then_the_game_o
                  [](const std::string& entry) { return entry.rfind("refresh ", 0) == 0; });
     const std::vector<std::string> refreshed = {"refresh play_ui", "refresh main_menu", "refresh game_over_menu"};
     EXPECT_EQ(refreshes, refreshed);
-    EXPECT_EQ(game->screen, Game::Screen::settings);
+    EXPECT_EQ(game->screen(), Game::Screen::settings);
     EXPECT_EQ(game->window.width, 1024);
     EXPECT_EQ(game->window.height, 768);
     EXPECT_EQ(screens_test::read_save_file("settings.data"), test::with_native_newlines("1024x768\n0"));

@@ -7,11 +7,12 @@
 #include "engine/media/resource_cache.hpp"
 #include "engine/widgets/checkbox.hpp"
 #include "engine/widgets/drop_down_list.hpp"
-#include "game/screens/make_game.hpp"
+#include "game/assembly/make_game.hpp"
+#include "game/screens/play_screen.hpp"
 #include "game/screens/settings_menu.hpp"
 #include "game/words/glyph_switcher.hpp"
-#include "game/words/random_source.hpp"
-#include "game/words/words_puzzle.hpp"
+#include "game/rules/random_source.hpp"
+#include "game/assembly/words_puzzle.hpp"
 #include "tests/support/media_environment.hpp"
 #include "tests/support/portable.hpp"
 
@@ -79,8 +80,9 @@ protected:
         GE::settings = GE::Settings{};
         GE::settings.resolution = std::make_unique<GE::Resolution>(size_name(GetParam()));
         // The same words and letters on every run, so the pictures can be compared.
-        Game::set_random_source([random = std::minstd_rand(2026)]() mutable { return static_cast<int>(random()); });
-        game = Game::make_game();
+        Game::Random_source same_every_run;
+        same_every_run.replace([random = std::minstd_rand(2026)]() mutable { return static_cast<int>(random()); });
+        game = Game::make_game(std::move(same_every_run));
         // The dummy display is 1024 x 768 and a saved size is fitted to the display at start; sizes
         // beyond it come the way a player's resize comes, as a window event.
         const Size size = GetParam();
@@ -99,7 +101,6 @@ protected:
         // As the entry does: cached textures go while their renderer still exists.
         GE::resource_cache().clear_textures();
         game.reset();
-        Game::set_random_source({});
         GE::settings = GE::Settings{};
     }
 
@@ -122,7 +123,7 @@ protected:
             if (const auto inner = std::dynamic_pointer_cast<GE::Display_object_container>(child))
                 expect_inside_window(*inner, screen);
         }
-        if (game->get_puzzle() && game->screen == Screen::play)
+        if (game->get_puzzle() && game->screen() == Screen::play)
             for (const auto& cell : game->get_puzzle()->cells()) {
                 const SDL_FRect r = cell->bounds();
                 EXPECT_TRUE(r.x >= 0.0f && r.x + r.w <= w) << screen << ": a letter cell leaves the window";
@@ -182,7 +183,7 @@ protected:
         render();
         const auto switchers = game->get_puzzle()->get_switchers();
         for (const auto* s : switchers)
-            for (int i = 0; i < 4 && game->state == Game_state::playing && s->letter() != game->get_word()[cell_of(s)]; ++i)
+            for (int i = 0; i < 4 && game->get_run().state() == Game_state::playing && s->letter() != game->get_word()[cell_of(s)]; ++i)
                 click_centre_of(*s);
     }
 
@@ -196,7 +197,7 @@ protected:
         const auto* keeper = switchers[1];
         if (keeper->letter() == game->get_word()[cell_of(keeper)])
             click_centre_of(*keeper);  // a wrong letter here keeps the hidden word from being spelled
-        while (game->state == Game_state::playing)
+        while (game->get_run().state() == Game_state::playing)
             click_centre_of(*switchers[0]);
     }
 
@@ -239,8 +240,8 @@ TEST_P(Screenshots, every_screen_shows_its_content)
     const SDL_Rect word_row{w / 2 - 60, h / 2 - 30, 120, 60};
     const SDL_Rect top_bar{0, 0, w, static_cast<int>(60.0f * game->window.scale())};
     // A best to beat, so the live best and the game-over announcement show.
-    game->best_score = 3;
-    game->show_best_score(game->best_score);
+    game->get_run().set_best_score(3);
+    game->get_play_screen()->show_best_score(game->get_run().best_score());
 
     point_at(*find("play"), false);
     save("main-menu");
@@ -248,25 +249,25 @@ TEST_P(Screenshots, every_screen_shows_its_content)
     ASSERT_EQ(game->get_children().size(), 1u) << "the prepared word is not drawn in the menu";
 
     game->handle_click("play", 0.0f, 0.0f);
-    ASSERT_EQ(game->screen, Screen::play);
+    ASSERT_EQ(game->screen(), Screen::play);
     point_at_switcher(*game->get_puzzle()->get_switchers()[0], false);
     save("play");
     EXPECT_TRUE(shows_something(word_row));
     EXPECT_TRUE(shows_something(top_bar)) << "the four numbers";
 
     game->handle_click("menu", 0.0f, 0.0f);
-    ASSERT_EQ(game->state, Game_state::paused);
+    ASSERT_EQ(game->get_run().state(), Game_state::paused);
     point_at(*find("play"), true);
     save("main-menu-paused");
     game->handle_click("play", 0.0f, 0.0f);
-    ASSERT_EQ(game->state, Game_state::playing);
+    ASSERT_EQ(game->get_run().state(), Game_state::playing);
 
     // The fifth point of the game raises the level from 5 to 6 and beats the best of 3.
-    game->level = 5;
-    game->score = 4;
-    game->show_level(game->level);
-    game->show_score(game->score);
-    game->next_word();
+    game->get_run().set_level(5);
+    game->get_run().set_score(4);
+    game->get_play_screen()->show_level(game->get_run().level());
+    game->get_play_screen()->show_score(game->get_run().score());
+    game->get_router().apply(Game::Next_word{});
     game->compose();
     point_at_switcher(*game->get_puzzle()->get_switchers()[1], true);
     save("play-level5");
@@ -274,15 +275,15 @@ TEST_P(Screenshots, every_screen_shows_its_content)
     EXPECT_EQ(game->get_puzzle()->get_switchers().size(), 3u);
 
     solve();
-    ASSERT_EQ(game->state, Game_state::completed);
-    ASSERT_EQ(game->level, 6);
+    ASSERT_EQ(game->get_run().state(), Game_state::completed);
+    ASSERT_EQ(game->get_run().level(), 6);
     save("solved");
     EXPECT_TRUE(shows_something(SDL_Rect{w / 2 - 100, h / 4, 200, 30})) << "the solved message";
 
     game->handle_click("", 1.0f, 1.0f);  // any click brings the next word
-    ASSERT_EQ(game->state, Game_state::playing);
+    ASSERT_EQ(game->get_run().state(), Game_state::playing);
     lose();
-    ASSERT_EQ(game->state, Game_state::game_over);
+    ASSERT_EQ(game->get_run().state(), Game_state::game_over);
     point_at(*find("play_again"), false);
     save("lost");
     ASSERT_TRUE(game->get_answer());
@@ -291,7 +292,7 @@ TEST_P(Screenshots, every_screen_shows_its_content)
 
     game->handle_click("menu", 0.0f, 0.0f);
     game->handle_click("settings", 0.0f, 0.0f);
-    ASSERT_EQ(game->screen, Screen::settings);
+    ASSERT_EQ(game->screen(), Screen::settings);
     const auto list = game->get_settings_menu()->get_resolution_list();
     render();
     const SDL_FRect box = list->absolute_rect();

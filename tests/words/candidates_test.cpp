@@ -1,6 +1,6 @@
 #include "engine/app/errors.hpp"
-#include "game/words/candidates.hpp"
-#include "game/words/random_source.hpp"
+#include "game/rules/candidates.hpp"
+#include "game/rules/random_source.hpp"
 #include "tests/words/words_support.hpp"
 
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ TEST(Candidates, replayed_values_give_the_listed_letters)
     };
     for (const Case& c : cases) {
         words_test::Replayed_random random(c.values);
-        EXPECT_EQ(as_text(Game::make_candidates(c.right, c.count)), c.expected) << "right letter " << c.right;
+        EXPECT_EQ(as_text(Game::make_candidates(c.right, c.count, words_test::test_random())), c.expected) << "right letter " << c.right;
         EXPECT_EQ(random.used(), random.size()) << "right letter " << c.right;
     }
 }
@@ -42,10 +42,10 @@ TEST(Candidates, replayed_values_give_the_listed_letters)
 TEST(Candidates, are_distinct_hold_the_right_letter_and_show_z_only_as_it)
 {
     for (unsigned seed = 1; seed <= 300; ++seed) {
-        Game::seed_random(seed);
+        words_test::test_random().seed(seed);
         for (const int count : {3, 4}) {
             for (char right = 'A'; right <= 'Z'; ++right) {
-                const std::vector<char> letters = Game::make_candidates(right, count);
+                const std::vector<char> letters = Game::make_candidates(right, count, words_test::test_random());
                 const std::string text = as_text(letters);
                 ASSERT_EQ(letters.size(), static_cast<std::size_t>(count)) << text;
                 std::vector<char> sorted = letters;
@@ -63,8 +63,8 @@ TEST(Candidates, are_distinct_hold_the_right_letter_and_show_z_only_as_it)
 TEST(Candidates, too_few_letters_throw_instead_of_dividing_by_zero)
 {
     words_test::Replayed_random random({});
-    EXPECT_THROW(Game::make_candidates('A', 1), GE::GE_runtime_error);
-    EXPECT_THROW(Game::make_candidates('A', 27), GE::GE_runtime_error);
+    EXPECT_THROW(Game::make_candidates('A', 1, words_test::test_random()), GE::GE_runtime_error);
+    EXPECT_THROW(Game::make_candidates('A', 27, words_test::test_random()), GE::GE_runtime_error);
 }
 
 }  // namespace

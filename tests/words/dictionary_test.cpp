@@ -1,8 +1,8 @@
 #include "engine/app/entry.hpp"
 #include "engine/app/errors.hpp"
 #include "game/words/dictionary.hpp"
-#include "game/words/random_source.hpp"
-#include "game/words/words_puzzle.hpp"
+#include "game/rules/random_source.hpp"
+#include "game/assembly/words_puzzle.hpp"
 #include "tests/support/media_environment.hpp"
 #include "tests/support/scratch.hpp"
 #include "tests/words/words_support.hpp"
@@ -352,7 +352,7 @@ TEST(Word_draw, steps_through_the_set_in_byte_order)
     };
     for (const Case c : {Case{0, "ant"}, Case{1, "bee"}, Case{2, "cat"}, Case{4, "bee"}, Case{32767, "bee"}}) {
         words_test::Replayed_random random({c.value});
-        EXPECT_EQ(Game::pick_word(dictionary[3]), c.word) << "value " << c.value;
+        EXPECT_EQ(Game::pick_word(dictionary[3], words_test::test_random()), c.word) << "value " << c.value;
         EXPECT_EQ(random.used(), 1u);
     }
 }
@@ -361,8 +361,8 @@ TEST(Word_draw, the_only_word_of_a_length_is_always_drawn)
 {
     const Dictionary dictionary = loaded("cat.txt");
     for (unsigned seed = 0; seed < 200; ++seed) {
-        Game::seed_random(seed);
-        ASSERT_EQ(Game::pick_word(dictionary[3]), "cat") << "seed " << seed;
+        words_test::test_random().seed(seed);
+        ASSERT_EQ(Game::pick_word(dictionary[3], words_test::test_random()), "cat") << "seed " << seed;
     }
 }
 
@@ -373,11 +373,11 @@ TEST(Word_draw, words_beyond_the_first_32768_of_a_long_list_come_up)
     std::set<std::string> words;
     for (int i = 0; i < 100000; ++i)
         words.insert(std::to_string(1000000 + i));  // same length, so byte order is number order
-    Game::seed_random(1);
+    words_test::test_random().seed(1);
     int late = 0;
     int highest = 0;
     for (int draw = 0; draw < 200; ++draw) {
-        const int position = std::stoi(Game::pick_word(words)) - 1000000;
+        const int position = std::stoi(Game::pick_word(words, words_test::test_random())) - 1000000;
         highest = std::max(highest, position);
         late += position > 32767 ? 1 : 0;
     }
@@ -388,25 +388,25 @@ TEST(Word_draw, words_beyond_the_first_32768_of_a_long_list_come_up)
 
 TEST(Random_source, the_default_generator_spans_all_31_bits_and_replays_its_seed)
 {
-    Game::seed_random(3);
+    words_test::test_random().seed(3);
     std::vector<int> first;
     int highest = 0;
     for (int i = 0; i < 1000; ++i) {
-        first.push_back(Game::next_random());
+        first.push_back(words_test::test_random().next());
         ASSERT_GE(first.back(), 0);
         highest = std::max(highest, first.back());
     }
     EXPECT_GT(highest, 1 << 30);
-    Game::seed_random(3);
+    words_test::test_random().seed(3);
     for (const int value : first)
-        ASSERT_EQ(Game::next_random(), value);
+        ASSERT_EQ(words_test::test_random().next(), value);
 }
 
 TEST(Word_draw, an_empty_set_throws_instead_of_dividing_by_zero)
 {
     const Dictionary dictionary = loaded("no-such-file.txt");
     words_test::Replayed_random random({5});
-    EXPECT_THROW(Game::pick_word(dictionary[3]), GE::GE_runtime_error);
+    EXPECT_THROW(Game::pick_word(dictionary[3], words_test::test_random()), GE::GE_runtime_error);
 }
 
 TEST(Word_draw, level_picks_the_length)

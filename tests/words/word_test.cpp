@@ -1,10 +1,10 @@
 #include "engine/app/errors.hpp"
 #include "engine/app/window.hpp"
-#include "game/screens/sounds.hpp"
+#include "game/core/sounds.hpp"
 #include "game/words/dictionary.hpp"
 #include "game/words/glyph_switcher.hpp"
 #include "game/words/regular_glyph.hpp"
-#include "game/words/random_source.hpp"
+#include "game/rules/random_source.hpp"
 #include "game/words/word.hpp"
 #include "tests/support/allocation_counter.hpp"
 #include "tests/words/words_support.hpp"
@@ -119,7 +119,11 @@ struct Word_test : Media_test {
 
     std::unique_ptr<Game::Word> puzzle(const std::set<std::string>& words, int level)
     {
-        return Game::make_puzzle_word(app->renderer, app->window, answer, words, style, font, level);
+        answer = Game::pick_word(words, words_test::test_random());
+        std::transform(answer.begin(), answer.end(), answer.begin(),
+                       [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
+        const Game::Round round = Game::make_round(answer, level, words_test::test_random());
+        return Game::make_round_word(app->renderer, app->window, round, style, font);
     }
     void draw(Game::Word& word)
     {
@@ -172,7 +176,7 @@ TEST_F(Word_test, every_level_places_its_switchers_by_its_pattern)
     const Case cases[] = {{1, {0, 2}, 3},       {2, {0, 3}, 3},       {3, {0, 3}, 4},
                           {4, {0, 3}, 4},       {5, {0, 3, 6}, 4},    {6, {0, 3, 6}, 4},
                           {7, {0, 3, 6}, 4},    {8, {0, 3, 6, 9}, 4}, {9, {0, 3, 6, 9}, 4}};
-    Game::seed_random(7);
+    words_test::test_random().seed(7);
     for (const Case& c : cases) {
         const int length = Game::word_length_for_level(c.level);
         const auto word = puzzle(dictionary[static_cast<std::size_t>(length)], c.level);

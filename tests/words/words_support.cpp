@@ -2,7 +2,7 @@
 
 #include "engine/media/resource_cache.hpp"
 #include "game/words/glyph_switcher.hpp"
-#include "game/words/random_source.hpp"
+#include "game/rules/random_source.hpp"
 #include "tests/support/portable.hpp"
 
 #include <SDL_image.h>
@@ -13,9 +13,15 @@
 
 namespace words_test {
 
+Game::Random_source& test_random()
+{
+    static Game::Random_source source;
+    return source;
+}
+
 Replayed_random::Replayed_random(std::vector<int> values_) : values(std::move(values_))
 {
-    Game::set_random_source([this] {
+    test_random().replace([this] {
         if (next >= values.size()) {
             ADD_FAILURE() << "asked for random value " << next + 1 << " of " << values.size();
             return 0;
@@ -24,7 +30,7 @@ Replayed_random::Replayed_random(std::vector<int> values_) : values(std::move(va
     });
 }
 
-Replayed_random::~Replayed_random() { Game::set_random_source({}); }
+Replayed_random::~Replayed_random() { test_random().replace({}); }
 
 namespace {
 

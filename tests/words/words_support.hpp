@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/rules/random_source.hpp"
+
 #include "engine/media/font.hpp"
 #include "game/words/glyph_style.hpp"
 #include "tests/support/media_environment.hpp"
@@ -24,6 +26,9 @@ std::string candidates_of(Game::Glyph_switcher& cell);
 
 // Replays a fixed sequence through the game's random source for the life of the object.
 // Asking for more values than given is a test failure (and yields 0).
+// The source the word tests hand to what draws random values.
+Game::Random_source& test_random();
+
 class Replayed_random {
 public:
     explicit Replayed_random(std::vector<int> values);

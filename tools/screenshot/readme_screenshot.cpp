@@ -8,10 +8,10 @@
 #include "engine/app/settings.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "engine/persistence/save_folder.hpp"
-#include "game/screens/make_game.hpp"
-#include "game/screens/title.hpp"
+#include "game/assembly/make_game.hpp"
+#include "game/assembly/title.hpp"
 #include "game/words/glyph_switcher.hpp"
-#include "game/words/words_puzzle.hpp"
+#include "game/assembly/words_puzzle.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -44,18 +44,18 @@ bool solve(Game::Words_puzzle& game)
     // The game may replace its word on a click: keep this one alive while walking its cells.
     const auto puzzle = game.get_puzzle();
     const auto& cells = puzzle->cells();
-    for (std::size_t i = 0; i < cells.size() && game.state == Game_state::playing; ++i) {
+    for (std::size_t i = 0; i < cells.size() && game.get_run().state() == Game_state::playing; ++i) {
         const auto* cell = dynamic_cast<const Game::Glyph_switcher*>(cells[i].get());
         if (cell == nullptr)
             continue;
-        for (int tries = 0; tries < 8 && game.state == Game_state::playing && cell->letter() != game.get_word()[i];
+        for (int tries = 0; tries < 8 && game.get_run().state() == Game_state::playing && cell->letter() != game.get_word()[i];
              ++tries) {
             const SDL_FRect box = cell->bounds();
             game.handle_click("", box.x + box.w / 2.0f, box.y + box.h / 2.0f);
             render(game);
         }
     }
-    return game.state == Game_state::completed;
+    return game.get_run().state() == Game_state::completed;
 }
 
 bool save_frame(Game::Words_puzzle& game, const std::string& file)
@@ -81,7 +81,7 @@ int play(const std::string& output, int wanted, const std::string& size)
     game->handle_click("play", 0.0f, 0.0f);
     int solved = 0;
     while (solved < wanted) {
-        if (game->state == Game_state::completed)
+        if (game->get_run().state() == Game_state::completed)
             game->handle_click("", 1.0f, 1.0f);  // any click brings the next word
         if (!solve(*game)) {
             std::cerr << "lost the word " << game->get_word() << '\n';
@@ -90,8 +90,8 @@ int play(const std::string& output, int wanted, const std::string& size)
         ++solved;
     }
     const bool saved = save_frame(*game, output);
-    std::cout << "solved " << solved << " words; score " << game->score << ", level " << game->level << ", best "
-              << game->best_score << "; last word " << game->get_word() << '\n';
+    std::cout << "solved " << solved << " words; score " << game->get_run().score() << ", level " << game->get_run().level() << ", best "
+              << game->get_run().best_score() << "; last word " << game->get_word() << '\n';
     GE::resource_cache().clear_textures();
     game.reset();
     GE::quit_media_libraries();

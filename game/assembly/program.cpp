@@ -1,6 +1,6 @@
-#include "game/screens/program.hpp"
+#include "game/assembly/program.hpp"
 
-#include "game/screens/title.hpp"
+#include "game/assembly/title.hpp"
 
 namespace Game {
 

@@ -4,6 +4,8 @@
 
 namespace Game {
 
+class Random_source;
+
 // How a level's puzzle is built: every period-th letter (from the first) is a switcher with
 // candidate_count letters.
 struct Puzzle_pattern {
@@ -19,6 +21,6 @@ Puzzle_pattern puzzle_pattern(int level);
 // position, left to right: 'A' + value mod 25 (so Z only as the right letter or a replacement);
 // a letter already in the list is replaced by the first free letter from A to Z.
 // Throws GE::GE_runtime_error unless 2 <= count <= 26.
-std::vector<char> make_candidates(char right_letter, int count);
+std::vector<char> make_candidates(char right_letter, int count, Random_source& random);
 
 }  // namespace Game

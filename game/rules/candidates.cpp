@@ -1,7 +1,7 @@
-#include "game/words/candidates.hpp"
+#include "game/rules/candidates.hpp"
 
 #include "engine/app/errors.hpp"
-#include "game/words/random_source.hpp"
+#include "game/rules/random_source.hpp"
 
 #include <algorithm>
 
@@ -29,16 +29,16 @@ Puzzle_pattern puzzle_pattern(int level)
     return Puzzle_pattern{level == 1 ? 2 : 3, level == 1 || level == 2 ? 3 : 4};
 }
 
-std::vector<char> make_candidates(char right_letter, int count)
+std::vector<char> make_candidates(char right_letter, int count, Random_source& random)
 {
     // One slot must be free for the right letter, and with at most 26 a free letter always exists.
     if (count < 2 || count > 26)
         throw GE::GE_runtime_error("A letter switcher needs 2 to 26 candidate letters");
-    const int right_position = random_below(count - 1) + 1;
+    const int right_position = random.below(count - 1) + 1;
     std::vector<char> letters;
     letters.reserve(static_cast<std::size_t>(count));
     for (int position = 0; position < count; ++position) {
-        char letter = position == right_position ? right_letter : static_cast<char>('A' + random_below(25));
+        char letter = position == right_position ? right_letter : static_cast<char>('A' + random.below(25));
         if (holds(letters, letter))
             letter = first_free_letter(letters);
         letters.push_back(letter);

@@ -1,4 +1,4 @@
-#include "game/screens/title.hpp"
+#include "game/assembly/title.hpp"
 
 namespace Game {
 

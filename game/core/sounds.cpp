@@ -1,4 +1,4 @@
-#include "game/screens/sounds.hpp"
+#include "game/core/sounds.hpp"
 
 #include "engine/media/sound.hpp"
 

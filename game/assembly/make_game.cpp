@@ -1,4 +1,4 @@
-#include "game/screens/make_game.hpp"
+#include "game/assembly/make_game.hpp"
 
 #include "engine/app/command_line.hpp"
 #include "engine/app/settings.hpp"
@@ -6,13 +6,14 @@
 #include "engine/persistence/regular_file.hpp"
 #include "engine/persistence/save_file.hpp"
 #include "engine/persistence/save_folder.hpp"
-#include "game/screens/sounds.hpp"
-#include "game/screens/title.hpp"
+#include "game/core/sounds.hpp"
+#include "game/assembly/title.hpp"
 #include "game/screens/umbrane_screens.hpp"
 
 #include <exception>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 #include <iostream>
 
 namespace Game {
@@ -86,7 +87,7 @@ Glyph_style answer_style()
     return style;
 }
 
-std::unique_ptr<Words_puzzle> make_game()
+std::unique_ptr<Words_puzzle> make_game(Random_source random)
 {
     const std::string game_title = title;
     GE::set_save_folder(game_title);
@@ -97,7 +98,7 @@ std::unique_ptr<Words_puzzle> make_game()
         GE::settings.fullscreen = *fullscreen;
     UI_Factory_umbrane factory;
     auto game = std::make_unique<Words_puzzle>(game_title, SDL_Color{0, 0, 0, 255}, puzzle_style(), answer_style(),
-                                               factory, GE::settings);
+                                               factory, GE::settings, std::move(random));
     game->renderer.stripes = true;
     game->window.set_icon(icon_file);
     register_sounds();

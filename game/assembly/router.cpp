@@ -1,0 +1,116 @@
+#include "game/assembly/router.hpp"
+
+#include "game/rules/run.hpp"
+#include "game/screens/play_screen.hpp"
+
+#include <stdexcept>
+#include <utility>
+#include <variant>
+
+namespace Game {
+
+namespace {
+
+// One overload per kind of choice, for std::visit.
+template <class... Cases>
+struct Overloaded : Cases... {
+    using Cases::operator()...;
+};
+template <class... Cases>
+Overloaded(Cases...) -> Overloaded<Cases...>;
+
+}  // namespace
+
+Router::Router(Run& run_, Hooks hooks_) : run(run_), hooks(std::move(hooks_)) {}
+
+void Router::add(Screen name, std::shared_ptr<Game_screen> screen) { entries.push_back(Entry{name, std::move(screen)}); }
+
+void Router::add_play(std::shared_ptr<Play_screen> screen)
+{
+    play_screen = screen;
+    add(Screen::play, std::move(screen));
+}
+
+Game_screen& Router::current_screen() const
+{
+    for (const Entry& entry : entries)
+        if (entry.name == shown)
+            return *entry.screen;
+    throw std::logic_error("No screen is listed for the screen shown");
+}
+
+std::vector<Game_screen*> Router::screens() const
+{
+    std::vector<Game_screen*> listed;
+    for (const Entry& entry : entries)
+        listed.push_back(entry.screen.get());
+    return listed;
+}
+
+void Router::apply(const Choices& choices)
+{
+    for (const Choice& choice : choices)
+        apply(choice);
+}
+
+void Router::apply(const Choice& choice)
+{
+    std::visit(Overloaded{
+                   [](const No_choice&) {},
+                   [this](const Start_game&) {
+                       const bool new_game = run.state() == Game_state::game_over;
+                       const bool best_rose = run.start_or_resume();
+                       if (best_rose)
+                           hooks.keep_score(run.best_score());
+                       if (new_game)
+                           play_screen->show_new_game(run, best_rose);
+                       show(Screen::play);
+                   },
+                   [this](const Open& open) { show(open.screen); },
+                   [this](const Back&) { show(Screen::main_menu); },
+                   [this](const Leave_play&) {
+                       const bool next = run.state() == Game_state::completed;
+                       run.leave_play();
+                       if (next)
+                           play_screen->show_new_round(run);
+                       show(Screen::main_menu);
+                   },
+                   [this](const Play_again&) {
+                       const bool best_rose = run.new_game();
+                       if (best_rose)
+                           hooks.keep_score(run.best_score());
+                       play_screen->show_new_game(run, best_rose);
+                   },
+                   [this](const Next_word&) {
+                       run.next_word();
+                       play_screen->show_new_round(run);
+                   },
+                   [this](const Step_switcher& chosen) { step(chosen); },
+                   [this](const Settings_applied&) { lay_out(&current_screen()); },
+                   [this](const Quit&) { run.quit(); },
+               },
+               choice);
+}
+
+void Router::step(const Step_switcher& chosen)
+{
+    const Step_result result = run.step(chosen.switcher, chosen.direction);
+    play_screen->show_step(run, result);
+    // Saved at once, so a crash or a lost connection later cannot take the new best away. A
+    // failed save never ends the game: it is shown after the input.
+    if (result.beats_best && result.outcome != Step_outcome::one_attempt_fewer)
+        hooks.keep_score(run.score());
+}
+
+void Router::lay_out(const Game_screen* except)
+{
+    for (const Entry& entry : entries)
+        if (entry.screen.get() != except)
+            entry.screen->lay_out();
+    for (const Entry& entry : entries)
+        entry.screen->after_lay_out();
+}
+
+void Router::compose(GE::Display_object_container& root) { current_screen().compose(root, run); }
+
+}  // namespace Game

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/core/choice.hpp"
+#include "game/core/screen.hpp"
+#include "game/screens/game_screen.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Game {
+
+class Play_screen;
+class Run;
+
+// Owns the screens and turns what the player chose into changes of the run and of the screen
+// shown. Changes take effect in the order chosen, within the input that chose them.
+class Router {
+public:
+    // What a change asks of the game beyond the run and the screens.
+    struct Hooks {
+        // A score above the best is to be kept (saved) now.
+        std::function<void(int score)> keep_score;
+    };
+
+    Router(Run& run, Hooks hooks);
+
+    // Lists a screen under its name; the order of listing is the order of laying out. The play
+    // screen is the one the rules report to.
+    void add(Screen name, std::shared_ptr<Game_screen> screen);
+    void add_play(std::shared_ptr<Play_screen> screen);
+
+    // Applies each choice in order.
+    void apply(const Choices& choices);
+    void apply(const Choice& choice);
+
+    // Every listed screen lays itself out for the window's size, but the one given (it has just
+    // done so itself); then each settles what follows the others.
+    void lay_out(const Game_screen* except = nullptr);
+    // Adds what the shown screen shows now to the root.
+    void compose(GE::Display_object_container& root);
+
+    Screen current() const { return shown; }
+    Game_screen& current_screen() const;
+    Play_screen& play() const { return *play_screen; }
+    // Every listed screen, in the order listed.
+    std::vector<Game_screen*> screens() const;
+
+private:
+    struct Entry {
+        Screen name;
+        std::shared_ptr<Game_screen> screen;
+    };
+
+    void step(const Step_switcher& step);
+    void show(Screen name) { shown = name; }
+
+    Run& run;
+    Hooks hooks;
+    std::vector<Entry> entries;
+    std::shared_ptr<Play_screen> play_screen;
+    Screen shown = Screen::main_menu;
+};
+
+}  // namespace Game

@@ -1,0 +1,338 @@
+#include "game/assembly/words_puzzle.hpp"
+
+#include "engine/app/entry.hpp"
+#include "engine/app/errors.hpp"
+#include "engine/media/resource_cache.hpp"
+#include "engine/persistence/progress_file.hpp"
+#include "engine/persistence/save_file.hpp"
+#include "engine/ui/focus_ring.hpp"
+#include "engine/widgets/highlight.hpp"
+#include "engine/widgets/label.hpp"
+#include "game/screens/menus.hpp"
+#include "game/screens/play_screen.hpp"
+#include "game/screens/play_ui.hpp"
+#include "game/screens/save_notice.hpp"
+#include "game/screens/settings_menu.hpp"
+#include "game/words/dictionary.hpp"
+
+#include <ctime>
+#include <utility>
+
+namespace Game {
+
+namespace {
+
+const char* const dictionary_file = "dictionary.txt";
+constexpr int minimum_width = 640;
+constexpr int minimum_height = 480;
+const char* const notice_font_file = "RobotoCondensed-Regular.ttf";
+constexpr int notice_font_size = 20;
+// The notice keeps this far from the window's sides.
+constexpr float notice_margin = 8.0f;
+constexpr SDL_Color notice_color{220, 100, 100, 255};
+// The save notice sits below the overlay's top row, clear of every screen's content.
+constexpr float notice_top_in_heights = 0.12f;
+constexpr std::int32_t notice_layer = 10;
+// SDL's own double-click time, unless the hint sets another.
+constexpr Uint32 default_double_click_ms = 500;
+
+// SDL's mask bit of a mouse button; none for a number no mask holds (0, or above 32), which a
+// driver may still report: SDL_BUTTON would shift by a negative or too large amount.
+Uint32 button_mask(Uint8 button)
+{
+    constexpr int mask_bits = 32;
+    return button >= 1 && button <= mask_bits ? Uint32{1} << (button - 1) : 0u;
+}
+
+Uint32 double_click_ms()
+{
+    const char* hint = SDL_GetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME);
+    return hint && *hint ? static_cast<Uint32>(SDL_atoi(hint)) : default_double_click_ms;
+}
+
+bool is_enter(SDL_Keycode key) { return key == SDLK_RETURN || key == SDLK_KP_ENTER; }
+
+}  // namespace
+
+Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const Glyph_style& puzzle_style,
+                           const Glyph_style& answer_style, UI_Factory& factory, GE::Settings& settings_,
+                           Random_source random)
+    : GE::App(title, background, settings_),
+      main_menu(factory.make_main_menu(renderer, window)),
+      game_over_menu(factory.make_game_over_menu(renderer, window)),
+      settings_menu(factory.make_settings_menu(renderer, window, settings_)),
+      play_ui(factory.make_play_ui(renderer, window)),
+      play(std::make_shared<Play_screen>(renderer, window, play_ui, game_over_menu, puzzle_style, answer_style)),
+      settings(settings_)
+{
+    // The settings in force are the ones the window was opened with.
+    if (opened_with_defaults)
+        settings_ = GE::Settings{};
+    // Below this the layouts no longer fit; a smaller saved size grows to it.
+    SDL_SetWindowMinimumSize(window.handle, minimum_width, minimum_height);
+    window.read_size();
+    play->prepare_fonts();
+    // A huge list takes a while: a quit meanwhile ends the start.
+    load_dictionary(dictionary_file, dictionary, longest_word, GE::stop_if_quit_requested);
+    require_every_length(dictionary, dictionary_file);
+    const std::int32_t best = GE::load_best_score();
+    random.seed(static_cast<unsigned>(std::time(nullptr)));
+    rounds = std::make_unique<Run>(dictionary, std::move(random), best);
+    // The screens, in the order they lay out; a new screen gets its entry here.
+    router = std::make_unique<Router>(*rounds, Router::Hooks{[this](int score) { keep_score(score); }});
+    router->add_play(play);
+    router->add(Screen::main_menu, main_menu);
+    router->add(Screen::settings, settings_menu);
+    play->init(*rounds);
+    main_menu->init();
+    play->init_menu();
+    settings_menu->init();
+}
+
+Words_puzzle::~Words_puzzle()
+{
+    // A failed save has been reported on stderr; there is no screen left to tell.
+    if (rounds && rounds->keep_best())
+        GE::save_best_score(rounds->best_score());
+    // The size the player gave the window by hand is where the next start opens, whatever was
+    // saved in between (F11, Apply).
+    if (!settings.fullscreen && settings.resolution_differs_from_saved())
+        settings.save();
+}
+
+void Words_puzzle::keep_score(int score) { GE::save_best_score(score); }
+
+const std::shared_ptr<Word>& Words_puzzle::get_puzzle() const { return play->get_puzzle(); }
+
+const std::shared_ptr<Word>& Words_puzzle::get_answer() const { return play->get_answer(); }
+
+void Words_puzzle::draw() { render_frame(); }
+
+void Words_puzzle::start() { compose(); }
+
+bool Words_puzzle::handle_event(const SDL_Event& event)
+{
+    if (event.type == SDL_KEYDOWN)
+        return handle_key(event.key);
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        on_window_resized(event.window.data1, event.window.data2);
+        return true;
+    }
+    // A pointer that left the window is over nothing.
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_LEAVE) {
+        point_at(-1.0f, -1.0f, false);
+        return true;
+    }
+    if (event.type != SDL_MOUSEBUTTONUP && event.type != SDL_MOUSEBUTTONDOWN && event.type != SDL_MOUSEMOTION)
+        return true;
+    if (event.type != SDL_MOUSEMOTION && is_rest_of_double_click(event.button))
+        return true;
+    int px = 0;
+    int py = 0;
+    SDL_GetMouseState(&px, &py);
+    const float pointer_x = static_cast<float>(px);
+    const float pointer_y = static_cast<float>(py);
+    bool running = true;
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+        held_buttons |= button_mask(event.button.button);
+    } else if (event.type == SDL_MOUSEBUTTONUP) {
+        held_buttons &= ~button_mask(event.button.button);
+        const auto direction =
+            event.button.button == SDL_BUTTON_RIGHT ? Switch_direction::backward : Switch_direction::forward;
+        running = handle_click("", pointer_x, pointer_y, direction);
+        if (last_click_changed)
+            changed_at = event.button.timestamp;
+    }
+    if (point_at(pointer_x, pointer_y, held_buttons != 0)) {
+        // The pointer lit or left a widget: its look is the one frame on the screen now.
+        hide_keyboard_frames();
+        request_frame();
+    }
+    return running;
+}
+
+bool Words_puzzle::is_rest_of_double_click(const SDL_MouseButtonEvent& button) const
+{
+    // SDL counts a run of quick clicks from click to click; only the double click that began with
+    // the change is cut short, so a player clicking on and on still gets through.
+    return button.clicks >= 2 && last_click_changed && button.timestamp - changed_at < double_click_ms();
+}
+
+void Words_puzzle::hide_keyboard_frames()
+{
+    for (Game_screen* const each : router->screens())
+        each->hide_keyboard_frames();
+}
+
+GE::UI& Words_puzzle::input_screen() const { return router->current_screen().input(*rounds); }
+
+void Words_puzzle::start_screen(bool by_key)
+{
+    for (Game_screen* const each : router->screens())
+        each->clear_looks();
+    if (by_key) {
+        router->current_screen().start_by_key(*rounds);
+        return;
+    }
+    // Only a pointer inside the window is over anything.
+    int px = -1;
+    int py = -1;
+    if (SDL_GetMouseFocus() == window.handle)
+        SDL_GetMouseState(&px, &py);
+    point_at(static_cast<float>(px), static_cast<float>(py), false);
+}
+
+bool Words_puzzle::point_at(float px, float py, bool held)
+{
+    bool changed = GE::point_buttons(*this, px, py, held);
+    changed |= router->current_screen().point(*rounds, px, py, held);
+    if (router->current() != Screen::play)
+        changed |= play->get_puzzle()->clear_highlights();
+    return changed;
+}
+
+bool Words_puzzle::handle_click(const std::string& name, float px, float py, Switch_direction direction)
+{
+    const Moment before = moment();
+    Game_screen& shown = router->current_screen();
+    router->apply(name.empty() ? shown.on_click(*rounds, px, py, direction) : shown.on_button(*rounds, name));
+    // The click that has just switched to the play screen takes part there too.
+    if (before.screen != Screen::play && router->current() == Screen::play)
+        router->apply(play->overlay_choice(name, px, py));
+    return settle_input(before, false);
+}
+
+bool Words_puzzle::settle_input(const Moment& before, bool by_key)
+{
+    const Moment now = moment();
+    last_click_changed = now != before;
+    update_save_notice();
+    compose();
+    if (now.input != before.input)
+        start_screen(by_key);
+    return rounds->state() != Game_state::quit;
+}
+
+Words_puzzle::Moment Words_puzzle::moment() const
+{
+    return Moment{router->current(), rounds->state(), window.width, window.height, &input_screen()};
+}
+
+void Words_puzzle::update_save_notice()
+{
+    // A notice belongs to the screen it was raised on.
+    if (last_click_changed) {
+        save_notice.reset();
+        save_notice_kept.reset();
+    }
+    const GE::Save_problem problem = GE::take_save_problem();
+    if (problem.empty() && window.mode_problem.empty())
+        return;
+    const auto font = GE::resource_cache().get_font(
+        notice_font_file, static_cast<int>(GE::scaled(static_cast<float>(notice_font_size), window.scale())));
+    Save_notice_text text;
+    if (!problem.empty()) {
+        const auto width_of = [&](const std::string& line) {
+            int w = 0;
+            return TTF_SizeText(font->get(), line.c_str(), &w, nullptr) == 0 ? static_cast<float>(w) : 0.0f;
+        };
+        const float room = static_cast<float>(window.width) - 2.0f * GE::scaled(notice_margin, window.scale());
+        text = save_notice_text(problem, width_of, room);
+    } else {
+        // A refused full screen is told the same way.
+        text.problem = std::exchange(window.mode_problem, std::string());
+    }
+    if (text.problem.empty())
+        return;
+    save_notice = std::make_shared<GE::Label>(renderer, "save_notice", font, notice_color, text.problem);
+    save_notice_kept = text.kept.empty() ? nullptr
+                                         : std::make_shared<GE::Label>(renderer, "save_notice_kept", font,
+                                                                       notice_color, text.kept);
+}
+
+void Words_puzzle::refresh_screens() { router->lay_out(); }
+
+void Words_puzzle::compose()
+{
+    remove_children();
+    router->compose(*this);
+    compose_notice();
+}
+
+void Words_puzzle::compose_notice()
+{
+    // Centred, the line saying what is kept right below; a line wider than the window (a folder
+    // too long to shorten) keeps its end, the file's name, in view.
+    float top = static_cast<float>(window.height) * notice_top_in_heights;
+    for (const auto& line : {save_notice, save_notice_kept}) {
+        if (!save_notice || !line)
+            continue;
+        const float room = static_cast<float>(window.width) - line->width;
+        line->x = room >= 0.0f ? room * 0.5f : room - notice_margin;
+        line->y = top;
+        line->layer = notice_layer;
+        add_child(line);
+        top += line->height;
+    }
+}
+
+bool Words_puzzle::handle_key(const SDL_KeyboardEvent& key)
+{
+    const SDL_Keycode code = key.keysym.sym;
+    const Uint16 mod = key.keysym.mod;
+    if (code == SDLK_q && (mod & KMOD_CTRL) != 0) {
+        rounds->quit();
+        return false;
+    }
+    if (code == SDLK_F11 || (is_enter(code) && (mod & KMOD_ALT) != 0)) {
+        if (!key.repeat)
+            toggle_fullscreen();
+        return true;
+    }
+    // The keys take the frame from the pointer: one frame on the screen, the keyboard's.
+    if (GE::menu_key(key.keysym) != GE::Menu_key::none)
+        point_at(-1.0f, -1.0f, false);
+    const Moment before = moment();
+    router->apply(router->current_screen().on_key(*rounds, key));
+    return settle_input(before, true);
+}
+
+void Words_puzzle::on_window_resized(int new_width, int new_height)
+{
+    if (new_width == window.width && new_height == window.height)
+        return;
+    window.width = new_width;
+    window.height = new_height;
+    if (!settings.fullscreen)
+        settings.resolution = std::make_unique<GE::Resolution>(std::to_string(new_width) + "x" + std::to_string(new_height));
+    refresh_screens();
+    compose();
+}
+
+void Words_puzzle::toggle_fullscreen()
+{
+    const bool fullscreen = window.set_fullscreen(!settings.fullscreen);
+    if (fullscreen == settings.fullscreen) {
+        // Refused: the mode in force stays, and the player is told.
+        update_save_notice();
+        compose();
+        return;
+    }
+    settings.fullscreen = fullscreen;
+    // A failed save is reported by the save itself and shown after the key; the setting stays.
+    settings.save();
+    update_save_notice();
+    // The settings screen shows what is in force: the size full screen gave the window too, which
+    // some systems report later, some never. The windowed size comes back with its own event, as a
+    // window's size does, and becomes the setting then.
+    if (fullscreen) {
+        int w = 0;
+        int h = 0;
+        SDL_GetWindowSize(window.handle, &w, &h);
+        on_window_resized(w, h);
+    }
+    settings_menu->refresh();
+    compose();
+}
+
+}  // namespace Game

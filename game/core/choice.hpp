@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/core/screen.hpp"
+#include "game/rules/game_state.hpp"
+
+#include <cstddef>
+#include <variant>
+
+namespace Game {
+
+// What the player chose on a screen, as the screen reports it; the router turns it into a change
+// of the game or of the screen shown.
+struct No_choice {
+    bool operator==(const No_choice&) const = default;
+};
+// "Play" on the main menu: the paused game goes on, a lost one starts anew.
+struct Start_game {
+    bool operator==(const Start_game&) const = default;
+};
+// Another screen, the game unchanged ("settings" on the main menu).
+struct Open {
+    Screen screen;
+    bool operator==(const Open&) const = default;
+};
+// Back to the main menu from a screen off the game.
+struct Back {
+    bool operator==(const Back&) const = default;
+};
+// The overlay's "menu": a running word is paused, a solved one gives way to the next first.
+struct Leave_play {
+    bool operator==(const Leave_play&) const = default;
+};
+struct Play_again {
+    bool operator==(const Play_again&) const = default;
+};
+// The next word after a solved one.
+struct Next_word {
+    bool operator==(const Next_word&) const = default;
+};
+// A switcher was stepped in the view: the rules count it.
+struct Step_switcher {
+    std::size_t switcher = 0;
+    Switch_direction direction = Switch_direction::forward;
+    bool operator==(const Step_switcher&) const = default;
+};
+// New display settings are in force: every screen lays itself out again.
+struct Settings_applied {
+    bool operator==(const Settings_applied&) const = default;
+};
+struct Quit {
+    bool operator==(const Quit&) const = default;
+};
+
+using Choice = std::variant<No_choice, Start_game, Open, Back, Leave_play, Play_again, Next_word, Step_switcher,
+                            Settings_applied, Quit>;
+
+// Whether the screen reported anything.
+inline bool chose(const Choice& choice) { return !std::holds_alternative<No_choice>(choice); }
+
+}  // namespace Game

@@ -1,0 +1,68 @@
+#include "game/rules/round.hpp"
+
+#include "game/rules/candidates.hpp"
+
+#include <utility>
+
+namespace Game {
+
+char Cell::shown_letter() const
+{
+    return is_switcher() ? candidates[static_cast<std::size_t>(shown)] : letter;
+}
+
+void Cell::turn(Switch_direction direction)
+{
+    const int count = static_cast<int>(candidates.size());
+    if (count == 0)
+        return;
+    shown = direction == Switch_direction::forward ? (shown + 1) % count : (shown + count - 1) % count;
+}
+
+Round::Round(std::string word, std::vector<Cell> cells) : hidden(std::move(word)), letter_cells(std::move(cells))
+{
+    for (std::size_t i = 0; i < letter_cells.size(); ++i)
+        if (letter_cells[i].is_switcher())
+            switcher_cells.push_back(i);
+    attempts_left = attempts_at_start = attempts_per_switcher * static_cast<int>(switcher_cells.size());
+}
+
+void Round::turn(std::size_t switcher, Switch_direction direction)
+{
+    letter_cells.at(switcher_cells.at(switcher)).turn(direction);
+}
+
+Step_outcome Round::step(std::size_t switcher, Switch_direction direction, const Dictionary& words)
+{
+    turn(switcher, direction);
+    --attempts_left;
+    if (spells_a_word(shown(), hidden, words))
+        return Step_outcome::solved;
+    return attempts_left <= 0 ? Step_outcome::lost : Step_outcome::one_attempt_fewer;
+}
+
+std::string Round::shown() const
+{
+    std::string text;
+    text.reserve(letter_cells.size());
+    for (const Cell& cell : letter_cells)
+        text += cell.shown_letter();
+    return text;
+}
+
+Round make_round(const std::string& word, int level, Random_source& random)
+{
+    const Puzzle_pattern pattern = puzzle_pattern(level);
+    std::vector<Cell> cells;
+    cells.reserve(word.size());
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        Cell cell;
+        cell.letter = word[i];
+        if (i % static_cast<std::size_t>(pattern.period) == 0)
+            cell.candidates = make_candidates(word[i], pattern.candidate_count, random);
+        cells.push_back(std::move(cell));
+    }
+    return Round(word, std::move(cells));
+}
+
+}  // namespace Game

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "game/rules/game_state.hpp"
+#include "game/rules/random_source.hpp"
+#include "game/rules/round.hpp"
+#include "game/rules/word_lists.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace Game {
+
+// The highest level; every level_every solved words raise the level until then.
+inline constexpr int max_level = 9;
+inline constexpr int level_every = 5;
+
+// What a step did to the run, beside the round's outcome.
+struct Step_result {
+    Step_outcome outcome = Step_outcome::one_attempt_fewer;
+    // A solved word raised the level.
+    bool level_raised = false;
+    // The score is above the best this run started the game with (keep it now).
+    bool beats_best = false;
+};
+
+// A run of rounds: the score, the level, the best score and where the game stands, with the
+// transitions between them. Plain C++: a test drives it without a window.
+class Run {
+public:
+    // Deals the first round at level 1; the words must outlive the run. Throws
+    // GE::GE_runtime_error when the level's length has no word.
+    Run(const Dictionary& words, Random_source random, std::int32_t best_score);
+
+    // Steps a switcher of the round while playing: solved raises the score (and every fifth the
+    // level, up to the highest), the last attempt spent loses the game. Does nothing otherwise
+    // (the outcome is then one attempt fewer and nothing changed).
+    Step_result step(std::size_t switcher, Switch_direction direction);
+    // A fresh round for the current level, playing.
+    void next_word();
+    // Score 0 at level 1 with a fresh round, playing; a score above the best becomes the best
+    // first. Returns whether the best rose.
+    bool new_game();
+    // "Play" on the main menu: a lost game starts anew, any other goes on (or starts) playing.
+    // Returns whether the best rose (a new game over a lost one that beat it).
+    bool start_or_resume();
+    // Leaving play for the menu: a running word is paused, a lost one stays lost. A solved word
+    // gives way to the next one first.
+    void leave_play();
+    void quit() { game_state = Game_state::quit; }
+    // A score above the best becomes the best; true when it did.
+    bool keep_best();
+
+    Game_state state() const { return game_state; }
+    int score() const { return current_score; }
+    int level() const { return current_level; }
+    std::int32_t best_score() const { return best; }
+    const Round& round() const { return current_round; }
+    // Counts the rounds dealt: a view built for one round knows when it is out of date.
+    std::size_t round_number() const { return rounds_dealt; }
+    Random_source& random() { return source; }
+    // The list the current level draws from.
+    const std::set<std::string>& words_for_level() const;
+
+    // Sets the counters as a test or a restored game needs them; the round stays.
+    void set_state(Game_state state) { game_state = state; }
+    void set_score(int score) { current_score = score; }
+    void set_level(int level) { current_level = level; }
+    void set_best_score(std::int32_t score) { best = score; }
+
+private:
+    // A puzzle for the current level whose starting letters spell no listed word.
+    void deal();
+    bool starts_solved(const Round& round) const;
+
+    const Dictionary& words;
+    Random_source source;
+    Round current_round;
+    std::size_t rounds_dealt = 0;
+    Game_state game_state = Game_state::not_started;
+    int current_score = 0;
+    int current_level = 1;
+    std::int32_t best = 0;
+};
+
+}  // namespace Game

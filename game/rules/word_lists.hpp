@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <set>
+#include <string>
+
+namespace Game {
+
+class Random_source;
+
+// The shortest and the longest word a puzzle is made of.
+inline constexpr int shortest_word = 3;
+inline constexpr int longest_word = 10;
+
+// Word lists by length in bytes: entry n holds the words of n bytes, in lower case, in byte order.
+using Dictionary = std::array<std::set<std::string>, 11>;
+
+// The word at position (one random value mod size) of the set; throws GE::GE_runtime_error when
+// the set is empty.
+const std::string& pick_word(const std::set<std::string>& words, Random_source& random);
+
+// Whether text, in any mix of upper and lower case, is a word of its own length in the
+// dictionary (whose words are lower case): one lookup in that length's set. False for lengths the
+// dictionary has no entry for.
+bool is_listed(const Dictionary& dictionary, const std::string& text);
+
+// The dictionary entry a level draws from: level + 2, at most 10 (levels 8 and 9 share it).
+int word_length_for_level(int level);
+
+// The solving rule: the cells spell the hidden word, or any word of the same length in the word
+// list, in any mix of case.
+bool spells_a_word(const std::string& shown, const std::string& hidden, const Dictionary& dictionary);
+
+// Throws GE::GE_runtime_error naming the file and the lengths from 3 to 10 that have no word.
+void require_every_length(const Dictionary& dictionary, const std::string& file_name);
+
+}  // namespace Game
