@@ -1,6 +1,6 @@
 #include "engine/app/entry.hpp"
-#include "game/screens/make_game.hpp"
-#include "game/screens/program.hpp"
+#include "game/assembly/make_game.hpp"
+#include "game/assembly/program.hpp"
 
 #include <SDL.h>
 

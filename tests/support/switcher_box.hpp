@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/screens/make_game.hpp"
+#include "game/assembly/make_game.hpp"
 #include "game/words/glyph_switcher.hpp"
 
 #include <SDL.h>
