@@ -1,11 +1,11 @@
 #include "engine/app/window.hpp"
 
-#include "engine/app/errors.hpp"
 #include "engine/app/window_fit.hpp"
+#include "engine/base/errors.hpp"
+#include "engine/base/log.hpp"
 #include "engine/media/surface.hpp"
 
 #include <algorithm>
-#include <iostream>
 
 #include <algorithm>
 #include <cmath>
@@ -87,8 +87,8 @@ bool Window::set_fullscreen(bool on, bool restore_maximised)
     }
     const std::string reason = SDL_GetError();
     const bool now = (SDL_GetWindowFlags(handle) & SDL_WINDOW_FULLSCREEN) != 0;
-    std::cerr << "warning: could not " << (on ? "switch to full screen" : "leave full screen") << " (" << reason
-              << "); staying " << (now ? "in full screen" : "in a window") << '\n';
+    warn(std::string("could not ") + (on ? "switch to full screen" : "leave full screen") + " (" + reason +
+         "); staying " + (now ? "in full screen" : "in a window"));
     mode_problem = std::string(on ? "Full screen is not available" : "Could not leave full screen") +
                    (reason.empty() ? "" : " (" + reason + ")") + "; the game stays " +
                    (now ? "in full screen" : "in a window");
@@ -102,7 +102,7 @@ void Window::set_icon(const std::string& file) const
         SDL_SetWindowIcon(handle, icon.get());
     } catch (const GE_runtime_error& error) {
         // Also a damaged or oversized file, refused before decoding: the game needs no icon.
-        std::cerr << "warning: no window icon (" << error.what() << ")\n";
+        warn(std::string("no window icon (") + error.what() + ")", file);
     }
 }
 

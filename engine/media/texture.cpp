@@ -1,7 +1,7 @@
 #include "engine/media/texture.hpp"
 
-#include "engine/app/errors.hpp"
 #include "engine/app/window.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/media/surface.hpp"
 
 namespace GE {

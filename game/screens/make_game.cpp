@@ -2,6 +2,7 @@
 
 #include "engine/app/command_line.hpp"
 #include "engine/app/settings.hpp"
+#include "engine/base/log.hpp"
 #include "engine/media/sound.hpp"
 #include "engine/persistence/regular_file.hpp"
 #include "engine/persistence/save_file.hpp"
@@ -13,7 +14,6 @@
 #include <exception>
 #include <sstream>
 #include <stdexcept>
-#include <iostream>
 
 namespace Game {
 
@@ -31,9 +31,10 @@ std::string saved_size_word()
 
 void ignore_saved_settings(GE::Settings& settings, const std::string& what_is_wrong)
 {
-    std::cerr << "warning: ignoring the saved display settings in "
-              << GE::save_path_for_reading("settings.data").string() << ": " << what_is_wrong
-              << "; using 800x600 in a window\n";
+    const auto path = GE::save_path_for_reading("settings.data");
+    GE::warn("ignoring the saved display settings in " + path.string() + ": " + what_is_wrong +
+                 "; using 800x600 in a window",
+             path);
     settings = GE::Settings{};
 }
 

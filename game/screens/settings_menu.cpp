@@ -1,8 +1,8 @@
 #include "game/screens/settings_menu.hpp"
 
-#include "engine/app/errors.hpp"
 #include "engine/app/window.hpp"
 #include "engine/app/window_fit.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "engine/ui/focus_ring.hpp"
 #include "engine/ui/layout_loader.hpp"

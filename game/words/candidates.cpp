@@ -1,6 +1,6 @@
 #include "game/words/candidates.hpp"
 
-#include "engine/app/errors.hpp"
+#include "engine/base/errors.hpp"
 #include "game/words/random_source.hpp"
 
 #include <algorithm>

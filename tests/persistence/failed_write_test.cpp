@@ -1,5 +1,5 @@
-#include "engine/app/errors.hpp"
 #include "engine/app/settings.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/persistence/progress_file.hpp"
 #include "engine/persistence/save_file.hpp"
 #include "tests/persistence/fresh_profile.hpp"

@@ -1,7 +1,7 @@
 #include "engine/app/command_line.hpp"
 #include "engine/app/entry.hpp"
-#include "engine/app/errors.hpp"
 #include "engine/app/settings.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "engine/persistence/save_folder.hpp"
 #include "engine/widgets/drop_down_list.hpp"

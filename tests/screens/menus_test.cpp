@@ -1,5 +1,5 @@
-#include "engine/app/errors.hpp"
 #include "engine/app/settings.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "engine/widgets/label.hpp"
 #include "game/screens/sounds.hpp"

@@ -1,4 +1,4 @@
-#include "engine/app/errors.hpp"
+#include "engine/base/errors.hpp"
 #include "game/words/candidates.hpp"
 #include "game/words/random_source.hpp"
 #include "tests/words/words_support.hpp"
