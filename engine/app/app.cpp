@@ -1,9 +1,9 @@
 #include "engine/app/app.hpp"
 
 #include "engine/app/media_libraries.hpp"
-#include "engine/app/window_fit.hpp"
 #include "engine/base/errors.hpp"
 #include "engine/base/log.hpp"
+#include "engine/video/window_fit.hpp"
 
 
 namespace GE {

@@ -1,12 +1,13 @@
 #include "game/screens/make_game.hpp"
 
 #include "engine/app/command_line.hpp"
-#include "engine/app/settings.hpp"
 #include "engine/base/log.hpp"
 #include "engine/media/sound.hpp"
+#include "engine/media/window_icon.hpp"
 #include "engine/persistence/regular_file.hpp"
 #include "engine/persistence/save_file.hpp"
 #include "engine/persistence/save_folder.hpp"
+#include "engine/persistence/settings.hpp"
 #include "game/screens/sounds.hpp"
 #include "game/screens/title.hpp"
 #include "game/screens/umbrane_screens.hpp"
@@ -100,7 +101,7 @@ std::unique_ptr<Words_puzzle> make_game()
     auto game = std::make_unique<Words_puzzle>(game_title, SDL_Color{0, 0, 0, 255}, puzzle_style(), answer_style(),
                                                factory, GE::settings);
     game->renderer.stripes = true;
-    game->window.set_icon(icon_file);
+    GE::set_window_icon(game->window, icon_file);
     register_sounds();
     GE::load_registered_sounds();
     return game;

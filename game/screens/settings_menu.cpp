@@ -1,11 +1,11 @@
 #include "game/screens/settings_menu.hpp"
 
-#include "engine/app/window.hpp"
-#include "engine/app/window_fit.hpp"
 #include "engine/base/errors.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "engine/ui/focus_ring.hpp"
 #include "engine/ui/layout_loader.hpp"
+#include "engine/video/window.hpp"
+#include "engine/video/window_fit.hpp"
 #include "engine/widgets/checkbox.hpp"
 #include "engine/widgets/drop_down_list.hpp"
 #include "engine/widgets/label.hpp"

@@ -1,5 +1,5 @@
-#include "engine/app/window.hpp"
 #include "engine/base/errors.hpp"
+#include "engine/video/window.hpp"
 #include "game/screens/sounds.hpp"
 #include "game/words/dictionary.hpp"
 #include "game/words/glyph_switcher.hpp"

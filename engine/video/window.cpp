@@ -1,9 +1,8 @@
-#include "engine/app/window.hpp"
+#include "engine/video/window.hpp"
 
-#include "engine/app/window_fit.hpp"
 #include "engine/base/errors.hpp"
 #include "engine/base/log.hpp"
-#include "engine/media/surface.hpp"
+#include "engine/video/window_fit.hpp"
 
 #include <algorithm>
 
@@ -93,17 +92,6 @@ bool Window::set_fullscreen(bool on, bool restore_maximised)
                    (reason.empty() ? "" : " (" + reason + ")") + "; the game stays " +
                    (now ? "in full screen" : "in a window");
     return now;
-}
-
-void Window::set_icon(const std::string& file) const
-{
-    try {
-        const Image_surface icon(file);
-        SDL_SetWindowIcon(handle, icon.get());
-    } catch (const GE_runtime_error& error) {
-        // Also a damaged or oversized file, refused before decoding: the game needs no icon.
-        warn(std::string("no window icon (") + error.what() + ")", file);
-    }
 }
 
 void Renderer::set_draw_color(SDL_Color color) const
