@@ -1,10 +1,10 @@
 #include "engine/app/app.hpp"
 
-#include "engine/app/errors.hpp"
 #include "engine/app/media_libraries.hpp"
-#include "engine/app/window_fit.hpp"
+#include "engine/base/errors.hpp"
+#include "engine/base/log.hpp"
+#include "engine/video/window_fit.hpp"
 
-#include <iostream>
 
 namespace GE {
 
@@ -91,9 +91,8 @@ App::App(const std::string& title, SDL_Color background, const Settings& display
     window.handle = create_window(title, display_settings);
     if (!window.handle) {
         // A size the saved settings ask for must not keep the game from starting.
-        std::cerr << "warning: could not open a window of " << display_settings.resolution->text
-                  << (display_settings.fullscreen ? " full screen" : "") << " (" << SDL_GetError()
-                  << "); using 800x600\n";
+        warn("could not open a window of " + display_settings.resolution->text +
+             (display_settings.fullscreen ? " full screen" : "") + " (" + SDL_GetError() + "); using 800x600");
         window.handle = create_window(title, Settings{});
         opened_with_defaults = true;
     }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/app/settings.hpp"
-#include "engine/app/window.hpp"
 #include "engine/display/display_object_container.hpp"
+#include "engine/persistence/settings.hpp"
+#include "engine/video/window.hpp"
 
 #include <SDL.h>
 

@@ -2,8 +2,8 @@
 
 #include "engine/app/browser_loop.hpp"
 #include "engine/app/data_folder.hpp"
-#include "engine/app/errors.hpp"
 #include "engine/app/media_libraries.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "engine/persistence/save_folder.hpp"
 

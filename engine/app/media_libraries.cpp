@@ -1,6 +1,7 @@
 #include "engine/app/media_libraries.hpp"
 
-#include "engine/app/errors.hpp"
+#include "engine/base/errors.hpp"
+#include "engine/base/log.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "engine/media/sound.hpp"
 
@@ -11,7 +12,6 @@
 
 #include <cctype>
 #include <csignal>
-#include <iostream>
 #include <string>
 
 namespace GE {
@@ -81,7 +81,7 @@ bool open_audio()
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_Init(MIX_INIT_OGG) == 0 ||
         Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 4096) != 0) {
-        std::cerr << "warning: no sound (" << SDL_GetError() << "); playing without it\n";
+        warn(std::string("no sound (") + SDL_GetError() + "); playing without it");
         return false;
     }
     return true;

@@ -1,6 +1,6 @@
 #include "engine/media/font.hpp"
 
-#include "engine/app/errors.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/persistence/regular_file.hpp"
 
 #include <SDL.h>

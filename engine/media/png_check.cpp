@@ -1,6 +1,6 @@
 #include "engine/media/png_check.hpp"
 
-#include "engine/app/errors.hpp"
+#include "engine/base/errors.hpp"
 
 #ifndef __EMSCRIPTEN__
 #include <zlib.h>

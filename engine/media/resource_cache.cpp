@@ -1,6 +1,6 @@
 #include "engine/media/resource_cache.hpp"
 
-#include "engine/app/errors.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/media/surface.hpp"
 
 namespace GE {

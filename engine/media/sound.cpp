@@ -1,11 +1,11 @@
 #include "engine/media/sound.hpp"
 
-#include "engine/app/errors.hpp"
+#include "engine/base/errors.hpp"
+#include "engine/base/log.hpp"
 #include "engine/media/resource_cache.hpp"
 
 #include <SDL_mixer.h>
 
-#include <iostream>
 #include <map>
 #include <set>
 
@@ -41,7 +41,7 @@ Mix_Chunk* chunk_of(const std::string& file)
         return resource_cache().get_chunk(file)->get();
     } catch (const GE_runtime_error& error) {
         unplayable().insert(file);
-        std::cerr << "warning: " << error.what() << "; the game goes on without this sound\n";
+        warn(std::string(error.what()) + "; the game goes on without this sound", file);
         return nullptr;
     }
 }

@@ -1,6 +1,6 @@
 #include "engine/media/surface.hpp"
 
-#include "engine/app/errors.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/media/font.hpp"
 #include "engine/media/png_check.hpp"
 #include "engine/media/resource_cache.hpp"

@@ -1,8 +1,8 @@
 #include "engine/media/texture.hpp"
 
-#include "engine/app/errors.hpp"
-#include "engine/app/window.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/media/surface.hpp"
+#include "engine/video/window.hpp"
 
 namespace GE {
 

@@ -1,11 +1,11 @@
 #include "engine/persistence/progress_file.hpp"
 
+#include "engine/base/log.hpp"
 #include "engine/persistence/regular_file.hpp"
 #include "engine/persistence/save_file.hpp"
 #include "engine/persistence/save_folder.hpp"
 
 #include <algorithm>
-#include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -50,8 +50,9 @@ std::int32_t load_best_score()
         return *score;
     // Perhaps a newer version's format, perhaps damage: either way not to be lost.
     if (!blank(file.bytes))
-        std::cerr << "warning: ignoring the saved best score (" << printable(path)
-                  << " holds no score); a new best keeps it as save.data.bad\n";
+        GE::warn("ignoring the saved best score (" + printable(path) +
+                     " holds no score); a new best keeps it as save.data.bad",
+                 path);
     return 0;
 }
 

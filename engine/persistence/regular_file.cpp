@@ -1,8 +1,8 @@
 #include "engine/persistence/regular_file.hpp"
 
+#include "engine/base/log.hpp"
 #include "engine/persistence/system_reason.hpp"
 
-#include <iostream>
 #include <system_error>
 #include <vector>
 
@@ -120,8 +120,7 @@ Save_file_contents read_save_file(const std::filesystem::path& path, std::size_t
         const auto status = std::filesystem::status(path, error);
         if (tell_special && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
             const std::u8string name = path.u8string();
-            std::cerr << "warning: ignoring " << std::string(name.begin(), name.end())
-                      << ": not a regular file\n";
+            GE::warn("ignoring " + std::string(name.begin(), name.end()) + ": not a regular file", path);
         }
         return {};
     }

@@ -1,10 +1,10 @@
 #include "engine/persistence/replace_file.hpp"
 
+#include "engine/base/log.hpp"
 #include "engine/persistence/system_reason.hpp"
 
 #include <algorithm>
 #include <cctype>
-#include <iostream>
 #include <system_error>
 
 #ifdef _WIN32
@@ -35,7 +35,7 @@ void warn_not_written(const std::filesystem::path& path, const std::string& reas
 {
     // UTF-8 so that a profile name the narrow code page cannot hold still prints.
     const std::u8string text = path.u8string();
-    std::cerr << "warning: could not write " << std::string(text.begin(), text.end()) << ": " << reason << '\n';
+    GE::warn("could not write " + std::string(text.begin(), text.end()) + ": " + reason, path);
 }
 
 // Not empty, and every character one of `kind` (a <cctype> test).

@@ -1,12 +1,12 @@
 #include "engine/persistence/save_file.hpp"
 
-#include "engine/app/errors.hpp"
+#include "engine/base/errors.hpp"
+#include "engine/base/log.hpp"
 #include "engine/persistence/browser_storage.hpp"
 #include "engine/persistence/replace_file.hpp"
 #include "engine/persistence/save_folder.hpp"
 #include "engine/persistence/save_lock.hpp"
 
-#include <iostream>
 #include <set>
 #include <system_error>
 #include <utility>
@@ -43,7 +43,7 @@ void tell(const std::filesystem::path& path, const std::string& reason, bool war
     if (!told().insert(path).second)
         return;
     if (warn)
-        std::cerr << "warning: could not save " << printable(path) << ": " << reason << '\n';
+        GE::warn("could not save " + printable(path) + ": " + reason, path);
     latest_problem() = Save_problem{printable(path), reason};
 }
 
@@ -63,13 +63,10 @@ void note_lock(const Save_lock& lock, const std::filesystem::path& file)
     }
     if ((!lock.busy() && lock.problem().empty()) || std::exchange(told_unlocked(), true))
         return;
-    std::cerr << "warning: ";
-    if (lock.busy())
-        std::cerr << "another copy of the game held " << printable(lock.path()) << " for "
-                  << Save_lock::default_wait.count() << " ms";
-    else
-        std::cerr << "could not lock " << printable(lock.path()) << ": " << lock.problem();
-    std::cerr << "; saving " << printable(file) << " without it\n";
+    const std::string what = lock.busy() ? "another copy of the game held " + printable(lock.path()) + " for " +
+                                               std::to_string(Save_lock::default_wait.count()) + " ms"
+                                         : "could not lock " + printable(lock.path()) + ": " + lock.problem();
+    GE::warn(what + "; saving " + printable(file) + " without it", file);
 }
 
 // The path to write, after making the folders; empty when they cannot be made (told).
@@ -151,13 +148,13 @@ bool update_save_file(const std::filesystem::path& name, std::size_t limit,
 
 void warn_unreadable(const std::filesystem::path& path, const std::string& reason)
 {
-    std::cerr << "warning: could not read " << printable(path) << ": " << reason << '\n';
+    GE::warn("could not read " + printable(path) + ": " + reason, path);
 }
 
 void report_failed_save(const std::filesystem::path& path, const std::string& reason)
 {
     if (told().count(path) == 0)
-        std::cerr << "warning: could not write " << printable(path) << ": " << reason << '\n';
+        GE::warn("could not write " + printable(path) + ": " + reason, path);
     tell(path, reason, false);
 }
 

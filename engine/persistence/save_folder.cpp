@@ -1,6 +1,6 @@
 #include "engine/persistence/save_folder.hpp"
 
-#include "engine/app/errors.hpp"
+#include "engine/base/errors.hpp"
 
 #ifdef _WIN32
 #ifndef NOMINMAX

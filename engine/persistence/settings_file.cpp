@@ -1,7 +1,7 @@
-#include "engine/app/settings.hpp"
 #include "engine/persistence/regular_file.hpp"
 #include "engine/persistence/save_file.hpp"
 #include "engine/persistence/save_folder.hpp"
+#include "engine/persistence/settings.hpp"
 
 #include <memory>
 #include <sstream>

@@ -1,6 +1,6 @@
 #include "engine/ui/layout_loader.hpp"
 
-#include "engine/app/errors.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "engine/media/surface.hpp"
 #include "engine/persistence/regular_file.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/app/window.hpp"
 #include "engine/display/display_object_container.hpp"
+#include "engine/video/window.hpp"
 
 #include <pugixml.hpp>
 

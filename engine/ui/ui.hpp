@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/app/window.hpp"
 #include "engine/display/display_object_container.hpp"
 #include "engine/ui/focus_ring.hpp"
 #include "engine/ui/layout_loader.hpp"
+#include "engine/video/window.hpp"
 
 namespace GE {
 

@@ -1,7 +1,7 @@
 #include "engine/widgets/checkbox.hpp"
 
-#include "engine/app/errors.hpp"
-#include "engine/app/window.hpp"
+#include "engine/base/errors.hpp"
+#include "engine/video/window.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "engine/widgets/drop_down_list.hpp"
 
-#include "engine/app/window.hpp"
 #include "engine/media/resource_cache.hpp"
+#include "engine/video/window.hpp"
 #include "engine/widgets/highlight.hpp"
 
 #include <algorithm>

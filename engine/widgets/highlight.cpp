@@ -1,7 +1,7 @@
 #include "engine/widgets/highlight.hpp"
 
-#include "engine/app/errors.hpp"
-#include "engine/app/window.hpp"
+#include "engine/base/errors.hpp"
+#include "engine/video/window.hpp"
 #include "engine/widgets/button.hpp"
 #include "engine/widgets/drop_down_list.hpp"
 

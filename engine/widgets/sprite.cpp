@@ -1,6 +1,6 @@
 #include "engine/widgets/sprite.hpp"
 
-#include "engine/app/errors.hpp"
+#include "engine/base/errors.hpp"
 
 #include <cmath>
 

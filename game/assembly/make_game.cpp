@@ -1,11 +1,13 @@
 #include "game/assembly/make_game.hpp"
 
 #include "engine/app/command_line.hpp"
-#include "engine/app/settings.hpp"
+#include "engine/base/log.hpp"
 #include "engine/media/sound.hpp"
+#include "engine/media/window_icon.hpp"
 #include "engine/persistence/regular_file.hpp"
 #include "engine/persistence/save_file.hpp"
 #include "engine/persistence/save_folder.hpp"
+#include "engine/persistence/settings.hpp"
 #include "game/core/sounds.hpp"
 #include "game/assembly/title.hpp"
 #include "game/screens/umbrane_screens.hpp"
@@ -14,7 +16,6 @@
 #include <sstream>
 #include <stdexcept>
 #include <utility>
-#include <iostream>
 
 namespace Game {
 
@@ -32,9 +33,10 @@ std::string saved_size_word()
 
 void ignore_saved_settings(GE::Settings& settings, const std::string& what_is_wrong)
 {
-    std::cerr << "warning: ignoring the saved display settings in "
-              << GE::save_path_for_reading("settings.data").string() << ": " << what_is_wrong
-              << "; using 800x600 in a window\n";
+    const auto path = GE::save_path_for_reading("settings.data");
+    GE::warn("ignoring the saved display settings in " + path.string() + ": " + what_is_wrong +
+                 "; using 800x600 in a window",
+             path);
     settings = GE::Settings{};
 }
 
@@ -100,7 +102,7 @@ std::unique_ptr<Words_puzzle> make_game(Random_source random)
     auto game = std::make_unique<Words_puzzle>(game_title, SDL_Color{0, 0, 0, 255}, puzzle_style(), answer_style(),
                                                factory, GE::settings, std::move(random));
     game->renderer.stripes = true;
-    game->window.set_icon(icon_file);
+    GE::set_window_icon(game->window, icon_file);
     register_sounds();
     GE::load_registered_sounds();
     return game;

@@ -1,7 +1,7 @@
 #include "game/assembly/words_puzzle.hpp"
 
 #include "engine/app/entry.hpp"
-#include "engine/app/errors.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "engine/persistence/progress_file.hpp"
 #include "engine/persistence/save_file.hpp"

@@ -1,6 +1,6 @@
 #include "game/rules/word_lists.hpp"
 
-#include "engine/app/errors.hpp"
+#include "engine/base/errors.hpp"
 #include "game/rules/random_source.hpp"
 
 #include <algorithm>

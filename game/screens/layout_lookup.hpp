@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/app/errors.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/display/display_object_container.hpp"
 
 #include <memory>

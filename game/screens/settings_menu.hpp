@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/app/settings.hpp"
+#include "engine/persistence/settings.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/screens/game_screen.hpp"
 

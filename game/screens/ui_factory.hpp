@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/app/settings.hpp"
-#include "engine/app/window.hpp"
+#include "engine/persistence/settings.hpp"
+#include "engine/video/window.hpp"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "game/words/dictionary.hpp"
 
-#include "engine/app/errors.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/persistence/regular_file.hpp"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "game/words/glyph_style.hpp"
 
-#include "engine/app/window.hpp"
+#include "engine/video/window.hpp"
 
 namespace Game {
 

@@ -1,8 +1,8 @@
 #include "game/words/glyph_switcher.hpp"
 
-#include "engine/app/errors.hpp"
-#include "engine/app/window.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/media/resource_cache.hpp"
+#include "engine/video/window.hpp"
 #include "engine/widgets/sprite.hpp"
 #include "game/words/regular_glyph.hpp"
 

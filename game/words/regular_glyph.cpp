@@ -1,6 +1,6 @@
 #include "game/words/regular_glyph.hpp"
 
-#include "engine/app/window.hpp"
+#include "engine/video/window.hpp"
 #include "game/words/glyph_surface.hpp"
 
 namespace Game {

@@ -1,9 +1,9 @@
 #include "game/words/word.hpp"
 
-#include "engine/app/window.hpp"
 #include "engine/media/surface.hpp"
 #include "engine/media/texture.hpp"
 #include "engine/ui/focus_ring.hpp"
+#include "engine/video/window.hpp"
 #include "game/core/sounds.hpp"
 #include "game/words/regular_glyph.hpp"
 

@@ -1,6 +1,6 @@
 #include "engine/app/app.hpp"
-#include "engine/app/errors.hpp"
 #include "engine/app/media_libraries.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/display/display_object.hpp"
 #include "tests/support/media_environment.hpp"
 #include "tests/support/portable.hpp"

@@ -1,6 +1,6 @@
 #include "engine/app/entry.hpp"
-#include "engine/app/errors.hpp"
 #include "engine/app/media_libraries.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "engine/media/sound.hpp"
 #include "tests/support/playing_sounds.hpp"

@@ -3,8 +3,8 @@
 // anything else that escapes, and every sanitizer report, is a finding.
 
 #include "engine/app/app.hpp"
-#include "engine/app/errors.hpp"
 #include "engine/app/media_libraries.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "engine/ui/layout_loader.hpp"
 #include "engine/ui/ui.hpp"

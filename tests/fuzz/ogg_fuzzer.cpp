@@ -2,7 +2,7 @@
 // their first play, and plays it once on the dummy audio device. Refusals naming the file are
 // expected; a crash or a sanitizer report is a finding.
 
-#include "engine/app/errors.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/media/chunk.hpp"
 #include "tests/fuzz/fuzz_support.hpp"
 #include "tests/fuzz/media_harness.hpp"

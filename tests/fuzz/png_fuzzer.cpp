@@ -3,7 +3,7 @@
 // file) are expected; a texture larger than the game allows, a crash or a sanitizer report is a
 // finding, and so is an input that takes seconds.
 
-#include "engine/app/errors.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "tests/fuzz/fuzz_support.hpp"
 #include "tests/fuzz/media_harness.hpp"

@@ -5,7 +5,7 @@
 // ignored), with "invalid stoi argument" for no digit and "stoi argument out of range" beyond 32
 // bits, the width's error first.
 
-#include "engine/app/settings.hpp"
+#include "engine/persistence/settings.hpp"
 #include "tests/fuzz/fuzz_support.hpp"
 
 #include <cstddef>

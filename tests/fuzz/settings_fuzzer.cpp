@@ -3,9 +3,9 @@
 // GE::Settings::load with the conversion's error and must then leave the record as it was; the
 // best score reader never fails. Anything else is a finding.
 
-#include "engine/app/settings.hpp"
 #include "engine/persistence/progress_file.hpp"
 #include "engine/persistence/save_folder.hpp"
+#include "engine/persistence/settings.hpp"
 #include "tests/fuzz/fuzz_support.hpp"
 
 #include <stdlib.h>

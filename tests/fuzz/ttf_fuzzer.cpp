@@ -2,7 +2,7 @@
 // opened through the cache, checked for the caption's glyphs and the caption rendered. Refusals
 // naming the file are expected; a crash or a sanitizer report is a finding.
 
-#include "engine/app/errors.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "engine/widgets/label.hpp"
 #include "tests/fuzz/fuzz_support.hpp"

@@ -1,4 +1,4 @@
-#include "engine/app/errors.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/media/pixel_budget.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "engine/media/surface.hpp"

@@ -1,4 +1,4 @@
-#include "engine/app/errors.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/media/font.hpp"
 #include "tests/support/media_environment.hpp"
 #include "tests/support/scratch.hpp"

@@ -1,7 +1,8 @@
-#include "engine/app/errors.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/media/png_check.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "engine/media/surface.hpp"
+#include "engine/media/window_icon.hpp"
 #include "tests/support/media_environment.hpp"
 #include "tests/support/portable.hpp"
 #include "tests/support/scratch.hpp"
@@ -311,7 +312,7 @@ TEST_F(Image_loading, a_window_icon_that_is_refused_is_a_warning_and_the_game_go
         const auto file = (scratch / "icon.png").string();
         test::write_bytes(file, c.bytes);
         testing::internal::CaptureStderr();
-        EXPECT_NO_THROW(app->window.set_icon(file));
+        EXPECT_NO_THROW(GE::set_window_icon(app->window, file));
         const std::string warning = testing::internal::GetCapturedStderr();
         EXPECT_EQ(warning.rfind("warning: no window icon (" + prefix("icon.png"), 0), 0u) << warning;
     }

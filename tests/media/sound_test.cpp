@@ -1,6 +1,6 @@
 #include "engine/media/sound.hpp"
 
-#include "engine/app/errors.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "tests/support/media_environment.hpp"
 #include "tests/support/playing_sounds.hpp"

@@ -1,7 +1,7 @@
-#include "engine/app/errors.hpp"
-#include "engine/app/settings.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/persistence/progress_file.hpp"
 #include "engine/persistence/save_file.hpp"
+#include "engine/persistence/settings.hpp"
 #include "tests/persistence/fresh_profile.hpp"
 
 #include <gtest/gtest.h>

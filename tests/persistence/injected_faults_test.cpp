@@ -1,6 +1,6 @@
-#include "engine/app/settings.hpp"
 #include "engine/persistence/progress_file.hpp"
 #include "engine/persistence/save_file.hpp"
+#include "engine/persistence/settings.hpp"
 #include "tests/persistence/fault_spy.hpp"
 #include "tests/persistence/fresh_profile.hpp"
 

@@ -1,4 +1,4 @@
-#include "engine/app/errors.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/persistence/save_folder.hpp"
 #include "tests/persistence/fresh_profile.hpp"
 

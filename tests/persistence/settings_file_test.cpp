@@ -1,5 +1,5 @@
-#include "engine/app/errors.hpp"
-#include "engine/app/settings.hpp"
+#include "engine/base/errors.hpp"
+#include "engine/persistence/settings.hpp"
 #include "tests/persistence/fresh_profile.hpp"
 
 #include <gtest/gtest.h>

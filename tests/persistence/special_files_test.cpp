@@ -1,5 +1,5 @@
-#include "engine/app/settings.hpp"
 #include "engine/persistence/progress_file.hpp"
+#include "engine/persistence/settings.hpp"
 #include "tests/persistence/fresh_profile.hpp"
 #include "tests/support/scratch.hpp"
 

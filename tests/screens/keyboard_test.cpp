@@ -1,6 +1,6 @@
 // The keys on every screen, the window's size changes and the interface scale, driven by events
 // pushed into SDL's queue as the window system would deliver them.
-#include "engine/app/window.hpp"
+#include "engine/video/window.hpp"
 #include "engine/widgets/button.hpp"
 #include "engine/widgets/checkbox.hpp"
 #include "engine/widgets/drop_down_list.hpp"

@@ -1,4 +1,4 @@
-#include "engine/app/errors.hpp"
+#include "engine/base/errors.hpp"
 #include "game/assembly/make_game.hpp"
 #include "tests/screens/screens_support.hpp"
 #include "tests/support/scratch.hpp"

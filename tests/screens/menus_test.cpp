@@ -1,6 +1,6 @@
-#include "engine/app/errors.hpp"
-#include "engine/app/settings.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/media/resource_cache.hpp"
+#include "engine/persistence/settings.hpp"
 #include "engine/widgets/label.hpp"
 #include "game/core/sounds.hpp"
 #include "tests/screens/screens_support.hpp"

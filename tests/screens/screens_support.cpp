@@ -1,8 +1,8 @@
 #include "tests/screens/screens_support.hpp"
 
-#include "engine/app/settings.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "engine/persistence/save_folder.hpp"
+#include "engine/persistence/settings.hpp"
 #include "engine/widgets/button.hpp"
 #include "engine/widgets/drop_down_list.hpp"
 #include "engine/widgets/label.hpp"

@@ -1,6 +1,6 @@
-#include "engine/app/settings.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "engine/persistence/save_folder.hpp"
+#include "engine/persistence/settings.hpp"
 #include "engine/widgets/checkbox.hpp"
 #include "engine/widgets/drop_down_list.hpp"
 #include "engine/widgets/label.hpp"

@@ -3,8 +3,8 @@
 // shows what it must. The words come from a fixed random sequence, so two builds give the same
 // pictures: with TU_SCREENSHOT_REFERENCE naming a folder of an earlier build's screenshots, each one
 // must match its reference within 2/255 per channel (what a pixel-format conversion may round).
-#include "engine/app/settings.hpp"
 #include "engine/media/resource_cache.hpp"
+#include "engine/persistence/settings.hpp"
 #include "engine/widgets/checkbox.hpp"
 #include "engine/widgets/drop_down_list.hpp"
 #include "game/assembly/make_game.hpp"

@@ -2,7 +2,7 @@
 // take exponential time. A layout file is untrusted input: whatever it holds, loading and drawing
 // it must end in a built screen or a GE_runtime_error, in bounded time and memory.
 
-#include "engine/app/errors.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/display/display_object.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "engine/ui/layout_loader.hpp"

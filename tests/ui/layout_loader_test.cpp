@@ -1,6 +1,6 @@
 #include "engine/ui/layout_loader.hpp"
 
-#include "engine/app/errors.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "engine/ui/ui.hpp"
 #include "engine/widgets/button.hpp"

@@ -1,6 +1,6 @@
 #include "engine/widgets/button.hpp"
 
-#include "engine/app/errors.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "tests/support/media_environment.hpp"
 #include "tests/widgets/pictures.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/app/window.hpp"
 #include "engine/media/texture.hpp"
+#include "engine/video/window.hpp"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "engine/app/errors.hpp"
+#include "engine/base/errors.hpp"
 #include "game/rules/candidates.hpp"
 #include "game/rules/random_source.hpp"
 #include "tests/words/words_support.hpp"

@@ -1,5 +1,5 @@
 #include "engine/app/entry.hpp"
-#include "engine/app/errors.hpp"
+#include "engine/base/errors.hpp"
 #include "game/words/dictionary.hpp"
 #include "game/rules/random_source.hpp"
 #include "game/assembly/words_puzzle.hpp"

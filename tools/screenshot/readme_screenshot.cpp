@@ -5,9 +5,9 @@
 // Run it in the run folder. It uses a scratch profile holding an earlier best score of 12, so no
 // real saves are read or written.
 #include "engine/app/media_libraries.hpp"
-#include "engine/app/settings.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "engine/persistence/save_folder.hpp"
+#include "engine/persistence/settings.hpp"
 #include "game/assembly/make_game.hpp"
 #include "game/assembly/title.hpp"
 #include "game/words/glyph_switcher.hpp"

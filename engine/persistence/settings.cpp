@@ -1,4 +1,4 @@
-#include "engine/app/settings.hpp"
+#include "engine/persistence/settings.hpp"
 
 #include <cerrno>
 #include <climits>

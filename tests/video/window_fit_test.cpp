@@ -1,4 +1,4 @@
-#include "engine/app/window_fit.hpp"
+#include "engine/video/window_fit.hpp"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -29,9 +29,6 @@ struct Window {
     // unless a size was chosen for it (restore_maximised false). Returns whether the window is
     // full screen now.
     bool set_fullscreen(bool on, bool restore_maximised = true);
-    // Shows the image file as the window's icon (title bar, task bar, window switcher). The game
-    // can do without one: an image that cannot be read is a warning on stderr, nothing more.
-    void set_icon(const std::string& file) const;
 
     SDL_Window* handle = nullptr;
     std::int32_t width = 0;

@@ -1,11 +1,10 @@
-#include "engine/app/window.hpp"
+#include "engine/video/window.hpp"
 
-#include "engine/app/errors.hpp"
-#include "engine/app/window_fit.hpp"
-#include "engine/media/surface.hpp"
+#include "engine/base/errors.hpp"
+#include "engine/base/log.hpp"
+#include "engine/video/window_fit.hpp"
 
 #include <algorithm>
-#include <iostream>
 
 #include <algorithm>
 #include <cmath>
@@ -87,23 +86,12 @@ bool Window::set_fullscreen(bool on, bool restore_maximised)
     }
     const std::string reason = SDL_GetError();
     const bool now = (SDL_GetWindowFlags(handle) & SDL_WINDOW_FULLSCREEN) != 0;
-    std::cerr << "warning: could not " << (on ? "switch to full screen" : "leave full screen") << " (" << reason
-              << "); staying " << (now ? "in full screen" : "in a window") << '\n';
+    warn(std::string("could not ") + (on ? "switch to full screen" : "leave full screen") + " (" + reason +
+         "); staying " + (now ? "in full screen" : "in a window"));
     mode_problem = std::string(on ? "Full screen is not available" : "Could not leave full screen") +
                    (reason.empty() ? "" : " (" + reason + ")") + "; the game stays " +
                    (now ? "in full screen" : "in a window");
     return now;
-}
-
-void Window::set_icon(const std::string& file) const
-{
-    try {
-        const Image_surface icon(file);
-        SDL_SetWindowIcon(handle, icon.get());
-    } catch (const GE_runtime_error& error) {
-        // Also a damaged or oversized file, refused before decoding: the game needs no icon.
-        std::cerr << "warning: no window icon (" << error.what() << ")\n";
-    }
 }
 
 void Renderer::set_draw_color(SDL_Color color) const

@@ -1,4 +1,4 @@
-#include "engine/app/errors.hpp"
+#include "engine/base/errors.hpp"
 
 #include <SDL.h>
 
