@@ -1,0 +1,260 @@
+// The rules driven without a window: rounds, a run of rounds and their transitions.
+#include "engine/base/errors.hpp"
+#include "game/rules/round.hpp"
+#include "game/rules/run.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Game::Cell;
+using Game::Game_state;
+using Game::Round;
+
+using Game::Step_outcome;
+using Game::Switch_direction;
+
+constexpr auto forward = Switch_direction::forward;
+constexpr auto backward = Switch_direction::backward;
+
+// CAT with its C and T switching: C among A, B, C (A shown), T among A, T, X (A shown).
+Round cat_round()
+{
+    return Round("CAT", {Cell{'C', {'A', 'B', 'C'}, 0}, Cell{'A', {}, 0}, Cell{'T', {'A', 'T', 'X'}, 0}});
+}
+
+Game::Dictionary words_of(std::vector<std::string> words)
+{
+    Game::Dictionary dictionary;
+    for (std::string& word : words)
+        dictionary[word.size()].insert(std::move(word));
+    return dictionary;
+}
+
+// One word of every length, none with an A where a switcher sits: with every random value 0 each
+// switcher shows A first and its right letter one step forward.
+const Game::Dictionary every_length = words_of(
+    {"cot", "note", "house", "bridge", "kitchen", "dinosaur", "blueprint", "friendship"});
+
+Game::Random_source zeros()
+{
+    Game::Random_source source;
+    source.replace([] { return 0; });
+    return source;
+}
+
+// Steps every switcher once forward: the word is solved.
+Game::Step_result solve(Game::Run& run)
+{
+    Game::Step_result last;
+    for (std::size_t switcher = 0; switcher < run.round().switchers().size(); ++switcher)
+        last = run.step(switcher, forward);
+    return last;
+}
+
+// Steps the first switcher back and forth between A and the wrong letter until the attempts run out.
+void lose(Game::Run& run)
+{
+    for (int step = 0; run.state() == Game_state::playing; ++step)
+        run.step(0, step % 2 == 0 ? backward : forward);
+}
+
+TEST(Round_test, a_step_costs_an_attempt_and_solves_with_the_word_or_any_listed_word)
+{
+    const auto listed = words_of({"bat", "cat"});
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::size_t, Switch_direction>> steps;
+        const char* shown;
+        Step_outcome last;
+        int attempts;
+    };
+    const Case cases[] = {
+        {"one step, not yet", {{0, forward}}, "BAA", Step_outcome::one_attempt_fewer, 19},
+        {"backward wraps to the last candidate", {{0, backward}}, "CAA", Step_outcome::one_attempt_fewer, 19},
+        {"the hidden word", {{0, backward}, {1, forward}}, "CAT", Step_outcome::solved, 18},
+        {"another listed word of the length", {{0, forward}, {1, forward}}, "BAT", Step_outcome::solved, 18},
+        {"forward past the last comes back to the first", {{1, forward}, {1, forward}, {1, forward}}, "AAA",
+         Step_outcome::one_attempt_fewer, 17},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Round round = cat_round();
+        ASSERT_EQ(round.attempts(), 20);
+        Step_outcome outcome = Step_outcome::lost;
+        for (const auto& [switcher, direction] : c.steps)
+            outcome = round.step(switcher, direction, listed);
+        EXPECT_EQ(round.shown(), c.shown);
+        EXPECT_EQ(outcome, c.last);
+        EXPECT_EQ(round.attempts(), c.attempts);
+        EXPECT_EQ(round.start_attempts(), 20);
+    }
+}
+
+TEST(Round_test, the_last_attempt_loses_unless_it_solves)
+{
+    const auto listed = words_of({"cat"});
+    for (const bool solving_last : {false, true}) {
+        SCOPED_TRACE(solving_last ? "the last step solves" : "the last step misses");
+        // One switcher: ten attempts. The T stays put; the C goes A, C (solved) or A, B.
+        Round round("CAT", {Cell{'C', {'A', 'B', 'C'}, 0}, Cell{'A', {}, 0}, Cell{'T', {}, 0}});
+        ASSERT_EQ(round.attempts(), 10);
+        for (int step = 0; step < 9; ++step)
+            ASSERT_EQ(round.step(0, step % 2 == 0 ? forward : backward, listed), Step_outcome::one_attempt_fewer);
+        ASSERT_EQ(round.shown(), "BAT");
+        EXPECT_EQ(round.step(0, solving_last ? forward : backward, listed),
+                  solving_last ? Step_outcome::solved : Step_outcome::lost);
+        EXPECT_EQ(round.attempts(), 0);
+    }
+}
+
+TEST(Round_test, turning_costs_nothing_and_a_copy_is_the_same_round)
+{
+    Round round = cat_round();
+    round.turn(1, forward);
+    EXPECT_EQ(round.shown(), "AAT");
+    EXPECT_EQ(round.attempts(), 20);
+    // A kept copy steps exactly as the original: what a saved game needs.
+    Round kept = round;
+    EXPECT_EQ(kept, round);
+    const auto listed = words_of({"cat"});
+    EXPECT_EQ(kept.step(0, backward, listed), round.step(0, backward, listed));
+    EXPECT_EQ(kept, round);
+    EXPECT_THROW(round.turn(2, forward), std::out_of_range);
+}
+
+TEST(Run_test, a_run_starts_not_started_and_play_starts_it)
+{
+    Game::Run run(every_length, zeros(), 7);
+    EXPECT_EQ(run.state(), Game_state::not_started);
+    EXPECT_EQ(run.round().word(), "COT");
+    EXPECT_EQ(run.round().shown(), "AOA");
+    EXPECT_EQ(run.best_score(), 7);
+    // Steps before play change nothing.
+    const Round before = run.round();
+    run.step(0, forward);
+    EXPECT_EQ(run.round(), before);
+    EXPECT_FALSE(run.start_or_resume());
+    EXPECT_EQ(run.state(), Game_state::playing);
+    EXPECT_EQ(run.round(), before);
+}
+
+TEST(Run_test, every_fifth_solved_word_raises_the_level_up_to_nine)
+{
+    Game::Run run(every_length, zeros(), 0);
+    run.start_or_resume();
+    for (int solved = 1; solved <= 46; ++solved) {
+        const Game::Step_result result = solve(run);
+        ASSERT_EQ(result.outcome, Step_outcome::solved) << "word " << solved;
+        ASSERT_EQ(run.state(), Game_state::completed);
+        EXPECT_EQ(run.score(), solved);
+        const bool raised = solved % 5 == 0 && solved <= 40;
+        EXPECT_EQ(result.level_raised, raised) << "word " << solved;
+        EXPECT_EQ(run.level(), std::min(9, 1 + solved / 5)) << "word " << solved;
+        EXPECT_TRUE(result.beats_best);
+        run.next_word();
+        ASSERT_EQ(run.state(), Game_state::playing);
+        // The next word has the new level's length.
+        EXPECT_EQ(run.round().word().size(), static_cast<std::size_t>(std::min(10, run.level() + 2)));
+    }
+}
+
+TEST(Run_test, a_lost_game_starts_anew_keeping_a_beaten_best)
+{
+    struct Case {
+        const char* name;
+        int best_before;
+        bool best_rose;
+        int best_after;
+    };
+    const Case cases[] = {{"best beaten", 1, true, 2}, {"best equalled", 2, false, 2}, {"best higher", 5, false, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game::Run run(every_length, zeros(), c.best_before);
+        run.start_or_resume();
+        solve(run);
+        run.next_word();
+        solve(run);
+        run.next_word();
+        lose(run);
+        ASSERT_EQ(run.state(), Game_state::game_over);
+        EXPECT_EQ(run.round().attempts(), 0);
+        // What the game saves and shows comes from here: the best stays what it was until a new game.
+        EXPECT_EQ(run.best_score(), c.best_before);
+        const std::size_t dealt = run.round_number();
+        EXPECT_EQ(run.start_or_resume(), c.best_rose);
+        EXPECT_EQ(run.best_score(), c.best_after);
+        EXPECT_EQ(run.state(), Game_state::playing);
+        EXPECT_EQ(run.score(), 0);
+        EXPECT_EQ(run.level(), 1);
+        EXPECT_EQ(run.round_number(), dealt + 1);
+        EXPECT_EQ(run.round().attempts(), 20);
+    }
+}
+
+TEST(Run_test, leaving_play_pauses_a_running_word_deals_after_a_solved_one_and_keeps_a_lost_one)
+{
+    struct Case {
+        const char* name;
+        int solve_first;
+        bool lose_first;
+        Game_state after;
+        bool dealt;
+    };
+    const Case cases[] = {
+        {"playing", 0, false, Game_state::paused, false},
+        {"solved", 1, false, Game_state::paused, true},
+        {"lost", 0, true, Game_state::game_over, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game::Run run(every_length, zeros(), 0);
+        run.start_or_resume();
+        if (c.solve_first)
+            solve(run);
+        if (c.lose_first)
+            lose(run);
+        const std::size_t dealt = run.round_number();
+        run.leave_play();
+        EXPECT_EQ(run.state(), c.after);
+        EXPECT_EQ(run.round_number(), dealt + (c.dealt ? 1 : 0));
+        // "Play" again: a paused word goes on as it was, a lost game starts anew.
+        const Round kept = run.round();
+        run.start_or_resume();
+        EXPECT_EQ(run.state(), Game_state::playing);
+        EXPECT_EQ(run.round() == kept, !c.lose_first);
+    }
+}
+
+TEST(Run_test, the_starting_letters_never_spell_a_listed_word)
+{
+    // With every value 0 the first draw shows A?A: ABA is the word itself, AOA another listed one.
+    struct Case {
+        const char* name;
+        Game::Dictionary words;
+    };
+    const Case cases[] = {{"the hidden word", words_of({"aba"})}, {"another listed word", words_of({"bob", "aoa"})}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game::Run run(c.words, zeros(), 0);
+        EXPECT_FALSE(Game::spells_a_word(run.round().shown(), run.round().word(), c.words)) << run.round().shown();
+        // Still solvable: each switcher holds its right letter.
+        for (const Cell& cell : run.round().cells())
+            EXPECT_TRUE(!cell.is_switcher() ||
+                        std::find(cell.candidates.begin(), cell.candidates.end(), cell.letter) != cell.candidates.end());
+    }
+}
+
+TEST(Run_test, a_level_without_words_is_an_error_naming_the_list)
+{
+    EXPECT_THROW(Game::Run(words_of({"note"}), zeros(), 0), GE::GE_runtime_error);
+}
+
+}  // namespace
