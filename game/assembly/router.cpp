@@ -47,6 +47,21 @@ std::vector<Game_screen*> Router::screens() const
     return listed;
 }
 
+void Router::show(Screen name)
+{
+    if (name == shown)
+        return;
+    current_screen().leave();
+    shown = name;
+    current_screen().enter();
+}
+
+void Router::build()
+{
+    for (const Entry& entry : entries)
+        entry.screen->build(run);
+}
+
 void Router::apply(const Choices& choices)
 {
     for (const Choice& choice : choices)

@@ -31,6 +31,8 @@ public:
     void add(Screen name, std::shared_ptr<Game_screen> screen);
     void add_play(std::shared_ptr<Play_screen> screen);
 
+    // Builds every listed screen, in the order listed.
+    void build();
     // Applies each choice in order.
     void apply(const Choices& choices);
     void apply(const Choice& choice);
@@ -54,7 +56,8 @@ private:
     };
 
     void step(const Step_switcher& step);
-    void show(Screen name) { shown = name; }
+    // The screen left hears it, then the one entered.
+    void show(Screen name);
 
     Run& run;
     Hooks hooks;

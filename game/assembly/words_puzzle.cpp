@@ -78,15 +78,13 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
     const std::int32_t best = GE::load_best_score();
     random.seed(static_cast<unsigned>(std::time(nullptr)));
     rounds = std::make_unique<Run>(dictionary, std::move(random), best);
-    // The screens, in the order they lay out; a new screen gets its entry here.
+    // The screens, in the order they are built and laid out. A new screen is one entry here (a name
+    // in Screen, a class, its layout file), reached by a choice that opens it.
     router = std::make_unique<Router>(*rounds, Router::Hooks{[this](int score) { keep_score(score); }});
     router->add_play(play);
     router->add(Screen::main_menu, main_menu);
     router->add(Screen::settings, settings_menu);
-    play->init(*rounds);
-    main_menu->init();
-    play->init_menu();
-    settings_menu->init();
+    router->build();
 }
 
 Words_puzzle::~Words_puzzle()

@@ -25,6 +25,9 @@ class Game_screen {
 public:
     virtual ~Game_screen() = default;
 
+    // Builds the screen from its layout once the game is ready; throws when the layout lacks a
+    // part the screen needs.
+    virtual void build(const Run& run) = 0;
     // The screen becomes the one shown, or stops being it.
     virtual void enter() {}
     virtual void leave() {}

@@ -43,16 +43,12 @@ Play_screen::Play_screen(GE::Renderer& renderer_, GE::Window& window_, std::shar
 {
 }
 
-void Play_screen::init(const Run& run)
+void Play_screen::build(const Run& run)
 {
     puzzle = make_round_word(renderer, window, run.round(), word_style, *word_font);
     overlay->init();
     show_attempts(run.round().attempts(), run.round().start_attempts());
     show_best_score(run.best_score());
-}
-
-void Play_screen::init_menu()
-{
     game_over_menu->init();
     link_leave_button();
 }

@@ -32,8 +32,9 @@ public:
     // The letter styles and fonts for the window's scale. Throws GE::GE_runtime_error naming the
     // font file when a letter font cannot draw A to Z.
     void prepare_fonts();
-    // Builds the overlay and the menu, shows the round's attempts and the best score.
-    void init(const Run& run);
+    // Builds the overlay, shows the round's attempts and the best score, then builds the
+    // game-over menu and links the overlay's leave button to it.
+    void build(const Run& run) override;
 
     // A solved word's click brings the next word (a click on "menu" leaves); a lost word's goes
     // to the game-over menu; while playing a switcher under the point is stepped. The overlay's
@@ -47,8 +48,6 @@ public:
     // every screen, following the overlay's new leave button.
     void lay_out() override;
     void after_lay_out() override;
-    // Builds the game-over menu and links the overlay's leave button to it.
-    void init_menu();
     void compose(GE::Display_object_container& root, const Run& run) override;
     GE::UI& input(const Run& run) override;
     bool point(const Run& run, float px, float py, bool held) override;

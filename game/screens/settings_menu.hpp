@@ -55,6 +55,7 @@ public:
     Choices on_click(const Run& run, float px, float py, Switch_direction direction) override;
     Choices on_button(const Run& run, const std::string& name) override;
     Choices on_key(const Run& run, const SDL_KeyboardEvent& key) override;
+    void build(const Run&) override { init(); }
     void lay_out() override { refresh(); }
     void compose(GE::Display_object_container& root, const Run& run) override;
     GE::UI& input(const Run&) override { return *this; }
