@@ -1,5 +1,6 @@
 // The keys on every screen, the window's size changes and the interface scale, driven by events
 // pushed into SDL's queue as the window system would deliver them.
+#include "engine/media/resource_cache.hpp"
 #include "engine/video/window.hpp"
 #include "engine/widgets/button.hpp"
 #include "engine/widgets/checkbox.hpp"
@@ -7,6 +8,7 @@
 #include "engine/widgets/highlight.hpp"
 #include "game/assembly/make_game.hpp"
 #include "tests/screens/screens_support.hpp"
+#include "tests/support/playing_sounds.hpp"
 #include "tests/support/portable.hpp"
 
 #include <gtest/gtest.h>
@@ -505,6 +507,30 @@ TEST(Interface_scale, follows_the_smaller_ratio_and_never_shrinks_the_design)
     EXPECT_FLOAT_EQ(big.switcher_box.h, 108.0f);
     EXPECT_EQ(big.spacing, 24);
     EXPECT_EQ(big.font_size, 96);
+}
+
+}  // namespace
+
+namespace {
+
+// A key that steps a cell sounds like a click on it; moving the focus is silent.
+TEST_F(Keyboard_test, a_keyboard_step_plays_the_switch_sound_and_a_focus_move_plays_nothing)
+{
+    use_word_list("screens/one_per_length.txt");
+    start_game();
+    press(enter);  // "play", framed by the first key
+    ASSERT_EQ(game->screen(), Screen::play);
+    const test::Paused_audio paused;
+    Mix_HaltChannel(-1);
+    press(right);
+    EXPECT_TRUE(test::playing_chunks().empty());
+    for (const Key step : {up, down}) {
+        Mix_HaltChannel(-1);
+        press(step);
+        EXPECT_EQ(test::playing_chunks(),
+                  std::vector<Mix_Chunk*>{GE::resource_cache().get_chunk("metalClick.ogg")->get()});
+    }
+    EXPECT_EQ(attempts_spent(), 2);
 }
 
 }  // namespace
