@@ -26,7 +26,7 @@ public:
 // After applying new settings it has the game re-lay-out its other screens.
 class Settings_menu_umbrane : public Settings_menu {
 public:
-    Settings_menu_umbrane(GE::Renderer* renderer, GE::Window* window, Screens_owner& game, GE::Settings& settings);
+    Settings_menu_umbrane(GE::Display& display, Screens_owner& game, GE::Settings& settings);
     void on_settings_applied() override;
 
 private:
@@ -37,7 +37,7 @@ class UI_Factory_umbrane : public UI_Factory {
 public:
     std::unique_ptr<Play_UI> make_play_ui(GE::Renderer& renderer, GE::Window& window, Game_state& state) override;
     std::unique_ptr<Main_menu> make_main_menu(GE::Renderer& renderer, GE::Window& window) override;
-    std::unique_ptr<Settings_menu> make_settings_menu(GE::Renderer& renderer, GE::Window& window, Screens_owner& game,
+    std::unique_ptr<Settings_menu> make_settings_menu(GE::Display& display, Screens_owner& game,
                                                       GE::Settings& settings) override;
     std::unique_ptr<Game_over_menu> make_game_over_menu(GE::Renderer& renderer, GE::Window& window) override;
 };

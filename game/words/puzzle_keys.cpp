@@ -86,12 +86,8 @@ void Words_puzzle::play_key(const SDL_KeyboardEvent& key)
 
 void Words_puzzle::on_window_resized(int new_width, int new_height)
 {
-    if (new_width == window.width && new_height == window.height)
+    if (!display.take_resize(settings, new_width, new_height))
         return;
-    window.width = new_width;
-    window.height = new_height;
-    if (!settings.fullscreen)
-        settings.resolution = std::make_unique<GE::Resolution>(std::to_string(new_width) + "x" + std::to_string(new_height));
     refresh_screens();
     settings_menu->refresh();
     compose();
@@ -99,14 +95,13 @@ void Words_puzzle::on_window_resized(int new_width, int new_height)
 
 void Words_puzzle::toggle_fullscreen()
 {
-    const bool fullscreen = window.set_fullscreen(!settings.fullscreen);
-    if (fullscreen == settings.fullscreen) {
+    if (!display.toggle_fullscreen(settings)) {
         // Refused: the mode in force stays, and the player is told.
         update_save_notice();
         compose();
         return;
     }
-    settings.fullscreen = fullscreen;
+    const bool fullscreen = settings.fullscreen;
     // A failed save is reported by the save itself and shown after the key; the setting stays.
     settings.save();
     update_save_notice();

@@ -88,14 +88,14 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
     : GE::App(title, background, settings_),
       main_menu(factory.make_main_menu(renderer, window)),
       game_over_menu(factory.make_game_over_menu(renderer, window)),
-      settings_menu(factory.make_settings_menu(renderer, window, *this, settings_)),
+      settings_menu(factory.make_settings_menu(display, *this, settings_)),
       play_ui(factory.make_play_ui(renderer, window, state)),
       settings(settings_),
       design_word_style(puzzle_style),
       design_answer_style(answer_style_)
 {
     // The settings in force are the ones the window was opened with.
-    if (opened_with_defaults)
+    if (display.opened_with_defaults())
         settings_ = GE::Settings{};
     // Below this the layouts no longer fit; a smaller saved size grows to it.
     SDL_SetWindowMinimumSize(window.handle, minimum_width, minimum_height);
@@ -304,7 +304,7 @@ void Words_puzzle::update_save_notice()
         save_notice_kept.reset();
     }
     const GE::Save_problem problem = GE::take_save_problem();
-    if (problem.empty() && window.mode_problem.empty())
+    if (problem.empty() && display.mode_problem().empty())
         return;
     const auto font = GE::resource_cache().get_font(
         notice_font_file, static_cast<int>(GE::scaled(static_cast<float>(notice_font_size), window.scale())));
@@ -318,7 +318,7 @@ void Words_puzzle::update_save_notice()
         text = save_notice_text(problem, width_of, room);
     } else {
         // A refused full screen is told the same way.
-        text.problem = std::exchange(window.mode_problem, std::string());
+        text.problem = display.take_mode_problem();
     }
     if (text.problem.empty())
         return;

@@ -88,8 +88,7 @@ public:
     std::unique_ptr<Game::Play_UI> make_play_ui(GE::Renderer& renderer, GE::Window& window,
                                                 Game::Game_state& state) override;
     std::unique_ptr<Game::Main_menu> make_main_menu(GE::Renderer& renderer, GE::Window& window) override;
-    std::unique_ptr<Game::Settings_menu> make_settings_menu(GE::Renderer& renderer, GE::Window& window,
-                                                            Game::Screens_owner& game,
+    std::unique_ptr<Game::Settings_menu> make_settings_menu(GE::Display& display, Game::Screens_owner& game,
                                                             GE::Settings& settings) override;
     std::unique_ptr<Game::Game_over_menu> make_game_over_menu(GE::Renderer& renderer, GE::Window& window) override;
 
@@ -101,7 +100,7 @@ private:
 // A settings menu that counts on_settings_applied and lets a test choose the listed modes.
 class Test_settings_menu : public Game::Settings_menu {
 public:
-    Test_settings_menu(GE::Renderer* renderer, GE::Window* window, GE::Settings& settings,
+    Test_settings_menu(GE::Display& display, GE::Settings& settings,
                        const std::string& layout_file = "settings_menu.xml");
     void on_settings_applied() override { ++applied; }
     // Replaces the entries (the list's items are the same labels) and preselects again, as init does.
