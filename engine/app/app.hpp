@@ -2,6 +2,7 @@
 
 #include "engine/display/display_object_container.hpp"
 #include "engine/persistence/settings.hpp"
+#include "engine/video/display.hpp"
 #include "engine/video/window.hpp"
 
 #include <SDL.h>
@@ -10,13 +11,16 @@
 
 namespace GE {
 
-// The application: the root of the display tree, owner of the window and renderer, main loop.
+// The application: the root of the display tree, owner of the display, main loop.
 class App : public Display_object_container {
 public:
-    // Opens the window (size and full screen from the settings, fitted to the display) and its
-    // renderer. A window SDL refuses is opened with the default settings instead, with a warning.
-    App(const std::string& title, SDL_Color background, const Settings& display_settings);
-    // Releases the display tree first, so no texture outlives the renderer.
+    // Opens the display: the window (size and full screen from the settings, fitted to the display)
+    // and its renderer. A window SDL refuses is opened with the default settings instead, with a
+    // warning.
+    App(const std::string& title, SDL_Color background, const Settings& display_settings,
+        Display_system system = {});
+    // Releases the display tree first, so no texture outlives the renderer: the tree is the base
+    // class, which outlives the display member.
     ~App() override;
 
     // Draws one frame; the App itself draws nothing.
@@ -42,10 +46,10 @@ public:
     // Whether what was last presented is out of date: an event was handled or a frame was requested.
     bool frame_requested() const { return frame_due; }
 
-    Window window;
-    Renderer renderer;
-    // True when SDL refused the settings' window and the defaults were used.
-    bool opened_with_defaults = false;
+    Display display;
+    // The display's window and renderer, under the names screens and tests reach them by.
+    Window& window;
+    Renderer& renderer;
 
 protected:
     // Clears, draws the tree from the window origin and presents: what a concrete App's draw() does.

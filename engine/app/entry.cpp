@@ -6,6 +6,7 @@
 #include "engine/base/errors.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "engine/persistence/save_folder.hpp"
+#include "engine/video/video_driver.hpp"
 
 #include <SDL.h>
 

@@ -4,6 +4,7 @@
 #include "engine/base/log.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "engine/media/sound.hpp"
+#include "engine/video/video_driver.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -88,15 +89,6 @@ bool open_audio()
 }
 
 }  // namespace
-
-bool headless_video()
-{
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (!driver)
-        return false;
-    const std::string name = lower_case(driver);
-    return name == "offscreen" || name == "dummy";
-}
 
 void init_media_libraries()
 {

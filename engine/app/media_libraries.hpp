@@ -9,8 +9,6 @@ namespace GE {
 // SDL_mixer (OGG) and the audio device: when one of them fails, one warning goes to stderr and
 // sound stays off (sound_enabled).
 void init_media_libraries();
-// Whether SDL's video runs on a driver that shows nothing (dummy, offscreen); false before it starts.
-bool headless_video();
 // Empties the font, texture and chunk caches, then closes the mixer, SDL_ttf, SDL_image and SDL.
 void quit_media_libraries();
 

@@ -1,10 +1,7 @@
 #include "engine/video/window.hpp"
 
 #include "engine/base/errors.hpp"
-#include "engine/base/log.hpp"
 #include "engine/video/window_fit.hpp"
-
-#include <algorithm>
 
 #include <algorithm>
 #include <cmath>
@@ -68,30 +65,6 @@ void Window::centre()
     const int display = std::max(0, SDL_GetWindowDisplayIndex(handle));
     const SDL_Point position = centred_position(display, SDL_Point{width, height}, frame_of(handle));
     SDL_SetWindowPosition(handle, position.x, position.y);
-}
-
-bool Window::set_fullscreen(bool on, bool restore_maximised)
-{
-    const Uint32 before = SDL_GetWindowFlags(handle);
-    if (on && (before & SDL_WINDOW_FULLSCREEN) == 0)
-        maximised_before_fullscreen = (before & SDL_WINDOW_MAXIMIZED) != 0;
-    if (switch_fullscreen(handle, on ? SDL_WINDOW_FULLSCREEN : 0) == 0) {
-        // SDL gives back the window's size from before, not its state: a maximised one is
-        // maximised again.
-        if (!on && maximised_before_fullscreen && restore_maximised)
-            SDL_MaximizeWindow(handle);
-        if (!on)
-            maximised_before_fullscreen = false;
-        return on;
-    }
-    const std::string reason = SDL_GetError();
-    const bool now = (SDL_GetWindowFlags(handle) & SDL_WINDOW_FULLSCREEN) != 0;
-    warn(std::string("could not ") + (on ? "switch to full screen" : "leave full screen") + " (" + reason +
-         "); staying " + (now ? "in full screen" : "in a window"));
-    mode_problem = std::string(on ? "Full screen is not available" : "Could not leave full screen") +
-                   (reason.empty() ? "" : " (" + reason + ")") + "; the game stays " +
-                   (now ? "in full screen" : "in a window");
-    return now;
 }
 
 void Renderer::set_draw_color(SDL_Color color) const

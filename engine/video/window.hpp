@@ -1,9 +1,10 @@
 #pragma once
 
+#include "engine/video/sdl_handle.hpp"
+
 #include <SDL.h>
 
 #include <cstdint>
-#include <string>
 
 namespace GE {
 
@@ -13,7 +14,7 @@ float ui_scale(int width, int height);
 // A length of the 800 x 600 design at the given scale, rounded to whole pixels.
 float scaled(float length, float scale);
 
-// The program's one window and its current client size; owned by the App.
+// The program's one window and its current client size; owned by the Display. Move-only.
 struct Window {
     // Stores the size first (screens read it from here), then resizes the SDL window.
     void set_size(int new_width, int new_height);
@@ -23,25 +24,13 @@ struct Window {
     void read_size();
     // Centres the window on the display it is on.
     void centre();
-    // Full screen on or off, one policy for every mode change: when the system refuses, a warning
-    // on stderr, the window keeps the mode it has, and a line for the player waits in
-    // mode_problem. Leaving full screen maximises the window again when it was maximised before,
-    // unless a size was chosen for it (restore_maximised false). Returns whether the window is
-    // full screen now.
-    bool set_fullscreen(bool on, bool restore_maximised = true);
-
-    SDL_Window* handle = nullptr;
+    // Destroys the SDL window when the record goes; empty in a record for layout alone.
+    Sdl_handle<SDL_Window, SDL_DestroyWindow> handle;
     std::int32_t width = 0;
     std::int32_t height = 0;
-    // The line to tell the player about the latest refused mode change; the game takes it.
-    std::string mode_problem;
-    // Whether the window was maximised when it went full screen.
-    bool maximised_before_fullscreen = false;
-    // The system's switch between full screen and a window; tests put a refusing one in its place.
-    int (*switch_fullscreen)(SDL_Window*, Uint32) = SDL_SetWindowFullscreen;
 };
 
-// The window's renderer with the frame's background; owned by the App.
+// The window's renderer with the frame's background; owned by the Display. Move-only.
 struct Renderer {
     // Begins a frame: background, alpha blending on, and the stripes when they are switched on.
     void clear() const;
@@ -55,7 +44,8 @@ struct Renderer {
     // The interface scale of its window; 1 without one.
     float scale() const;
 
-    SDL_Renderer* handle = nullptr;
+    // Destroys the SDL renderer when the record goes.
+    Sdl_handle<SDL_Renderer, SDL_DestroyRenderer> handle;
     Window* window = nullptr;
     SDL_Color background{0, 0, 0, 255};
     bool stripes = false;

@@ -4,20 +4,29 @@
 
 namespace GE {
 
-namespace {
-
-bool is_display_mode(int display, SDL_Point size)
+Display_modes display_modes_of(int display)
 {
-    const int modes = SDL_GetNumDisplayModes(display);
-    for (int i = 0; i < modes; ++i) {
+    Display_modes modes;
+    const int count = SDL_GetNumDisplayModes(display);
+    for (int i = 0; i < count; ++i) {
         SDL_DisplayMode mode{};
-        if (SDL_GetDisplayMode(display, i, &mode) == 0 && mode.w == size.x && mode.h == size.y)
-            return true;
+        if (SDL_GetDisplayMode(display, i, &mode) == 0)
+            modes.sizes.push_back(SDL_Point{mode.w, mode.h});
     }
-    return false;
+    SDL_DisplayMode desktop{};
+    if (SDL_GetDesktopDisplayMode(display, &desktop) == 0)
+        modes.desktop = SDL_Point{desktop.w, desktop.h};
+    return modes;
 }
 
-}  // namespace
+SDL_Point fitted_fullscreen_size(const Display_modes& modes, SDL_Point size)
+{
+    // SDL would pick the nearest mode, or none above the largest; the desktop mode always fits.
+    for (const SDL_Point& mode : modes.sizes)
+        if (mode.x == size.x && mode.y == size.y)
+            return size;
+    return modes.desktop.value_or(size);
+}
 
 Window_frame frame_of(SDL_Window* window)
 {
@@ -41,13 +50,8 @@ Window_frame wait_for_frame(SDL_Window* window, Uint32 timeout_ms)
 
 SDL_Point fitted_window_size(int display, SDL_Point size, bool fullscreen, const Window_frame& frame)
 {
-    if (fullscreen) {
-        // SDL would pick the nearest mode, or none above the largest; the desktop mode always fits.
-        SDL_DisplayMode desktop{};
-        if (is_display_mode(display, size) || SDL_GetDesktopDisplayMode(display, &desktop) != 0)
-            return size;
-        return SDL_Point{desktop.w, desktop.h};
-    }
+    if (fullscreen)
+        return fitted_fullscreen_size(display_modes_of(display), size);
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(display, &usable) != 0)
         return size;

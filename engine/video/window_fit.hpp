@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <optional>
+#include <vector>
+
 namespace GE {
 
 // What the window manager adds around the client area, in pixels; zeros when SDL cannot tell.
@@ -18,6 +21,21 @@ Window_frame frame_of(SDL_Window* window);
 // Waits up to timeout_ms for the window manager to frame a new window; no frame (zeros) when none
 // comes. Events arriving meanwhile stay queued.
 Window_frame wait_for_frame(SDL_Window* window, Uint32 timeout_ms);
+
+// The sizes of a display's full-screen modes and of its desktop mode, as SDL lists them or as a
+// test gives them.
+struct Display_modes {
+    std::vector<SDL_Point> sizes;
+    // Unknown when SDL cannot tell.
+    std::optional<SDL_Point> desktop;
+};
+
+// What SDL lists for the display; no sizes and no desktop mode for a display it does not know.
+Display_modes display_modes_of(int display);
+
+// The client size a full-screen window asking for `size` gets: the size itself when it is one of
+// the modes, else the desktop mode's; the size itself when the desktop mode is unknown.
+SDL_Point fitted_fullscreen_size(const Display_modes& modes, SDL_Point size);
 
 // The client size a window asking for `size` gets on `display`: windowed, at most the display's
 // usable area less the frame; full screen, the size itself when it is one of the display's modes,

@@ -60,13 +60,13 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
     : GE::App(title, background, settings_),
       main_menu(factory.make_main_menu(renderer, window)),
       game_over_menu(factory.make_game_over_menu(renderer, window)),
-      settings_menu(factory.make_settings_menu(renderer, window, settings_)),
+      settings_menu(factory.make_settings_menu(display, settings_)),
       play_ui(factory.make_play_ui(renderer, window)),
       play(std::make_shared<Play_screen>(renderer, window, play_ui, game_over_menu, puzzle_style, answer_style)),
       settings(settings_)
 {
     // The settings in force are the ones the window was opened with.
-    if (opened_with_defaults)
+    if (display.opened_with_defaults())
         settings_ = GE::Settings{};
     // Below this the layouts no longer fit; a smaller saved size grows to it.
     SDL_SetWindowMinimumSize(window.handle, minimum_width, minimum_height);
@@ -224,7 +224,7 @@ void Words_puzzle::update_save_notice()
         save_notice_kept.reset();
     }
     const GE::Save_problem problem = GE::take_save_problem();
-    if (problem.empty() && window.mode_problem.empty())
+    if (problem.empty() && display.mode_problem().empty())
         return;
     const auto font = GE::resource_cache().get_font(
         notice_font_file, static_cast<int>(GE::scaled(static_cast<float>(notice_font_size), window.scale())));
@@ -238,7 +238,7 @@ void Words_puzzle::update_save_notice()
         text = save_notice_text(problem, width_of, room);
     } else {
         // A refused full screen is told the same way.
-        text.problem = std::exchange(window.mode_problem, std::string());
+        text.problem = display.take_mode_problem();
     }
     if (text.problem.empty())
         return;
@@ -297,26 +297,21 @@ bool Words_puzzle::handle_key(const SDL_KeyboardEvent& key)
 
 void Words_puzzle::on_window_resized(int new_width, int new_height)
 {
-    if (new_width == window.width && new_height == window.height)
+    if (!display.take_resize(settings, new_width, new_height))
         return;
-    window.width = new_width;
-    window.height = new_height;
-    if (!settings.fullscreen)
-        settings.resolution = std::make_unique<GE::Resolution>(std::to_string(new_width) + "x" + std::to_string(new_height));
     refresh_screens();
     compose();
 }
 
 void Words_puzzle::toggle_fullscreen()
 {
-    const bool fullscreen = window.set_fullscreen(!settings.fullscreen);
-    if (fullscreen == settings.fullscreen) {
+    if (!display.toggle_fullscreen(settings)) {
         // Refused: the mode in force stays, and the player is told.
         update_save_notice();
         compose();
         return;
     }
-    settings.fullscreen = fullscreen;
+    const bool fullscreen = settings.fullscreen;
     // A failed save is reported by the save itself and shown after the key; the setting stays.
     settings.save();
     update_save_notice();

@@ -5,7 +5,6 @@
 #include "engine/ui/focus_ring.hpp"
 #include "engine/ui/layout_loader.hpp"
 #include "engine/video/window.hpp"
-#include "engine/video/window_fit.hpp"
 #include "engine/widgets/checkbox.hpp"
 #include "engine/widgets/drop_down_list.hpp"
 #include "engine/widgets/highlight.hpp"
@@ -87,9 +86,11 @@ std::vector<std::string> list_display_modes(int max_per_display)
     return distinct_sizes(modes_per_display, max_per_display);
 }
 
-Settings_menu::Settings_menu(GE::Renderer* renderer_, GE::Window* window_, GE::Settings& settings_,
-                             const std::string& layout_file_)
-    : GE::UI(renderer_, window_), settings(settings_), layout_file(layout_file_)
+Settings_menu::Settings_menu(GE::Display& display_, GE::Settings& settings_, const std::string& layout_file_)
+    : GE::UI(&display_.renderer(), &display_.window()),
+      display(display_),
+      settings(settings_),
+      layout_file(layout_file_)
 {
 }
 
@@ -275,30 +276,7 @@ std::string Settings_menu::chosen_resolution() const
 
 void Settings_menu::apply()
 {
-    const bool was_fullscreen = (SDL_GetWindowFlags(window->handle) & SDL_WINDOW_FULLSCREEN) != 0;
-    const SDL_Point before{window->width, window->height};
-    settings.resolution = std::make_unique<GE::Resolution>(chosen_resolution());
-    settings.fullscreen = fullscreen_checkbox->checked();
-    // The settings keep the player's choice; the window gets what fits the display.
-    const SDL_Point size = GE::fitted_window_size(
-        std::max(0, SDL_GetWindowDisplayIndex(window->handle)),
-        SDL_Point{settings.resolution->width, settings.resolution->height}, settings.fullscreen,
-        GE::frame_of(window->handle));
-    window->set_size(size.x, size.y);
-
-    SDL_DisplayMode mode{};
-    SDL_GetWindowDisplayMode(window->handle, &mode);
-    mode.w = size.x;
-    mode.h = size.y;
-    SDL_SetWindowDisplayMode(window->handle, &mode);
-
-    // A mode the system refuses keeps the one that works, in the settings too. The size chosen
-    // here wins over a maximised window's.
-    settings.fullscreen = window->set_fullscreen(settings.fullscreen, false);
-    window->read_size();
-    // A window that grew keeps its old corner and would reach off the display.
-    if (!settings.fullscreen && (was_fullscreen || before.x != window->width || before.y != window->height))
-        window->centre();
+    display.apply(settings, chosen_resolution(), fullscreen_checkbox->checked());
     // A failed save is reported by the save itself; the new settings stay in force.
     settings.save();
 

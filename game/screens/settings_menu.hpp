@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/persistence/settings.hpp"
+#include "engine/video/display.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/screens/game_screen.hpp"
 
@@ -34,7 +35,8 @@ std::string without_whitespace(const std::string& text);
 // and drops them.
 class Settings_menu : public GE::UI, public Game_screen {
 public:
-    Settings_menu(GE::Renderer* renderer, GE::Window* window, GE::Settings& settings, const std::string& layout_file);
+    // The display's window and renderer are the screen's; "apply" applies through the display.
+    Settings_menu(GE::Display& display, GE::Settings& settings, const std::string& layout_file);
 
     // Builds the layout, lists the display modes with the current size among them, preselects it
     // and sets the check box; throws when a named element is missing or of another kind.
@@ -72,6 +74,7 @@ public:
     const std::shared_ptr<GE::Drop_down_list>& get_resolution_list() const { return resolution_list; }
     const std::shared_ptr<GE::Checkbox>& get_fullscreen_checkbox() const { return fullscreen_checkbox; }
 protected:
+    GE::Display& display;
     GE::Settings& settings;
     std::vector<std::shared_ptr<GE::Label>> entries;
     std::shared_ptr<GE::Drop_down_list> resolution_list;

@@ -212,7 +212,7 @@ TEST_F(Keyboard_test, a_refused_full_screen_keeps_the_window_and_tells_the_playe
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
         start_game();
-        game->window.switch_fullscreen = refuse_full_screen;
+        game->display.system().switch_fullscreen = refuse_full_screen;
         ::testing::internal::CaptureStderr();
         ASSERT_NO_THROW(way.ask(*this));
         const std::string said = ::testing::internal::GetCapturedStderr();

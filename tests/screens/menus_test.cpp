@@ -221,8 +221,8 @@ TEST_F(Screen_test, a_missing_or_mistyped_element_names_the_layout_and_the_id)
              return std::make_shared<Game::Play_UI>(r, w, file);
          }},
         {"settings whose list is a label", "screens/settings_menu_list_is_a_label.xml", "resolution_list",
-         [](GE::Renderer* r, GE::Window* w, const std::string& file) {
-             return std::make_shared<screens_test::Test_settings_menu>(r, w, broken_settings, file);
+         [this](GE::Renderer*, GE::Window*, const std::string& file) {
+             return std::make_shared<screens_test::Test_settings_menu>(app->display, broken_settings, file);
          }},
     };
     for (const Broken_layout& layout : layouts) {

@@ -164,12 +164,11 @@ std::unique_ptr<Game::Main_menu> Recording_factory::make_main_menu(GE::Renderer&
     return std::make_unique<Recording_main_menu>(&renderer, &window, log, main_menu_layout);
 }
 
-std::unique_ptr<Game::Settings_menu> Recording_factory::make_settings_menu(GE::Renderer& renderer,
-                                                                           GE::Window& window,
+std::unique_ptr<Game::Settings_menu> Recording_factory::make_settings_menu(GE::Display& display,
                                                                            GE::Settings& settings)
 {
     log.push_back("make settings_menu");
-    return std::make_unique<Game::Settings_menu_umbrane>(&renderer, &window, settings);
+    return std::make_unique<Game::Settings_menu_umbrane>(display, settings);
 }
 
 std::unique_ptr<Game::Game_over_menu> Recording_factory::make_game_over_menu(GE::Renderer& renderer,
@@ -179,9 +178,8 @@ std::unique_ptr<Game::Game_over_menu> Recording_factory::make_game_over_menu(GE:
     return std::make_unique<Recording_game_over_menu>(&renderer, &window, log);
 }
 
-Test_settings_menu::Test_settings_menu(GE::Renderer* renderer_, GE::Window* window_, GE::Settings& settings_,
-                                       const std::string& layout_file_)
-    : Game::Settings_menu(renderer_, window_, settings_, layout_file_)
+Test_settings_menu::Test_settings_menu(GE::Display& display_, GE::Settings& settings_, const std::string& layout_file_)
+    : Game::Settings_menu(display_, settings_, layout_file_)
 {
 }
 

@@ -58,7 +58,7 @@ protected:
     }
     void build()
     {
-        menu = std::make_shared<Test_settings_menu>(&app->renderer, &app->window, settings);
+        menu = std::make_shared<Test_settings_menu>(app->display, settings);
         menu->init();
     }
     Screen click_at(SDL_FPoint p)

@@ -45,4 +45,15 @@ TEST(Window_fit, a_display_sdl_does_not_know_leaves_the_size_as_asked)
     EXPECT_EQ(got.y, 1080);
 }
 
+TEST(Window_fit, full_screen_without_a_known_desktop_mode_keeps_an_unlisted_size)
+{
+    const GE::Display_modes unknown{{{1024, 768}}, std::nullopt};
+    const SDL_Point unlisted = GE::fitted_fullscreen_size(unknown, SDL_Point{1920, 1080});
+    EXPECT_EQ(unlisted.x, 1920);
+    EXPECT_EQ(unlisted.y, 1080);
+    const SDL_Point listed = GE::fitted_fullscreen_size(unknown, SDL_Point{1024, 768});
+    EXPECT_EQ(listed.x, 1024);
+    EXPECT_EQ(listed.y, 768);
+}
+
 }  // namespace
