@@ -229,7 +229,7 @@ function first_definition(gloss) {
     return gloss
 }
 
-# The text up to its first "; " outside brackets and quotes.
+# The text up to its first "; " or ": " outside brackets and quotes.
 function first_clause(text,    i, c, depth, quoted) {
     depth = 0
     quoted = 0
@@ -248,6 +248,9 @@ function first_clause(text,    i, c, depth, quoted) {
         else if (c == ")" && !quoted && depth > 0)
             depth--
         else if (c == ";" && depth == 0 && !quoted && substr(text, i + 1, 1) == " ")
+            return substr(text, 1, i - 1)
+        # What follows a colon lists kinds or examples: "...no ability to roar: domestic cats".
+        else if (c == ":" && depth == 0 && !quoted && substr(text, i + 1, 1) == " " && i > 20)
             return substr(text, 1, i - 1)
     }
     return text
