@@ -19,9 +19,9 @@
 #
 # Answers: SCOWL's levels 10 and 20 (the commonest words), English and American, without the words
 # of blocklist.txt. An inflected form (ending in s, ed or ing, whose stem is an answer too: "cats",
-# "baked", "running") stays only where it is common in its own right: it is in level 10, the
+# "baked", "stopped") stays only where it is common in its own right: it is in level 10, the
 # commonest, and WordNet lists it as a word of its own that its sense-tagged texts use
-# ("building", "glasses", "interested"). The others go ("accepts", "baked"): their stem is the
+# ("building", "running", "interested"). The others go ("accepts", "baked"): their stem is the
 # better puzzle. drop_inflections.awk says how a stem is found.
 #
 # Accepted: SCOWL's levels 10 to 50 in every spelling (American, British, Canadian, Australian), so
