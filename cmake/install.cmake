@@ -26,7 +26,7 @@ install(TARGETS tarnavel-umbrane RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(FILES ${TU_DATA_FILES} ${TU_ICON_FILE} "${TU_FONT_DIR}/RobotoMono-Medium.ttf"
         DESTINATION "${TU_INSTALL_GAMEDIR}")
 install(FILES "${CMAKE_SOURCE_DIR}/LICENSE" "${CMAKE_SOURCE_DIR}/README.md" "${TU_FONT_DIR}/LICENSE-RobotoMono.txt"
-        DESTINATION "${TU_INSTALL_DOCDIR}")
+        ${TU_WORD_LICENCE_FILES} DESTINATION "${TU_INSTALL_DOCDIR}")
 if(TU_SYSTEM_ROBOTO_CONDENSED)
   # The font stays the system package's; its licence is that package's too.
   set(tu_condensed_link "${CMAKE_BINARY_DIR}/packaging/RobotoCondensed-Regular.ttf")

@@ -1,5 +1,5 @@
-# The Windows package: one folder with the game, every file it opens, the licences of the fonts and
-# of every library linked into the .exe, and a short README.txt. CPack zips it as
+# The Windows package: one folder with the game, every file it opens, the licences of the fonts, of
+# the word lists' sources and of every library linked into the .exe, and a short README.txt. CPack zips it as
 # tarnavel-umbrane-<version>-win64.zip.
 # Everything the game opens sits beside the .exe, wherever the folder is unpacked.
 set_property(SOURCE game/assembly/program.cpp APPEND PROPERTY COMPILE_DEFINITIONS
@@ -20,6 +20,9 @@ install(FILES "${TU_WINDOWS_README}" "${TU_WINDOWS_LICENSE}" DESTINATION .)
 install(DIRECTORY "${TU_WIN64_PREFIX}/share/licences/" DESTINATION licences)
 install(FILES /usr/share/doc/mingw-w64-common/copyright DESTINATION licences RENAME mingw-w64.txt)
 install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright DESTINATION licences RENAME gcc-runtime.txt)
+# The sources of the word lists and the meanings.
+install(FILES "${CMAKE_SOURCE_DIR}/data/licences/LICENSE-SCOWL.txt" DESTINATION licences RENAME scowl.txt)
+install(FILES "${CMAKE_SOURCE_DIR}/data/licences/LICENSE-WordNet.txt" DESTINATION licences RENAME wordnet.txt)
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME tarnavel-umbrane)

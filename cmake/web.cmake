@@ -70,8 +70,9 @@ function(tu_web_page target page_dir)
       ${preload})
   set_target_properties(${target} PROPERTIES OUTPUT_NAME index SUFFIX ".html"
       RUNTIME_OUTPUT_DIRECTORY "${page_dir}" LINK_DEPENDS "${depends}")
-  # The fonts' licences travel beside the page, as beside the desktop game.
-  foreach(file IN LISTS TU_FONT_FILES)
+  # The licences of the fonts and the word lists' sources travel beside the page, as beside the
+  # desktop game.
+  foreach(file IN LISTS TU_FONT_FILES TU_WORD_LICENCE_FILES)
     get_filename_component(name "${file}" NAME)
     if(name MATCHES "^LICENSE")
       add_custom_command(TARGET ${target} POST_BUILD

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what the build, the game and the tests need, fetches the two fonts and, for the Windows
-# build, builds its static libraries into .cache/win64/prefix (a few minutes, once).
+# Installs what the build, the game and the tests need, fetches the two fonts and the word lists'
+# package (for the test that makes the word files again) and, for the Windows build, builds its
+# static libraries into .cache/win64/prefix (a few minutes, once).
 # Idempotent: when everything is present it only checks and returns.
 # TU_LINUX_ONLY=1 leaves out everything the Windows build needs.
 set -euo pipefail
@@ -8,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 packages=(g++ cmake make pkg-config ca-certificates
           libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libpugixml-dev zlib1g-dev
-          libgtest-dev libgmock-dev libbenchmark-dev fonts-roboto-unhinted
+          libgtest-dev libgmock-dev libbenchmark-dev fonts-roboto-unhinted wordnet-base
           xvfb xauth xdotool openbox wmctrl x11-utils imagemagick desktop-file-utils appstream valgrind
           man-db bsdextrautils
           build-essential debhelper dpkg-dev fakeroot lintian debootstrap mount piuparts)
@@ -59,6 +60,9 @@ condensed=/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Regular.ttf
 cmp -s "$condensed" "$fonts/RobotoCondensed-Regular.ttf" || cp "$condensed" "$fonts/RobotoCondensed-Regular.ttf"
 cmp -s /usr/share/doc/fonts-roboto-unhinted/copyright "$fonts/LICENSE-RobotoCondensed.txt" ||
   cp /usr/share/doc/fonts-roboto-unhinted/copyright "$fonts/LICENSE-RobotoCondensed.txt"
+
+# The word lists' package, pinned and checked like the font (WordNet is the Debian package above).
+tools/words/make_words.sh --fetch
 
 if [ "${TU_LINUX_ONLY:-0}" != 1 ]; then
   tools/deps/build_win64.sh

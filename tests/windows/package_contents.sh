@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks the Windows zip: one folder holding the .exe, every data file, the fonts with their
 # licences, LICENSE.txt and README.txt (CR LF, as Windows editors expect), the licences of the
-# libraries linked in, and nothing of the Linux package; the .exe needs no DLL beyond Windows' own
-# and carries the game's icon.
+# libraries linked in and of the word lists' sources, and nothing of the Linux package; the .exe
+# needs no DLL beyond Windows' own and carries the game's icon.
 #   package_contents.sh <zip> <data folder> <icon .ico> <objdump>
 set -euo pipefail
 zip=$1 data=$2 icon=$3 objdump=$4
@@ -21,7 +21,7 @@ required=(tarnavel-umbrane.exe tarnavel-umbrane.png README.txt LICENSE.txt
           RobotoMono-Medium.ttf RobotoCondensed-Regular.ttf LICENSE-RobotoMono.txt LICENSE-RobotoCondensed.txt)
 for f in "$data"/*.*; do required+=("$(basename "$f")"); done
 for lib in zlib libpng1.6 freetype libogg libvorbis libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer pugixml \
-           mingw-w64 gcc-runtime; do
+           mingw-w64 gcc-runtime scowl wordnet; do
   required+=("licences/$lib.txt")
 done
 for f in "${required[@]}"; do
