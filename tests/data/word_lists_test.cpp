@@ -138,23 +138,20 @@ TEST_F(Word_lists, meanings_read_back_as_wordnet_gives_them)
         const char* word;
         const char* meaning;
     } cases[] = {
-        {"hoof", "the foot of an ungulate mammal"},
         // The sense the tagged texts use most: the verb, not the baseball score.
         {"run", "move fast by using one's feet, with one foot off the ground at any given time"},
         // No tagged sense: the central one, not the grass WordNet lists first.
         {"chess", "a board game for two players who move their 16 pieces according to specific rules"},
-        // Not the name: "China" is capitalised.
-        {"china", "high quality porcelain originally made only in China"},
+        // Not the language: "Polish" is capitalised.
+        {"polish", "make (a surface) shine"},
         // A definition beats a bare synonym ("have").
         {"bear", "massive plantigrade carnivorous or omnivorous mammals with long shaggy coats and strong claws"},
         // Through the stem, by the rules and by the exception lists.
-        {"dogs", "a member of the genus Canis that has been domesticated by man since prehistoric times"},
-        {"walked", "use one's feet to advance"},
+        {"called", "assign a specified (usually proper) proper name to"},
+        {"went", "change location"},
         {"mice", "any of numerous small rodents typically resembling diminutive rats"},
         // The first definition only, without examples.
         {"cat", "feline mammal usually having thick soft fur and no ability to roar"},
-        // Cut at a clause after its remarks in brackets went.
-        {"kangaroo", "any of several herbivorous leaping marsupials of Australia and New Guinea"},
     };
     for (const auto& c : cases) {
         const auto found = meanings->find(c.word);

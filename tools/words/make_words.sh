@@ -6,7 +6,7 @@
 #   dictionary.txt  the answers: the common words a puzzle is drawn from (the file the game has
 #                   always drawn from, so every reader of it keeps working)
 #   accepted.txt    every word that solves a puzzle of its length; it holds every answer
-#   meanings.txt    "word<TAB>meaning", one line for each answer or accepted word WordNet explains
+#   meanings.txt    "word<TAB>meaning", one line for each answer WordNet explains
 #   licences/LICENSE-SCOWL.txt, licences/LICENSE-WordNet.txt   the two sources' notices
 #
 # Usage: make_words.sh [OUTPUT_FOLDER]   (default: data/ of this repository)
@@ -31,9 +31,11 @@
 # answer is blocklisted and no blocklisted word has a meaning, so the game never shows one by
 # itself.
 #
-# Meanings: WordNet's first sense, trimmed to its first definition, for every answer and accepted
-# word that is not blocklisted; meanings.awk says how the sense is chosen. A word WordNet does not
-# explain (mostly "the", "which", "would": WordNet has no function words) has no line.
+# Meanings: WordNet's first sense, trimmed to its first definition, for every answer; meanings.awk
+# says how the sense is chosen. Only the answers: they are what a lost word shows and what nearly
+# every solved word spells, and the meanings of all accepted words would weigh six times as much
+# in the browser page (683 KB against 114 KB gzipped) for the rare solve with another word. A word
+# WordNet does not explain (mostly "the", "which", "would": WordNet has no function words) has no line.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -131,7 +133,7 @@ all_dialects="english american british canadian australian"
   cat "$work/dictionary.txt"
 } | sort -u >"$work/accepted.txt"
 
-grep -vxF -f "$work/blocked" "$work/accepted.txt" >"$work/explained"
+grep -vxF -f "$work/blocked" "$work/dictionary.txt" >"$work/explained"
 (cd "$wordnet" && awk -f "$here/meanings.awk" "$work/explained" noun.exc verb.exc adj.exc adv.exc cntlist.rev \
    index.noun index.verb index.adj index.adv data.noun data.verb data.adj data.adv) | sort >"$work/meanings.txt"
 
