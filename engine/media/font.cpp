@@ -63,12 +63,10 @@ bool Font::draws(Uint32 code) const
 
 void Font::require_glyphs(std::string_view text) const
 {
-    bool checked[256] = {};
     for (const char c : text) {
         const auto code = static_cast<unsigned char>(c);
-        if (checked[code])
+        if (drawable[code])
             continue;
-        checked[code] = true;
         int min_x = 0;
         int max_x = 0;
         int min_y = 0;
@@ -79,8 +77,10 @@ void Font::require_glyphs(std::string_view text) const
             provided && TTF_GlyphMetrics32(font, code, &min_x, &max_x, &min_y, &max_y, &advance) == 0;
         // A cut font still maps every letter, but its outlines are gone: nothing would be drawn.
         // A broken outline measures well and fails when drawn: draw it once.
-        if (measured && (blank_by_design(code) || (max_x > min_x && max_y > min_y && draws(code))))
+        if (measured && (blank_by_design(code) || (max_x > min_x && max_y > min_y && draws(code)))) {
+            drawable[code] = true;
             continue;
+        }
         char shown[16];
         if (code >= 0x21 && code < 0x7F)
             std::snprintf(shown, sizeof shown, "\"%c\"", c);
