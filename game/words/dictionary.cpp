@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 namespace Game {
 
@@ -36,6 +37,64 @@ std::string folded(std::string_view text)
     for (char& c : lower)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return lower;
+}
+
+// Calls `line(text, ended)` with every line of a regular file, without its LF, until it returns
+// false; `ended` tells whether a LF ended it. A line longer than max_line_length bytes is skipped
+// without being held and counted in `overlong`. Nothing happens when the file cannot be read. A
+// template, not a std::function, so that a million lines cost a million inlined calls.
+template <class Line>
+void read_lines(const std::string& file_name, Line&& line, std::size_t& overlong)
+{
+    GE::Regular_file file(file_name);
+    if (!file.is_open())
+        return;
+    std::vector<char> buffer(64 * 1024);
+    std::string current;
+    current.reserve(max_line_length);
+    bool too_long = false;
+    for (long n; (n = file.read(buffer.data(), buffer.size())) > 0;) {
+        const std::string_view chunk(buffer.data(), static_cast<std::size_t>(n));
+        std::size_t start = 0;
+        for (std::size_t lf; (lf = chunk.find('\n', start)) != std::string_view::npos; start = lf + 1) {
+            const std::string_view piece = chunk.substr(start, lf - start);
+            bool go_on = true;
+            if (too_long || current.size() + piece.size() > max_line_length) {
+                ++overlong;
+            } else if (current.empty()) {
+                go_on = line(piece, true);
+            } else {
+                current.append(piece);
+                go_on = line(std::string_view(current), true);
+            }
+            if (!go_on)
+                return;
+            current.clear();
+            too_long = false;
+        }
+        // The rest of the chunk starts a line the next chunk ends; only its first bytes are kept.
+        const std::string_view rest = chunk.substr(start);
+        if (!too_long && current.size() + rest.size() <= max_line_length)
+            current.append(rest);
+        else
+            too_long = true;
+    }
+    if (too_long)
+        ++overlong;
+    else if (!current.empty())
+        line(std::string_view(current), false);
+}
+
+// Sorts the words from `first` on into the sorted words before it and drops repeats. Lists are
+// usually sorted already, and then this is one pass; a shuffled list costs one sort.
+void sort_in(Word_list& words, std::size_t first)
+{
+    const auto middle = words.begin() + static_cast<std::ptrdiff_t>(first);
+    if (!std::is_sorted(middle, words.end()))
+        std::sort(middle, words.end());
+    std::inplace_merge(words.begin(), middle, words.end());
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+    words.shrink_to_fit();
 }
 
 }  // namespace
@@ -65,16 +124,24 @@ void load_dictionary(std::string file_name, Dictionary& dictionary, int max_leng
         }
         if (std::ssize(line) > max_length || line.size() >= dictionary.size())
             return true;
-        // Word lists are usually sorted, and a hint at the end makes such an insert constant
-        // time; an unsorted line just falls back to the ordinary search. One case, so that a
-        // list written "Tip" finds the player's TIP with one lookup.
+        // One case, so that a list written "Tip" finds the player's TIP with one lookup. A
+        // repeat of the line before (empty lines, a sorted list's doubles) is not held twice.
         auto& words = dictionary[line.size()];
-        const auto size_before = words.size();
-        words.emplace_hint(words.end(), folded(line));
-        stored += words.size() - size_before;
+        std::string word = folded(line);
+        if (words.empty() || words.back() != word) {
+            words.push_back(std::move(word));
+            ++stored;
+        }
         return true;
     };
-    GE::for_each_line(file_name, max_line_length, store, skipped);
+    // Whatever the lists held before is kept, so only the new words need sorting in.
+    std::array<std::size_t, std::tuple_size_v<Dictionary>> held{};
+    for (std::size_t n = 0; n < dictionary.size(); ++n)
+        held[n] = dictionary[n].size();
+    read_lines(file_name, store, skipped);
+    for (std::size_t n = 0; n < dictionary.size(); ++n)
+        if (dictionary[n].size() > held[n])
+            sort_in(dictionary[n], held[n]);
     if (cut)
         std::cerr << "warning: " << file_name << ": only the first " << max_list_bytes / (1024 * 1024) << " MB or "
                   << max_list_words << " words of the word list are read; the rest is skipped\n";
@@ -84,12 +151,12 @@ void load_dictionary(std::string file_name, Dictionary& dictionary, int max_leng
                   << max_line_length << " bytes a line)\n";
 }
 
-const std::string& pick_word(const std::set<std::string>& words)
+const std::string& pick_word(const Word_list& words)
 {
     if (words.empty())
         throw GE::GE_runtime_error("The word list has no word of the length this level needs");
     const int position = random_below(static_cast<int>(words.size()));
-    return *std::next(words.begin(), position);
+    return words[static_cast<std::size_t>(position)];
 }
 
 bool is_listed(const Dictionary& dictionary, const std::string& text)
@@ -97,7 +164,8 @@ bool is_listed(const Dictionary& dictionary, const std::string& text)
     if (text.size() >= dictionary.size())
         return false;
     // The list is folded to lower case when it is read; the cells show upper case.
-    return dictionary[text.size()].contains(folded(text));
+    const Word_list& words = dictionary[text.size()];
+    return std::binary_search(words.begin(), words.end(), folded(text));
 }
 
 int word_length_for_level(int level)

@@ -2,13 +2,17 @@
 
 #include <array>
 #include <functional>
-#include <set>
 #include <string>
+#include <vector>
 
 namespace Game {
 
+// The words of one length, each once, in byte order: a sorted vector costs a third of a set's
+// memory and is filled in one pass.
+using Word_list = std::vector<std::string>;
+
 // Word lists by length in bytes: entry n holds the words of n bytes, in lower case, in byte order.
-using Dictionary = std::array<std::set<std::string>, 11>;
+using Dictionary = std::array<Word_list, 11>;
 
 // Adds every line of the file that has only the letters a-z and A-Z and at most max_length bytes
 // (never more than the dictionary has entries), in lower case, to the entry of its length; an
@@ -21,12 +25,12 @@ using Dictionary = std::array<std::set<std::string>, 11>;
 void load_dictionary(std::string file_name, Dictionary& dictionary, int max_length,
                      const std::function<void()>& poll = {});
 
-// The word at position (one random value mod size) of the set; throws GE::GE_runtime_error when
-// the set is empty.
-const std::string& pick_word(const std::set<std::string>& words);
+// The word at position (one random value mod size) of the list; throws GE::GE_runtime_error when
+// the list is empty.
+const std::string& pick_word(const Word_list& words);
 
 // Whether text, in any mix of upper and lower case, is a word of its own length in the
-// dictionary (whose words are lower case): one lookup in that length's set. False for lengths the
+// dictionary (whose words are lower case): one binary search in that length's list. False for lengths the
 // dictionary has no entry for.
 bool is_listed(const Dictionary& dictionary, const std::string& text);
 

@@ -154,7 +154,7 @@ std::unique_ptr<Word> empty_word(const GE::Renderer& context, const GE::Window& 
 }  // namespace
 
 std::unique_ptr<Word> make_puzzle_word(const GE::Renderer& context, const GE::Window& window, std::string& word,
-                                       const std::set<std::string>& words, const Glyph_style& style,
+                                       const Word_list& words, const Glyph_style& style,
                                        const GE::Font& font, int level)
 {
     word = pick_word(words);

@@ -2,6 +2,7 @@
 
 #include "engine/display/display_object_container.hpp"
 #include "engine/widgets/sprite.hpp"
+#include "game/words/dictionary.hpp"
 #include "game/words/glyph.hpp"
 #include "game/words/glyph_style.hpp"
 #include "game/words/glyph_switcher.hpp"
@@ -9,7 +10,6 @@
 #include <SDL.h>
 
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -98,7 +98,7 @@ private:
 // takes its random values, switchers left to right), the others fixed letters. Throws
 // GE::GE_runtime_error when words is empty.
 std::unique_ptr<Word> make_puzzle_word(const GE::Renderer& context, const GE::Window& window, std::string& word,
-                                       const std::set<std::string>& words, const Glyph_style& style,
+                                       const Word_list& words, const Glyph_style& style,
                                        const GE::Font& font, int level);
 
 // The puzzle of an upper-case word drawn already: the level's pattern of fixed letters and

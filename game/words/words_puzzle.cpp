@@ -152,7 +152,7 @@ bool Words_puzzle::keep_best_score()
     return true;
 }
 
-const std::set<std::string>& Words_puzzle::words_for_level() const
+const Word_list& Words_puzzle::words_for_level() const
 {
     return dictionary[static_cast<std::size_t>(word_length_for_level(level))];
 }

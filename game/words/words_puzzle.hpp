@@ -134,7 +134,7 @@ private:
     void play_key(const SDL_KeyboardEvent& key);
     // The letter styles and fonts for the window's interface scale; the word keeps its state.
     void rescale_words();
-    const std::set<std::string>& words_for_level() const;
+    const Word_list& words_for_level() const;
 
     Dictionary dictionary;
     std::shared_ptr<Main_menu> main_menu;
