@@ -28,6 +28,9 @@ public:
 
 private:
     bool draws(Uint32 code) const;
+    bool draws_all(const std::string& utf8) const;
+    // Whether the font maps the character to a glyph that measures as something drawn.
+    bool has_outline(unsigned char code) const;
 
     std::string file;
     int size;
