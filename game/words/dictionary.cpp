@@ -5,7 +5,6 @@
 #include "game/words/random_source.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <iostream>
 #include <iterator>
 #include <string_view>
@@ -31,11 +30,13 @@ bool showable(std::string_view line)
     return std::all_of(line.begin(), line.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
 }
 
+// ASCII only, as the words are: std::tolower asks the locale for every byte.
 std::string folded(std::string_view text)
 {
     std::string lower(text);
     for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
     return lower;
 }
 
