@@ -4,6 +4,7 @@
 
 #include "engine/app/browser_page.hpp"
 
+#include <SDL_mixer.h>
 #include <emscripten.h>
 
 #include <cstdlib>
@@ -26,6 +27,10 @@ EM_JS(void, page_listen_for_wakers, (), {
     var wake = function() {
         if (Module.gameSleeping) {
             Module.gameSleeping = false;
+            if (Module.gameAudioAsleep) {
+                Module.gameAudioAsleep = false;
+                Module.SDL2.audioContext.resume();
+            }
             _tu_wake_main_loop();
         }
     };
@@ -67,7 +72,15 @@ EM_JS(void, page_stop_listening_for_wakers, (), {
     Module.gameSleeping = false;
 });
 
-EM_JS(void, page_sleep, (), { Module.gameSleeping = true; });
+// A running audio context keeps asking SDL for samples, silent or not: it sleeps too.
+EM_JS(void, page_sleep, (), {
+    Module.gameSleeping = true;
+    var audio = Module.SDL2 && Module.SDL2.audioContext;
+    if (audio && audio.state === 'running') {
+        audio.suspend();
+        Module.gameAudioAsleep = true;
+    }
+});
 
 struct Running {
     Browser_run run;
@@ -100,10 +113,10 @@ void animation_frame(void* data)
         stop(running, ok);
         return;
     }
-    // No frame is due and no touch waits on the clock: stop asking the browser for animation
-    // frames until the page hears from the player (an empty animation frame loop costs a few
-    // percent of a core).
-    if (!running->run.app->frame_requested() && running->touch.settled()) {
+    // No frame is due, no touch waits on the clock and no sound plays: stop asking the browser
+    // for animation frames until the page hears from the player (an empty animation frame loop
+    // costs a few percent of a core), and let the audio sleep.
+    if (!running->run.app->frame_requested() && running->touch.settled() && Mix_Playing(-1) == 0) {
         emscripten_pause_main_loop();
         page_sleep();
     }
