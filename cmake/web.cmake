@@ -17,6 +17,9 @@ endforeach()
 # Exceptions are how the game reports errors; emscripten turns them off unless asked.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+# The page is downloaded before it plays: its code is built for size, and at the link emcc runs
+# binaryen's wasm-opt for size over the whole module (these flags reach the link too).
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
 
 find_package(SDL2 CONFIG REQUIRED)
 # SDL2_image decodes PNG with its bundled stb_image here, yet its installed config still looks for

@@ -39,6 +39,9 @@ public:
     // Once per animation frame: a finger held long enough becomes a right-button press, and a
     // lifted finger leaves nothing lit up behind it.
     void check(Uint32 now_ms);
+    // Whether check() has nothing to do until the next touch: no finger is held waiting to become
+    // a long press, and no lifted finger is left to clear.
+    bool settled() const { return (!finger_down || held_long) && !lifted; }
 
 private:
     static int SDLCALL filter(void* self, SDL_Event* event);

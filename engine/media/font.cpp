@@ -39,6 +39,17 @@ TTF_Font* open_font(const std::string& bytes, int size)
 
 bool blank_by_design(unsigned char c) { return c == ' ' || c == 0xA0; }
 
+// One Latin-1 character (as labels hold them) in UTF-8.
+void append_utf8(std::string& out, unsigned char code)
+{
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
 }  // namespace
 
 Font::Font(const std::string& file_, int size_)
@@ -61,32 +72,67 @@ bool Font::draws(Uint32 code) const
     return drawn != nullptr;
 }
 
+bool Font::draws_all(const std::string& utf8) const
+{
+    SDL_Surface* const drawn = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_FreeSurface(drawn);
+    return drawn != nullptr;
+}
+
+bool Font::has_outline(unsigned char code) const
+{
+    int min_x = 0;
+    int max_x = 0;
+    int min_y = 0;
+    int max_y = 0;
+    int advance = 0;
+    if (TTF_GlyphIsProvided32(font, code) == 0 ||
+        TTF_GlyphMetrics32(font, code, &min_x, &max_x, &min_y, &max_y, &advance) != 0)
+        return false;
+    // A cut font still maps every letter, but its outlines are gone: nothing would be drawn.
+    return blank_by_design(code) || (max_x > min_x && max_y > min_y);
+}
+
 void Font::require_glyphs(std::string_view text) const
 {
-    bool checked[256] = {};
+    // The characters not checked yet, each once, in the order of the text.
+    std::string fresh;
+    std::bitset<256> seen = drawable;
     for (const char c : text) {
         const auto code = static_cast<unsigned char>(c);
-        if (checked[code])
-            continue;
-        checked[code] = true;
-        int min_x = 0;
-        int max_x = 0;
-        int min_y = 0;
-        int max_y = 0;
-        int advance = 0;
-        const bool provided = TTF_GlyphIsProvided32(font, code) != 0;
-        const bool measured =
-            provided && TTF_GlyphMetrics32(font, code, &min_x, &max_x, &min_y, &max_y, &advance) == 0;
-        // A cut font still maps every letter, but its outlines are gone: nothing would be drawn.
-        // A broken outline measures well and fails when drawn: draw it once.
-        if (measured && (blank_by_design(code) || (max_x > min_x && max_y > min_y && draws(code))))
-            continue;
-        char shown[16];
-        if (code >= 0x21 && code < 0x7F)
-            std::snprintf(shown, sizeof shown, "\"%c\"", c);
-        else
-            std::snprintf(shown, sizeof shown, "U+%04X", code);
-        throw GE_runtime_error("The font \"" + file + "\" cannot draw " + shown + ", which the game shows", file);
+        if (!seen[code]) {
+            seen[code] = true;
+            fresh += c;
+        }
+    }
+    if (fresh.empty())
+        return;
+    // A broken outline measures well and fails when drawn: the fresh characters are drawn, all in
+    // one line (each glyph drawn alone costs a text layout of its own); only when that fails is
+    // each drawn alone, to name the first that cannot be.
+    std::string measured;
+    bool all_measured = true;
+    for (const char c : fresh) {
+        const auto code = static_cast<unsigned char>(c);
+        if (!has_outline(code))
+            all_measured = false;
+        else if (!blank_by_design(code) && code != 0)  // a NUL would end the line early
+            append_utf8(measured, code);
+    }
+    const bool all_drawn = measured.empty() || draws_all(measured);
+    for (const char c : fresh) {
+        const auto code = static_cast<unsigned char>(c);
+        const bool ok = (all_measured || has_outline(code)) &&
+                        ((all_drawn && code != 0) || blank_by_design(code) || draws(code));
+        if (!ok) {
+            char shown[16];
+            if (code >= 0x21 && code < 0x7F)
+                std::snprintf(shown, sizeof shown, "\"%c\"", c);
+            else
+                std::snprintf(shown, sizeof shown, "U+%04X", code);
+            throw GE_runtime_error("The font \"" + file + "\" cannot draw " + shown + ", which the game shows", file);
+        }
+        drawable[code] = true;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <bitset>
 #include <string>
 #include <string_view>
 
@@ -22,17 +23,22 @@ public:
 
     // Throws GE_runtime_error naming the file and the first character of `text` (one Latin-1
     // character a byte, as labels draw them) that the font cannot draw visibly: a broken or cut
-    // font opens, but shows nothing.
+    // font opens, but shows nothing. Each character is checked once in the life of the font.
     void require_glyphs(std::string_view text) const;
 
 private:
     bool draws(Uint32 code) const;
+    bool draws_all(const std::string& utf8) const;
+    // Whether the font maps the character to a glyph that measures as something drawn.
+    bool has_outline(unsigned char code) const;
 
     std::string file;
     int size;
     // The font reads its file while it is open: the bytes live as long as it.
     std::string bytes;
     TTF_Font* font;
+    // The characters already found drawable: labels share most of their letters.
+    mutable std::bitset<256> drawable;
 };
 
 }  // namespace GE

@@ -22,7 +22,7 @@ Run::Run(const Dictionary& words_, Random_source random, std::int32_t best_score
     deal();
 }
 
-const std::set<std::string>& Run::words_for_level() const
+const Word_list& Run::words_for_level() const
 {
     return words[static_cast<std::size_t>(word_length_for_level(current_level))];
 }

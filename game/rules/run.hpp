@@ -60,7 +60,7 @@ public:
     std::size_t round_number() const { return rounds_dealt; }
     Random_source& random() { return source; }
     // The list the current level draws from.
-    const std::set<std::string>& words_for_level() const;
+    const Word_list& words_for_level() const;
 
     // Sets the counters as a test or a restored game needs them; the round stays.
     void set_state(Game_state state) { game_state = state; }

@@ -4,30 +4,30 @@
 #include "game/rules/random_source.hpp"
 
 #include <algorithm>
-#include <cctype>
-#include <iterator>
 #include <tuple>
 
 namespace Game {
 
 namespace {
 
+// ASCII only, as the words are: std::tolower asks the locale for every byte.
 std::string folded(const std::string& text)
 {
     std::string lower(text);
     for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
     return lower;
 }
 
 }  // namespace
 
-const std::string& pick_word(const std::set<std::string>& words, Random_source& random)
+const std::string& pick_word(const Word_list& words, Random_source& random)
 {
     if (words.empty())
         throw GE::GE_runtime_error("The word list has no word of the length this level needs");
     const int position = random.below(static_cast<int>(words.size()));
-    return *std::next(words.begin(), position);
+    return words[static_cast<std::size_t>(position)];
 }
 
 bool is_listed(const Dictionary& dictionary, const std::string& text)
@@ -35,7 +35,8 @@ bool is_listed(const Dictionary& dictionary, const std::string& text)
     if (text.size() >= dictionary.size())
         return false;
     // The list is folded to lower case when it is read; the cells show upper case.
-    return dictionary[text.size()].contains(folded(text));
+    const Word_list& words = dictionary[text.size()];
+    return std::binary_search(words.begin(), words.end(), folded(text));
 }
 
 int word_length_for_level(int level)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <set>
+#include <vector>
 #include <string>
 
 namespace Game {
@@ -12,16 +12,20 @@ class Random_source;
 inline constexpr int shortest_word = 3;
 inline constexpr int longest_word = 10;
 
-// Word lists by length in bytes: entry n holds the words of n bytes, in lower case, in byte order.
-using Dictionary = std::array<std::set<std::string>, 11>;
+// The words of one length, each once, in byte order: a sorted vector costs a third of a set's
+// memory and is filled in one pass.
+using Word_list = std::vector<std::string>;
 
-// The word at position (one random value mod size) of the set; throws GE::GE_runtime_error when
-// the set is empty.
-const std::string& pick_word(const std::set<std::string>& words, Random_source& random);
+// Word lists by length in bytes: entry n holds the words of n bytes, in lower case, in byte order.
+using Dictionary = std::array<Word_list, 11>;
+
+// The word at position (one random value mod size) of the list; throws GE::GE_runtime_error when
+// the list is empty.
+const std::string& pick_word(const Word_list& words, Random_source& random);
 
 // Whether text, in any mix of upper and lower case, is a word of its own length in the
-// dictionary (whose words are lower case): one lookup in that length's set. False for lengths the
-// dictionary has no entry for.
+// dictionary (whose words are lower case): one binary search in that length's list. False for
+// lengths the dictionary has no entry for.
 bool is_listed(const Dictionary& dictionary, const std::string& text);
 
 // The dictionary entry a level draws from: level + 2, at most 10 (levels 8 and 9 share it).

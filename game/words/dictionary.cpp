@@ -1,12 +1,13 @@
 #include "game/words/dictionary.hpp"
 
 #include "engine/base/errors.hpp"
+#include "engine/base/log.hpp"
 #include "engine/persistence/regular_file.hpp"
 
 #include <algorithm>
-#include <cctype>
-#include <iostream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Game {
 
@@ -27,12 +28,72 @@ bool showable(std::string_view line)
     return std::all_of(line.begin(), line.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
 }
 
+// ASCII only, as the words are: std::tolower asks the locale for every byte.
 std::string folded(std::string_view text)
 {
     std::string lower(text);
     for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
     return lower;
+}
+
+// Calls `line(text, ended)` with every line of a regular file, without its LF, until it returns
+// false; `ended` tells whether a LF ended it. A line longer than max_line_length bytes is skipped
+// without being held and counted in `overlong`. Nothing happens when the file cannot be read. A
+// template, not a std::function, so that a million lines cost a million inlined calls.
+template <class Line>
+void read_lines(const std::string& file_name, Line&& line, std::size_t& overlong)
+{
+    GE::Regular_file file(file_name);
+    if (!file.is_open())
+        return;
+    std::vector<char> buffer(64 * 1024);
+    std::string current;
+    current.reserve(max_line_length);
+    bool too_long = false;
+    for (long n; (n = file.read(buffer.data(), buffer.size())) > 0;) {
+        const std::string_view chunk(buffer.data(), static_cast<std::size_t>(n));
+        std::size_t start = 0;
+        for (std::size_t lf; (lf = chunk.find('\n', start)) != std::string_view::npos; start = lf + 1) {
+            const std::string_view piece = chunk.substr(start, lf - start);
+            bool go_on = true;
+            if (too_long || current.size() + piece.size() > max_line_length) {
+                ++overlong;
+            } else if (current.empty()) {
+                go_on = line(piece, true);
+            } else {
+                current.append(piece);
+                go_on = line(std::string_view(current), true);
+            }
+            if (!go_on)
+                return;
+            current.clear();
+            too_long = false;
+        }
+        // The rest of the chunk starts a line the next chunk ends; only its first bytes are kept.
+        const std::string_view rest = chunk.substr(start);
+        if (!too_long && current.size() + rest.size() <= max_line_length)
+            current.append(rest);
+        else
+            too_long = true;
+    }
+    if (too_long)
+        ++overlong;
+    else if (!current.empty())
+        line(std::string_view(current), false);
+}
+
+// Sorts the words from `first` on into the sorted words before it and drops repeats. Lists are
+// usually sorted already, and then this is one pass; a shuffled list costs one sort.
+void sort_in(Word_list& words, std::size_t first)
+{
+    const auto middle = words.begin() + static_cast<std::ptrdiff_t>(first);
+    if (!std::is_sorted(middle, words.end()))
+        std::sort(middle, words.end());
+    std::inplace_merge(words.begin(), middle, words.end());
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+    words.shrink_to_fit();
 }
 
 }  // namespace
@@ -62,23 +123,33 @@ void load_dictionary(std::string file_name, Dictionary& dictionary, int max_leng
         }
         if (std::ssize(line) > max_length || line.size() >= dictionary.size())
             return true;
-        // Word lists are usually sorted, and a hint at the end makes such an insert constant
-        // time; an unsorted line just falls back to the ordinary search. One case, so that a
-        // list written "Tip" finds the player's TIP with one lookup.
+        // One case, so that a list written "Tip" finds the player's TIP with one lookup. A
+        // repeat of the line before (empty lines, a sorted list's doubles) is not held twice.
         auto& words = dictionary[line.size()];
-        const auto size_before = words.size();
-        words.emplace_hint(words.end(), folded(line));
-        stored += words.size() - size_before;
+        std::string word = folded(line);
+        if (words.empty() || words.back() != word) {
+            words.push_back(std::move(word));
+            ++stored;
+        }
         return true;
     };
-    GE::for_each_line(file_name, max_line_length, store, skipped);
+    // Whatever the lists held before is kept, so only the new words need sorting in.
+    std::array<std::size_t, std::tuple_size_v<Dictionary>> held{};
+    for (std::size_t n = 0; n < dictionary.size(); ++n)
+        held[n] = dictionary[n].size();
+    read_lines(file_name, store, skipped);
+    for (std::size_t n = 0; n < dictionary.size(); ++n)
+        if (dictionary[n].size() > held[n])
+            sort_in(dictionary[n], held[n]);
     if (cut)
-        std::cerr << "warning: " << file_name << ": only the first " << max_list_bytes / (1024 * 1024) << " MB or "
-                  << max_list_words << " words of the word list are read; the rest is skipped\n";
+        GE::warn(file_name + ": only the first " + std::to_string(max_list_bytes / (1024 * 1024)) + " MB or " +
+                     std::to_string(max_list_words) + " words of the word list are read; the rest is skipped",
+                 file_name);
     if (skipped > 0)
-        std::cerr << "warning: " << file_name << ": skipped " << skipped
-                  << (skipped == 1 ? " word" : " words") << " the game cannot show (only the letters A to Z, at most "
-                  << max_line_length << " bytes a line)\n";
+        GE::warn(file_name + ": skipped " + std::to_string(skipped) + (skipped == 1 ? " word" : " words") +
+                     " the game cannot show (only the letters A to Z, at most " + std::to_string(max_line_length) +
+                     " bytes a line)",
+                 file_name);
 }
 
 }  // namespace Game

@@ -6,11 +6,14 @@
 #include "tests/fuzz/fuzz_support.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -25,7 +28,7 @@ std::filesystem::path* word_list = nullptr;
 // bytes; a line longer than the reader's limit (LF not counted) is skipped whatever it holds.
 Game::Dictionary expected_dictionary(const std::string& text)
 {
-    Game::Dictionary expected;
+    std::array<std::set<std::string>, std::tuple_size_v<Game::Dictionary>> sets;
     std::size_t begin = 0;
     while (begin < text.size()) {
         const std::size_t lf = text.find('\n', begin);
@@ -37,12 +40,15 @@ Game::Dictionary expected_dictionary(const std::string& text)
         if (!too_long && letters && line.size() <= static_cast<std::size_t>(max_length)) {
             std::transform(line.begin(), line.end(), line.begin(),
                            [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
-            expected[line.size()].insert(line);
+            sets[line.size()].insert(line);
         }
         if (lf == std::string::npos)
             break;
         begin = lf + 1;
     }
+    Game::Dictionary expected;
+    for (std::size_t n = 0; n < sets.size(); ++n)
+        expected[n].assign(sets[n].begin(), sets[n].end());
     return expected;
 }
 
@@ -66,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (words.empty())
             continue;
         const std::string& word = Game::pick_word(words);
-        if (words.count(word) != 1)
+        if (std::count(words.begin(), words.end(), word) != 1)
             fuzz::fail("the drawn word is not in its set");
     }
     return 0;

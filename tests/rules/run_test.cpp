@@ -33,8 +33,9 @@ Round cat_round()
 Game::Dictionary words_of(std::vector<std::string> words)
 {
     Game::Dictionary dictionary;
+    std::sort(words.begin(), words.end());
     for (std::string& word : words)
-        dictionary[word.size()].insert(std::move(word));
+        dictionary[word.size()].push_back(std::move(word));
     return dictionary;
 }
 

@@ -94,6 +94,15 @@ try {
   const still = await framesDrawn(1000);
   check(still.ticks > 10 && still.frames === 0,
         `a still main menu draws no frame (${still.frames} drawn in ${still.ticks} animation frames)`);
+  // Nor does it ask for animation frames: an empty animation frame loop alone costs the page a
+  // few percent of a core. Counted without asking for any here.
+  const asked = await page.evaluate((ms) => new Promise((done) => {
+    const original = window.requestAnimationFrame;
+    let count = 0;
+    window.requestAnimationFrame = function (callback) { ++count; return original.call(window, callback); };
+    setTimeout(() => { window.requestAnimationFrame = original; done(count); }, ms);
+  }), 1000);
+  check(asked === 0, `a still main menu asks the browser for no animation frame (${asked} in 1 s)`);
 
   await click(400, 268); // "Play"
   const play = await shot('02-play');

@@ -14,7 +14,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -146,8 +145,8 @@ TEST(Dictionary, max_length_limits_what_is_stored_but_never_reaches_past_the_las
 TEST(Dictionary, crlf_line_ends_give_the_same_words_as_lf)
 {
     const Dictionary lf = loaded("lf.txt");
-    EXPECT_EQ(lf[3], (std::set<std::string>{"ant", "bee", "cat"}));
-    EXPECT_EQ(lf[0], (std::set<std::string>{""}));
+    EXPECT_EQ(lf[3], (Game::Word_list{"ant", "bee", "cat"}));
+    EXPECT_EQ(lf[0], (Game::Word_list{""}));
     EXPECT_EQ(loaded("crlf.txt"), lf);
 }
 
@@ -166,7 +165,7 @@ TEST(Dictionary, loading_adds_to_what_the_sets_hold)
     Dictionary dictionary;
     dictionary[3] = {"owl"};
     Game::load_dictionary(test::fixture("words/cat.txt"), dictionary, 10);
-    EXPECT_EQ(dictionary[3], (std::set<std::string>{"cat", "owl"}));
+    EXPECT_EQ(dictionary[3], (Game::Word_list{"cat", "owl"}));
 }
 
 TEST(Solving_rule, the_hidden_word_or_any_listed_word_of_its_length_in_any_case)
@@ -219,7 +218,7 @@ TEST(Dictionary, a_list_in_any_case_is_folded_so_every_listed_word_solves)
     test::write_bytes(file, "Tip\nRIP\nsIp\nlip\nTIP\n");
     Dictionary dictionary;
     Game::load_dictionary(file.string(), dictionary, 10);
-    EXPECT_EQ(dictionary[3], (std::set<std::string>{"lip", "rip", "sip", "tip"}));
+    EXPECT_EQ(dictionary[3], (Game::Word_list{"lip", "rip", "sip", "tip"}));
     struct Case {
         const char* shown;
         const char* hidden;
@@ -345,7 +344,7 @@ TEST(Dictionary, a_quit_during_the_load_ends_it)
 TEST(Word_draw, steps_through_the_set_in_byte_order)
 {
     const Dictionary dictionary = loaded("cat_ant_bee.txt");
-    ASSERT_EQ(dictionary[3], (std::set<std::string>{"ant", "bee", "cat"}));
+    ASSERT_EQ(dictionary[3], (Game::Word_list{"ant", "bee", "cat"}));
     struct Case {
         int value;
         const char* word;
@@ -370,9 +369,9 @@ TEST(Word_draw, the_only_word_of_a_length_is_always_drawn)
 // could never come up. The game's own generator reaches the whole list on every platform.
 TEST(Word_draw, words_beyond_the_first_32768_of_a_long_list_come_up)
 {
-    std::set<std::string> words;
+    Game::Word_list words;
     for (int i = 0; i < 100000; ++i)
-        words.insert(std::to_string(1000000 + i));  // same length, so byte order is number order
+        words.push_back(std::to_string(1000000 + i));  // same length, so byte order is number order
     words_test::test_random().seed(1);
     int late = 0;
     int highest = 0;

@@ -117,7 +117,7 @@ TEST(Word_layout, a_new_window_size_takes_effect_on_the_next_frame)
 struct Word_test : Media_test {
     Word_test() { Game::register_sounds(); }
 
-    std::unique_ptr<Game::Word> puzzle(const std::set<std::string>& words, int level)
+    std::unique_ptr<Game::Word> puzzle(const Game::Word_list& words, int level)
     {
         answer = Game::pick_word(words, words_test::test_random());
         std::transform(answer.begin(), answer.end(), answer.begin(),
@@ -342,7 +342,7 @@ TEST_F(Word_test, an_empty_word_has_no_height_and_draws_nothing)
 
 TEST_F(Word_test, an_empty_word_list_throws_before_any_cell_is_made)
 {
-    const std::set<std::string> none;
+    const Game::Word_list none;
     answer = "OLD";
     Replayed_random random({3});
     EXPECT_THROW(puzzle(none, 1), GE::GE_runtime_error);

@@ -1,0 +1,156 @@
+// The page's figures, each beside its yardstick, in one run: the renderer's CPU while the main
+// menu stands still against an empty page with a canvas, the page's weight as a server sends it
+// (gzip), and the first frame over an emulated 10 Mbit/s link with 40 ms latency.
+//   node bench/browser_bench.mjs PAGE_FOLDER CHROMIUM [ROUNDS] [OTHER_PAGE_FOLDER]
+// OTHER_PAGE_FOLDER, when given, is measured side by side as "other page" (an older build, say).
+// Prints one "browser:" line per figure and a last "browser summary:" line.
+import { mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { openGame, sleep } from '../tests/web/browser.mjs';
+
+const [pageFolder, chromium, roundsText = '3', otherFolder] = process.argv.slice(2);
+if (!pageFolder || !chromium) {
+  console.error('usage: node bench/browser_bench.mjs PAGE_FOLDER CHROMIUM [ROUNDS] [OTHER_PAGE_FOLDER]');
+  process.exit(2);
+}
+const rounds = Number(roundsText);
+const settleMs = 2000;
+const windowMs = 8000;
+const goals = { restRatio: 2.0, pageKb: 700, firstFrameMs: 1500 };
+// The link the page is judged on: 10 Mbit/s both ways, 40 ms latency.
+const link = { offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8 };
+
+// A page with a canvas and nothing else, as a yardstick of what a still tab costs.
+const emptyFolder = mkdtempSync(join(tmpdir(), 'tu-empty-page-'));
+writeFileSync(join(emptyFolder, 'index.html'),
+  '<!doctype html><html><body style="margin:0"><canvas id="canvas" width="800" height="600"></canvas>' +
+  '<script>performance.mark("game-ready");</script></body></html>');
+
+// CPU seconds (user + system) of the browser's renderer processes.
+function rendererSeconds(browserPid) {
+  const ticks = 100;  // USER_HZ on Linux
+  let total = 0;
+  for (const name of readdirSync('/proc')) {
+    if (!/^\d+$/.test(name)) continue;
+    let cmdline;
+    let stat;
+    try {
+      cmdline = readFileSync(`/proc/${name}/cmdline`, 'utf8');
+      stat = readFileSync(`/proc/${name}/stat`, 'utf8');
+    } catch {
+      continue;  // gone meanwhile
+    }
+    if (!cmdline.includes('--type=renderer') || !cmdline.includes(`--user-data-dir`)) continue;
+    const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+    // Only this browser's: its renderers are its children.
+    if (Number(fields[1]) !== browserPid && !isDescendant(Number(fields[1]), browserPid)) continue;
+    total += (Number(fields[11]) + Number(fields[12])) / ticks;
+  }
+  return total;
+}
+
+function isDescendant(pid, ancestor) {
+  for (let depth = 0; pid > 1 && depth < 8; ++depth) {
+    if (pid === ancestor) return true;
+    try {
+      const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+      pid = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+    } catch {
+      return false;
+    }
+  }
+  return pid === ancestor;
+}
+
+// % of one core the renderer uses over windowMs once the page has stood still for settleMs.
+async function restingPercent(folder) {
+  const run = await openGame({ pageFolder: folder, chromium, window: [900, 700] });
+  try {
+    await run.game.load(() => run.page.goto(run.server.url));
+    await sleep(settleMs);
+    const pid = run.browser.process().pid;
+    const before = rendererSeconds(pid);
+    await sleep(windowMs);
+    return ((rendererSeconds(pid) - before) / (windowMs / 1000)) * 100;
+  } finally {
+    await run.close();
+  }
+}
+
+// Milliseconds from navigation to the first frame (the shell's mark), over the emulated link.
+async function firstFrameMs(folder) {
+  const run = await openGame({ pageFolder: folder, chromium, window: [900, 700] });
+  try {
+    const session = await run.page.createCDPSession();
+    await session.send('Network.enable');
+    await session.send('Network.setCacheDisabled', { cacheDisabled: true });
+    await session.send('Network.emulateNetworkConditions', link);
+    return await run.game.load(() => run.page.goto(run.server.url));
+  } finally {
+    await run.close();
+  }
+}
+
+// KB the page's files weigh as sent gzipped (a file without a .gz copy counts as it is; the
+// compressed copies and the fonts' licences are not part of what a visit fetches).
+function gzippedKb(folder) {
+  let bytes = 0;
+  for (const name of readdirSync(folder)) {
+    if (/\.(gz|br)$/.test(name) || name.startsWith('LICENSE')) continue;
+    let size = statSync(join(folder, name)).size;
+    try {
+      size = statSync(join(folder, name + '.gz')).size;
+    } catch {
+      // no compressed copy: sent as it is
+    }
+    bytes += size;
+  }
+  return bytes / 1024;
+}
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const figure = (values) => `${Math.min(...values).toFixed(3)} ${median(values).toFixed(3)}`;
+const verdict = (met) => (met ? 'ok' : 'OVER GOAL');
+
+const programs = [['empty page with a canvas', emptyFolder], ['page', pageFolder]];
+if (otherFolder) programs.push(['other page', otherFolder]);
+const resting = new Map(programs.map(([name]) => [name, []]));
+const first = new Map(programs.slice(1).map(([name]) => [name, []]));
+try {
+  for (let round = 0; round < rounds; ++round) {
+    // A rotating order, so that no program always runs first.
+    for (let i = 0; i < programs.length; ++i) {
+      const [name, folder] = programs[(i + round) % programs.length];
+      resting.get(name).push(await restingPercent(folder));
+      if (first.has(name)) first.get(name).push(await firstFrameMs(folder));
+    }
+  }
+} finally {
+  rmSync(emptyFolder, { recursive: true, force: true });
+}
+
+console.log(`browser: renderer CPU while the main menu stands still, % of one core over ${windowMs / 1000} s ` +
+            `after ${settleMs / 1000} s; ${rounds} rounds side by side; min median`);
+for (const [name, values] of resting) console.log(`  ${name.padEnd(28)} ${figure(values)}`);
+// The kernel counts CPU time in ticks of 10 ms: an empty page often shows none in the window,
+// so its figure is taken as at least one tick.
+const tickPercent = (0.01 / (windowMs / 1000)) * 100;
+const restRatio = Math.max(median(resting.get('page')), tickPercent) /
+                  Math.max(median(resting.get('empty page with a canvas')), tickPercent);
+console.log(`  page / empty page (medians, each at least one tick, ${tickPercent.toFixed(3)} %) ${restRatio.toFixed(2)} (goal <= ${goals.restRatio}, ${verdict(restRatio <= goals.restRatio)})`);
+console.log('browser: first frame from navigation over 10 Mbit/s, 40 ms, no cache; ms min median');
+for (const [name, values] of first)
+  console.log(`  ${name.padEnd(28)} ${Math.min(...values).toFixed(0)} ${median(values).toFixed(0)}`);
+const firstMs = median(first.get('page'));
+const pageKb = gzippedKb(pageFolder);
+console.log(`browser: page weight gzipped ${pageKb.toFixed(0)} KB (goal <= ${goals.pageKb}, ${verdict(pageKb <= goals.pageKb)})` +
+            (otherFolder ? `; other page ${gzippedKb(otherFolder).toFixed(0)} KB` : ''));
+console.log(`browser summary: at rest ${restRatio.toFixed(2)} x an empty page (goal <= ${goals.restRatio}, ` +
+            `${verdict(restRatio <= goals.restRatio)}); page ${pageKb.toFixed(0)} KB gzipped (goal <= ${goals.pageKb}, ` +
+            `${verdict(pageKb <= goals.pageKb)}); first frame ${firstMs.toFixed(0)} ms at 10 Mbit/s (goal <= ` +
+            `${goals.firstFrameMs}, ${verdict(firstMs <= goals.firstFrameMs)})`);
