@@ -15,6 +15,7 @@
 #include "game/screens/settings_menu.hpp"
 #include "game/words/dictionary.hpp"
 
+#include <algorithm>
 #include <ctime>
 #include <utility>
 
@@ -22,7 +23,9 @@ namespace Game {
 
 namespace {
 
+// The answers a puzzle is drawn from, and the broader list of words that solve one.
 const char* const dictionary_file = "dictionary.txt";
+const char* const accepted_file = "accepted.txt";
 constexpr int minimum_width = 640;
 constexpr int minimum_height = 480;
 const char* const notice_font_file = "RobotoCondensed-Regular.ttf";
@@ -73,11 +76,10 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
     window.read_size();
     play->prepare_fonts();
     // A huge list takes a while: a quit meanwhile ends the start.
-    load_dictionary(dictionary_file, dictionary, longest_word, GE::stop_if_quit_requested);
-    require_every_length(dictionary, dictionary_file);
+    words = load_vocabulary();
     const std::int32_t best = GE::load_best_score();
     random.seed(static_cast<unsigned>(std::time(nullptr)));
-    rounds = std::make_unique<Run>(dictionary, std::move(random), best);
+    rounds = std::make_unique<Run>(words, std::move(random), best);
     // The screens, in the order they are built and laid out. A new screen is one entry here (a name
     // in Screen, a class, its layout file), reached by a choice that opens it.
     router = std::make_unique<Router>(*rounds, Router::Hooks{[this](int score) { keep_score(score); }});
@@ -85,6 +87,21 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
     router->add(Screen::main_menu, main_menu);
     router->add(Screen::settings, settings_menu);
     router->build();
+}
+
+Vocabulary Words_puzzle::load_vocabulary()
+{
+    Dictionary answers;
+    load_dictionary(dictionary_file, answers, longest_word, GE::stop_if_quit_requested);
+    require_every_length(answers, dictionary_file);
+    Dictionary accepted;
+    load_dictionary(accepted_file, accepted, longest_word, GE::stop_if_quit_requested);
+    // Without it only the answers would solve: a player's real word refused is worse than no start.
+    if (std::all_of(accepted.begin(), accepted.end(), [](const Word_list& list) { return list.empty(); }))
+        throw GE::GE_runtime_error(std::string("The word list \"") + accepted_file +
+                                       "\" is missing or has no word; it holds the words that solve a puzzle",
+                                   accepted_file);
+    return make_vocabulary(std::move(answers), std::move(accepted));
 }
 
 Words_puzzle::~Words_puzzle()

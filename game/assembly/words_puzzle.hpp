@@ -31,9 +31,10 @@ class Settings_menu;
 class Words_puzzle : public GE::App {
 public:
     // Opens the window, gets the screens from the factory (used only here), opens the two fonts,
-    // reads "dictionary.txt" and the best score, deals the first word and builds the screens.
-    // Throws GE::GE_runtime_error naming "dictionary.txt" when a word length from 3 to 10 has no word,
-    // and naming the font file when a letter font cannot draw A to Z.
+    // reads the answers "dictionary.txt", the accepted words "accepted.txt" and the best score,
+    // deals the first word and builds the screens. Throws GE::GE_runtime_error naming
+    // "dictionary.txt" when a word length from 3 to 10 has no answer, "accepted.txt" when it is
+    // missing or empty, and the font file when a letter font cannot draw A to Z.
     Words_puzzle(const std::string& title, SDL_Color background, const Glyph_style& puzzle_style,
                  const Glyph_style& answer_style, UI_Factory& factory, GE::Settings& settings,
                  Random_source random = {});
@@ -116,8 +117,11 @@ private:
     void compose_notice();
     // Saves a score above the best one as the best.
     void keep_score(int score);
+    // Reads the answers and the accepted words; throws GE::GE_runtime_error naming the list that
+    // is missing or lacks a length.
+    static Vocabulary load_vocabulary();
 
-    Dictionary dictionary;
+    Vocabulary words;
     // Made by the factory in this order: main menu, game-over menu, settings menu, overlay.
     std::shared_ptr<Main_menu> main_menu;
     std::shared_ptr<Game_over_menu> game_over_menu;

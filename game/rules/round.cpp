@@ -50,7 +50,7 @@ std::string Round::shown() const
     return text;
 }
 
-Round make_round(const std::string& word, int level, Random_source& random)
+Round make_round(const std::string& word, int level, const Letter_weights& weights, Random_source& random)
 {
     const Puzzle_pattern pattern = puzzle_pattern(level);
     std::vector<Cell> cells;
@@ -59,7 +59,7 @@ Round make_round(const std::string& word, int level, Random_source& random)
         Cell cell;
         cell.letter = word[i];
         if (i % static_cast<std::size_t>(pattern.period) == 0)
-            cell.candidates = make_candidates(word[i], pattern.candidate_count, random);
+            cell.candidates = make_candidates(word[i], pattern.candidate_count, weights, random);
         cells.push_back(std::move(cell));
     }
     return Round(word, std::move(cells));

@@ -67,11 +67,12 @@ private:
     int attempts_at_start = 0;
 };
 
+class Letter_weights;
 class Random_source;
 
 // The round of an upper-case word at a level: per the level's pattern every period-th cell from
 // the first is a switcher whose candidates take their random values (switchers left to right),
 // the others fixed letters; every switcher shows its first candidate.
-Round make_round(const std::string& word, int level, Random_source& random);
+Round make_round(const std::string& word, int level, const Letter_weights& weights, Random_source& random);
 
 }  // namespace Game

@@ -28,9 +28,9 @@ struct Step_result {
 // transitions between them. Plain C++: a test drives it without a window.
 class Run {
 public:
-    // Deals the first round at level 1; the words must outlive the run. Throws
-    // GE::GE_runtime_error when the level's length has no word.
-    Run(const Dictionary& words, Random_source random, std::int32_t best_score);
+    // Deals the first round at level 1 from the answers; the accepted words solve. The words must
+    // outlive the run. Throws GE::GE_runtime_error when the level's length has no answer.
+    Run(const Vocabulary& words, Random_source random, std::int32_t best_score);
 
     // Steps a switcher of the round while playing: solved raises the score (and every fifth the
     // level, up to the highest), the last attempt spent loses the game. Does nothing otherwise
@@ -59,7 +59,7 @@ public:
     // Counts the rounds dealt: a view built for one round knows when it is out of date.
     std::size_t round_number() const { return rounds_dealt; }
     Random_source& random() { return source; }
-    // The list the current level draws from.
+    // The answers the current level draws from.
     const Word_list& words_for_level() const;
 
     // Sets the counters as a test or a restored game needs them; the round stays.
@@ -73,7 +73,7 @@ private:
     void deal();
     bool starts_solved(const Round& round) const;
 
-    const Dictionary& words;
+    const Vocabulary& words;
     Random_source source;
     Round current_round;
     std::size_t rounds_dealt = 0;

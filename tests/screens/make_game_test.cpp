@@ -146,7 +146,8 @@ TEST_F(Startup_test, a_missing_data_file_is_told_as_what_the_player_can_do)
                  {"button.png", "Layout \"main_menu.xml\", line "},
                  {"RobotoMono-Medium.ttf", "Cannot load the font \"RobotoMono-Medium.ttf\""},
                  {"play_ui.xml", "Cannot load a file with UI \"play_ui.xml\""},
-                 {"dictionary.txt", "The word list \"dictionary.txt\" is missing"}};
+                 {"dictionary.txt", "The word list \"dictionary.txt\" is missing"},
+                 {"accepted.txt", "The word list \"accepted.txt\" is missing"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.removed);
         const screens_test::Run_folder folder("screens/one_per_length.txt");

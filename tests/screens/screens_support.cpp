@@ -210,10 +210,15 @@ Run_folder::Run_folder(const std::string& word_list_fixture) : previous(std::fil
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     for (const auto& entry : std::filesystem::directory_iterator(TU_RUN_DIR))
-        if (entry.is_regular_file() && entry.path().filename() != "dictionary.txt")
+        if (entry.is_regular_file() && entry.path().filename() != "dictionary.txt" &&
+            entry.path().filename() != "accepted.txt")
             std::filesystem::copy_file(entry.path(), folder / entry.path().filename());
-    if (!word_list_fixture.empty())
+    // The fixture's words are the answers and the only words that solve: a test's game sees no
+    // word it did not list.
+    if (!word_list_fixture.empty()) {
         std::filesystem::copy_file(test::fixture(word_list_fixture), folder / "dictionary.txt");
+        std::filesystem::copy_file(test::fixture(word_list_fixture), folder / "accepted.txt");
+    }
     std::filesystem::current_path(folder);
 }
 

@@ -108,7 +108,8 @@ public:
     int applied = 0;
 };
 
-// A copy of the run folder whose word list is the given fixture (none when the name is empty);
+// A copy of the run folder whose answers and accepted words are the given fixture (neither when
+// the name is empty);
 // it is the current directory while the object lives.
 class Run_folder {
 public:
