@@ -2,6 +2,7 @@
 
 #include "engine/app/entry.hpp"
 #include "engine/base/errors.hpp"
+#include "engine/base/log.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "engine/persistence/progress_file.hpp"
 #include "engine/persistence/save_file.hpp"
@@ -26,6 +27,7 @@ namespace {
 // The answers a puzzle is drawn from, and the broader list of words that solve one.
 const char* const dictionary_file = "dictionary.txt";
 const char* const accepted_file = "accepted.txt";
+const char* const meanings_file = "meanings.txt";
 constexpr int minimum_width = 640;
 constexpr int minimum_height = 480;
 const char* const notice_font_file = "RobotoCondensed-Regular.ttf";
@@ -65,7 +67,8 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
       game_over_menu(factory.make_game_over_menu(renderer, window)),
       settings_menu(factory.make_settings_menu(display, settings_)),
       play_ui(factory.make_play_ui(renderer, window)),
-      play(std::make_shared<Play_screen>(renderer, window, play_ui, game_over_menu, puzzle_style, answer_style)),
+      play(std::make_shared<Play_screen>(renderer, window, play_ui, game_over_menu, puzzle_style, answer_style,
+                                         meanings)),
       settings(settings_)
 {
     // The settings in force are the ones the window was opened with.
@@ -77,6 +80,7 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
     play->prepare_fonts();
     // A huge list takes a while: a quit meanwhile ends the start.
     words = load_vocabulary();
+    meanings = load_meanings();
     const std::int32_t best = GE::load_best_score();
     random.seed(static_cast<unsigned>(std::time(nullptr)));
     rounds = std::make_unique<Run>(words, std::move(random), best);
@@ -102,6 +106,17 @@ Vocabulary Words_puzzle::load_vocabulary()
                                        "\" is missing or has no word; it holds the words that solve a puzzle",
                                    accepted_file);
     return make_vocabulary(std::move(answers), std::move(accepted));
+}
+
+Meanings Words_puzzle::load_meanings()
+{
+    // The game plays on without them, as without a sound: the player is told once.
+    try {
+        return Meanings::load(meanings_file);
+    } catch (const GE::GE_runtime_error& error) {
+        GE::warn(std::string(error.what()) + "; the words are shown without their meanings", meanings_file);
+        return Meanings{};
+    }
 }
 
 Words_puzzle::~Words_puzzle()

@@ -6,6 +6,7 @@
 #include "game/rules/run.hpp"
 #include "game/screens/ui_factory.hpp"
 #include "game/words/glyph_style.hpp"
+#include "game/words/meanings.hpp"
 #include "game/words/word.hpp"
 
 #include <cstdint>
@@ -120,8 +121,11 @@ private:
     // Reads the answers and the accepted words; throws GE::GE_runtime_error naming the list that
     // is missing or lacks a length.
     static Vocabulary load_vocabulary();
+    // The meanings of "meanings.txt"; none, with a warning, when it cannot be read.
+    static Meanings load_meanings();
 
     Vocabulary words;
+    Meanings meanings;
     // Made by the factory in this order: main menu, game-over menu, settings menu, overlay.
     std::shared_ptr<Main_menu> main_menu;
     std::shared_ptr<Game_over_menu> game_over_menu;

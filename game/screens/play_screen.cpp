@@ -18,6 +18,8 @@ namespace {
 const char* const letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 // The answer line sits this many puzzle-cell heights below the middle of the window.
 constexpr float answer_offset_in_cells = 1.5f;
+// The meaning keeps this many puzzle-cell heights from the word above it.
+constexpr float meaning_gap_in_cells = 0.25f;
 // The attempts turn to the warning colour from this fraction (one in so many) of the start.
 constexpr int low_attempts_share = 5;
 
@@ -33,13 +35,14 @@ void add_chosen(Choices& chosen, const Choice& choice)
 
 Play_screen::Play_screen(GE::Renderer& renderer_, GE::Window& window_, std::shared_ptr<Play_UI> overlay_,
                          std::shared_ptr<Game_over_menu> game_over_menu_, const Glyph_style& puzzle_style,
-                         const Glyph_style& answer_style_)
+                         const Glyph_style& answer_style_, const Meanings& meanings_)
     : renderer(renderer_),
       window(window_),
       overlay(std::move(overlay_)),
       game_over_menu(std::move(game_over_menu_)),
       design_word_style(puzzle_style),
-      design_answer_style(answer_style_)
+      design_answer_style(answer_style_),
+      meanings(meanings_)
 {
 }
 
@@ -77,6 +80,7 @@ void Play_screen::lay_out()
     const float before = words_scale;
     prepare_fonts();
     overlay->refresh();
+    meaning.lay_out(renderer, window, meanings);
     if (!puzzle || words_scale == before)
         return;
     // A solved word is all fixed letters in the solved colour; a word in play keeps its switchers.
@@ -171,13 +175,19 @@ void Play_screen::compose(GE::Display_object_container& root, const Run& run)
     overlay->show_state(run.state());
     root.add_child(overlay);
     root.add_child(puzzle);
+    const float middle = static_cast<float>(window.height) * 0.5f;
+    const float cell = puzzle->get_height();
+    if (run.state() == Game_state::completed)
+        meaning.compose(root, window, middle + cell * (0.5f + meaning_gap_in_cells));
     if (run.state() != Game_state::game_over)
         return;
     root.add_child(game_over_menu);
     answer = make_answer_line(renderer, window, "WORD:", run.round().word(), answer_style, *answer_font,
                               answer_style.switcher_color);
     root.add_child(answer);
-    answer->set_y(puzzle->get_height() * answer_offset_in_cells);
+    answer->set_y(cell * answer_offset_in_cells);
+    meaning.compose(root, window,
+                    middle + answer->get_y() + answer->get_height() * 0.5f + cell * meaning_gap_in_cells);
 }
 
 GE::UI& Play_screen::input(const Run& run)
@@ -224,6 +234,7 @@ void Play_screen::start_by_key(const Run& run)
 void Play_screen::show_new_round(const Run& run)
 {
     solved_shown = false;
+    meaning.clear();
     puzzle = make_round_word(renderer, window, run.round(), word_style, *word_font);
     // Who played with the keys finds the next word focused.
     if (cells_by_keyboard)
@@ -251,10 +262,12 @@ void Play_screen::show_step(const Run& run, const Step_result& result)
         // The word the player spelled, which need not be the one drawn.
         solved_shown = true;
         puzzle = make_solved_word(renderer, window, run.round().shown(), word_style, *word_font);
+        meaning.show(renderer, window, meanings, run.round().shown());
     } else if (result.outcome == Step_outcome::lost) {
         play_game_over();
         if (result.beats_best)
             overlay->announce_new_best(run.score());
+        meaning.show(renderer, window, meanings, run.round().word());
     }
     show_attempts(attempts, start);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/screens/game_screen.hpp"
+#include "game/screens/meaning_line.hpp"
 #include "game/words/glyph_style.hpp"
 #include "game/words/word.hpp"
 
@@ -16,6 +17,7 @@ struct Window;
 namespace Game {
 
 class Game_over_menu;
+class Meanings;
 class Play_UI;
 struct Step_result;
 struct Value_panel;
@@ -25,9 +27,10 @@ struct Value_panel;
 class Play_screen : public Game_screen {
 public:
     // The overlay and the menu are built but not initialised; the styles are the 800 x 600 design's.
+    // The meanings are read when a round ends, so they may be filled in after construction.
     Play_screen(GE::Renderer& renderer, GE::Window& window, std::shared_ptr<Play_UI> overlay,
                 std::shared_ptr<Game_over_menu> game_over_menu, const Glyph_style& puzzle_style,
-                const Glyph_style& answer_style);
+                const Glyph_style& answer_style, const Meanings& meanings);
 
     // The letter styles and fonts for the window's scale. Throws GE::GE_runtime_error naming the
     // font file when a letter font cannot draw A to Z.
@@ -69,6 +72,8 @@ public:
     const std::shared_ptr<Word>& get_answer() const { return answer; }
     const std::shared_ptr<Play_UI>& get_play_ui() const { return overlay; }
     const std::shared_ptr<Game_over_menu>& get_game_over_menu() const { return game_over_menu; }
+    // What the word spelled (solved) or the answer (lost) means, under it; empty while playing.
+    const Meaning_line& get_meaning() const { return meaning; }
 
 private:
     // The overlay's "menu" button joins the game-over menu's keys; again after either is rebuilt.
@@ -94,6 +99,8 @@ private:
     bool solved_shown = false;
     std::shared_ptr<Word> puzzle;
     std::shared_ptr<Word> answer;
+    const Meanings& meanings;
+    Meaning_line meaning;
 };
 
 }  // namespace Game

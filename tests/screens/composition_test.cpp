@@ -31,7 +31,11 @@ std::vector<std::string> shown_children(const Game::Words_puzzle& game)
             names.emplace_back("game_over_menu");
         else if (child == game.get_answer())
             names.emplace_back("answer");
-        else if (child == game.get_main_menu())
+        else if (child->id == "meaning") {
+            // However many lines the meaning takes, it is one thing shown.
+            if (names.empty() || names.back() != "meaning")
+                names.emplace_back("meaning");
+        } else if (child == game.get_main_menu())
             names.emplace_back("main_menu");
         else if (child == game.get_settings_menu())
             names.emplace_back("settings_menu");
@@ -68,7 +72,9 @@ TEST_F(Game_test, the_children_follow_the_screen_and_the_state)
     ASSERT_EQ(shown_children(*game), std::vector<std::string>{"main_menu"});
 
     const std::vector<std::string> playing = {"play_ui", "puzzle"};
-    const std::vector<std::string> lost = {"play_ui", "puzzle", "game_over_menu", "answer"};
+    // A round that ends shows what its word means (every fixture word has a meaning).
+    const std::vector<std::string> solved = {"play_ui", "puzzle", "meaning"};
+    const std::vector<std::string> lost = {"play_ui", "puzzle", "game_over_menu", "answer", "meaning"};
     // One game walks through the rows: each starts where the one before left it.
     const Composition rows[] = {
         {"settings", Screen::settings, Game_state::not_started, {"settings_menu"}},
@@ -79,7 +85,7 @@ TEST_F(Game_test, the_children_follow_the_screen_and_the_state)
         {"settings", Screen::settings, Game_state::paused, {"settings_menu"}},
         {"back", Screen::main_menu, Game_state::paused, {"main_menu"}},
         {"play", Screen::play, Game_state::playing, playing},
-        {"solve", Screen::play, Game_state::completed, playing},
+        {"solve", Screen::play, Game_state::completed, solved},
         {"elsewhere", Screen::play, Game_state::playing, playing},
         {"lose", Screen::play, Game_state::game_over, lost},
         {"elsewhere", Screen::play, Game_state::game_over, lost},
