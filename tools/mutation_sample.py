@@ -405,7 +405,8 @@ def try_mutant(box, mutant, baseline_objects, limit):
             source.write("\n".join(lines))
         status, output = box.build()
         if status != 0:
-            return "no-compile", [], time.time() - started
+            errors = re.findall(r"error: (.*)", output)
+            return "no-compile", errors[:1], time.time() - started
         objects = object_hashes(box.build_dir)
         if all(baseline_objects.get(p) == h for p, h in objects.items()):
             return "unchanged-build", [], time.time() - started
@@ -450,8 +451,9 @@ def report(meta, results, set_aside):
         out.append("Set aside and replaced by another draw (%d): did not compile, or left every object "
                    "file unchanged:" % len(set_aside))
         for r in sorted(set_aside, key=lambda r: (r["file"], r["line"])):
-            out.append("- %s:%d %s %s -> %s: %s" % (r["file"], r["line"], r["operator"],
-                                                    cell(r["original"]), cell(r["mutated"]), r["result"]))
+            why = (": " + r["failed"][0][:100]) if r["failed"] else ""
+            out.append("- %s:%d %s %s -> %s: %s%s" % (r["file"], r["line"], r["operator"],
+                                                      cell(r["original"]), cell(r["mutated"]), r["result"], why))
         out.append("")
     survivors = [r for r in ordered if r["result"] == "survived"]
     if survivors:
