@@ -336,17 +336,36 @@ def draw_queues(tree, files, seed, log_pattern):
 # Running
 
 
-def run(command, cwd, limit=None, quiet=True):
-    """Runs a command in its own process group; returns (exit status or None on time-out, output)."""
-    process = subprocess.Popen(command, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                               text=True, errors="replace", start_new_session=True)
-    try:
-        output, _ = process.communicate(timeout=limit)
-        return process.returncode, output
-    except subprocess.TimeoutExpired:
-        os.killpg(process.pid, signal.SIGKILL)
-        output, _ = process.communicate()
-        return None, output
+def end_session(session):
+    """Kills what is left of a session: the X servers and games of the end-to-end tests run in
+    process groups of their own, which a time limit on the test runner alone would leave behind."""
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/stat" % entry) as stat:
+                fields = stat.read().rsplit(")", 1)[1].split()
+            if int(fields[3]) == session:
+                os.kill(int(entry), signal.SIGKILL)
+        except (OSError, IndexError, ValueError):
+            pass
+
+
+def run(command, cwd, limit=None):
+    """Runs a command in a session of its own; returns (exit status or None on time-out, output).
+    The output goes through a file, so a process left behind holding it open cannot hold us up."""
+    with tempfile.TemporaryFile(mode="w+", errors="replace") as log_file:
+        process = subprocess.Popen(command, cwd=cwd, stdout=log_file, stderr=subprocess.STDOUT,
+                                   start_new_session=True)
+        try:
+            status = process.wait(timeout=limit)
+        except subprocess.TimeoutExpired:
+            end_session(process.pid)
+            process.wait()
+            status = None
+        end_session(process.pid)
+        log_file.seek(0)
+        return status, log_file.read()
 
 
 def object_hashes(build):
