@@ -1,4 +1,5 @@
 #include "engine/persistence/progress_file.hpp"
+#include "engine/persistence/regular_file.hpp"
 #include "engine/persistence/save_file.hpp"
 #include "engine/persistence/settings.hpp"
 #include "tests/persistence/fault_spy.hpp"
@@ -9,7 +10,10 @@
 #include <cerrno>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -101,6 +105,39 @@ TEST_F(Injected_faults, settings_that_cannot_be_read_are_told_and_leave_the_reco
 
     EXPECT_EQ(s.resolution->text, "800x600");
     EXPECT_FALSE(s.fullscreen);
+}
+
+// A file the system hands over a few bytes at a time (a network file system, a signal) reads as
+// it does at once, by each reader and into the settings.
+TEST_F(Injected_faults, a_file_handed_over_in_pieces_reads_as_a_whole)
+{
+    const fs::path path = folder() / "settings.data";
+    const std::string text = "1024x768\n1";
+    write_file(path, text);
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{3}}) {
+        SCOPED_TRACE("pieces of " + std::to_string(piece));
+        fault_spy::read_in_pieces(path, piece);
+        const GE::Save_file_contents small = GE::read_save_file(path, 64);
+        const GE::Save_file_contents start = GE::read_save_file(path, 5);
+        std::string why;
+        const std::optional<std::string> whole = GE::read_whole_file(path, 1024, why);
+        std::vector<std::string> lines;
+        std::size_t overlong = 0;
+        const bool listed = GE::for_each_line(
+            path, 64, [&](std::string_view line, bool) { lines.emplace_back(line); return true; }, overlong);
+        GE::Settings s;
+        s.load();
+        fault_spy::stop();
+
+        EXPECT_EQ(small.status, GE::Save_file_contents::Status::read);
+        EXPECT_EQ(small.bytes, text);
+        EXPECT_EQ(start.bytes, "1024x") << "up to the limit";
+        EXPECT_EQ(whole.value_or("(" + why + ")"), text);
+        EXPECT_TRUE(listed);
+        EXPECT_EQ(lines, (std::vector<std::string>{"1024x768", "1"}));
+        EXPECT_EQ(s.resolution->text, "1024x768");
+        EXPECT_TRUE(s.fullscreen);
+    }
 }
 
 // Copies started together make the missing folders at once: the one a copy finds made by another

@@ -20,6 +20,9 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -134,6 +137,36 @@ TEST_F(Save_lock, a_lock_file_that_cannot_be_opened_is_told_and_the_save_goes_ah
     EXPECT_EQ(read_file(folder() / "save.data"), "4");
     EXPECT_EQ(warnings, "warning: could not lock " + (folder() / "saves.lock").string() +
                             ": Is a directory; saving " + (folder() / "save.data").string() + " without it\n");
+}
+
+// Which of the process's lowest descriptors are open.
+std::vector<bool> open_descriptors()
+{
+    std::vector<bool> open;
+    for (int fd = 0; fd < 64; ++fd)
+        open.push_back(::fcntl(fd, F_GETFD) != -1);
+    return open;
+}
+
+// A lock that was not taken lets its descriptor go at once; when it ends it must close nothing
+// more, neither the number the process opened next in its place nor any other.
+TEST_F(Save_lock, a_lock_not_taken_closes_no_descriptor_when_it_ends)
+{
+    const GE::Save_lock other(folder());
+    ASSERT_TRUE(other.held());
+    int reused = -1;
+    std::vector<bool> before;
+    {
+        const GE::Save_lock refused(folder(), std::chrono::milliseconds{0});
+        ASSERT_TRUE(refused.busy());
+        reused = ::open("/dev/null", O_RDONLY);
+        ASSERT_NE(reused, -1);
+        before = open_descriptors();
+    }
+    EXPECT_EQ(open_descriptors(), before);
+    EXPECT_NE(::fcntl(reused, F_GETFD), -1) << "the descriptor opened after the refused lock";
+    EXPECT_FALSE(GE::Save_lock(folder(), std::chrono::milliseconds{0}).held()) << "the holder still holds it";
+    ::close(reused);
 }
 
 // Another copy replaces the file while this one reads it: the reader goes on with what it opened.
