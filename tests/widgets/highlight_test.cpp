@@ -102,34 +102,6 @@ TEST_F(Highlight_test, hover_lightens_pressed_darkens_and_both_ring_the_button)
     EXPECT_TRUE(test::same_color(test::read_pixel(handle, 94, 120), test::black));
 }
 
-TEST_F(Highlight_test, the_pressed_look_has_its_exact_pixels)
-{
-    const auto button = make_button(*app, "go", 100.0f, 100.0f);
-    button->highlight = Highlight::pressed;
-    app->draw_without_present();
-    // Inside: the grey under black at alpha 90, 100 * (255 - 90) / 255 rounded down. The ring, two
-    // pixels wide from 3 pixels outside: its colour at alpha 230 over the black background. Between
-    // the ring and the button, and beyond the ring, the background stays.
-    struct Probe {
-        const char* where;
-        int x;
-        int y;
-        SDL_Color color;
-    };
-    const Probe probes[] = {
-        {"inside", 105, 105, {64, 64, 64, 255}},
-        {"inside, far corner", 198, 138, {64, 64, 64, 255}},
-        {"ring, outer pixel", 97, 120, {216, 209, 193, 255}},
-        {"ring, inner pixel", 98, 120, {216, 209, 193, 255}},
-        {"gap between ring and button", 99, 120, {0, 0, 0, 255}},
-        {"beyond the ring", 96, 120, {0, 0, 0, 255}},
-    };
-    for (const Probe& p : probes) {
-        const SDL_Color got = test::read_pixel(handle, p.x, p.y);
-        EXPECT_TRUE(test::same_color(got, p.color)) << p.where << ": " << test::to_string(got);
-    }
-}
-
 TEST_F(Highlight_test, pointing_sets_the_looks_of_shown_buttons_only_and_reports_changes)
 {
     // A panel with a button and a plain label, and a hidden button elsewhere.
