@@ -150,6 +150,12 @@ TEST(Display_modes, each_size_is_listed_once_largest_first_ten_distinct_per_disp
     std::vector<std::string> first_ten;
     for (int i = 12; i >= 3; --i)
         first_ten.push_back(Game::size_entry(100 * i, 50 * i));
+    // The same twelve sizes smallest first, each repeat apart from its twin: the ten kept are
+    // still the largest ten.
+    std::vector<SDL_Point> twelve_rising;
+    for (int round = 0; round < 2; ++round)
+        for (int i = 1; i <= 12; ++i)
+            twelve_rising.push_back(SDL_Point{100 * i, 50 * i});
     struct Case {
         const char* name;
         Modes modes;
@@ -159,6 +165,7 @@ TEST(Display_modes, each_size_is_listed_once_largest_first_ten_distinct_per_disp
         {"refresh rates and depths of one size", {{{1920, 1080}, {1920, 1080}, {1920, 1080}, {1280, 720}}},
          {"1920 x 1080", "1280 x 720"}},
         {"repeats do not use up the ten", {twelve}, first_ten},
+        {"the ten largest of a display given smallest first", {twelve_rising}, first_ten},
         {"out of order", {{{800, 600}, {1920, 1080}, {1920, 1200}, {1280, 720}}},
          {"1920 x 1200", "1920 x 1080", "1280 x 720", "800 x 600"}},
         {"two displays: shared sizes once, all largest first",
