@@ -54,10 +54,4 @@ std::string help_text(const Program& program, const std::vector<std::filesystem:
     return text;
 }
 
-Launch_options& launch_options()
-{
-    static Launch_options options;
-    return options;
-}
-
 }  // namespace GE

@@ -43,6 +43,5 @@ std::string help_text(const Program& program, const std::vector<std::filesystem:
 struct Launch_options {
     std::optional<bool> fullscreen;
 };
-Launch_options& launch_options();
 
 }  // namespace GE

@@ -18,7 +18,7 @@ struct Resolution {
     std::int32_t height;
 };
 
-// The display settings; the program has one, `settings`.
+// The display settings; the run's own record lives in GE::Services.
 struct Settings {
     Settings();
 
@@ -38,8 +38,6 @@ struct Settings {
 private:
     std::string saved_resolution = "800x600";
 };
-
-extern Settings settings;
 
 // The C library's strtol rules with std::stoi's errors and the messages the settings file reports.
 std::int32_t parse_int(const std::string& text);

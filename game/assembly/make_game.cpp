@@ -89,18 +89,18 @@ Glyph_style answer_style()
     return style;
 }
 
-std::unique_ptr<Words_puzzle> make_game(Random_source random)
+std::unique_ptr<Words_puzzle> make_game(GE::Services& services, Random_source random)
 {
     const std::string game_title = title;
     GE::set_save_folder(game_title);
     GE::tidy_save_folder();
-    load_settings(GE::settings);
+    load_settings(services.settings);
     // --fullscreen or --windowed hold for this run; the file keeps what the player last applied.
-    if (const auto fullscreen = GE::launch_options().fullscreen)
-        GE::settings.fullscreen = *fullscreen;
+    if (const auto fullscreen = services.launch.fullscreen)
+        services.settings.fullscreen = *fullscreen;
     UI_Factory_umbrane factory;
     auto game = std::make_unique<Words_puzzle>(game_title, SDL_Color{0, 0, 0, 255}, puzzle_style(), answer_style(),
-                                               factory, GE::settings, std::move(random));
+                                               factory, services.settings, std::move(random));
     game->renderer.stripes = true;
     GE::set_window_icon(game->window, icon_file);
     register_sounds();

@@ -34,11 +34,11 @@ void without_display()
     test::unset_env("WAYLAND_DISPLAY");
 }
 
-std::unique_ptr<GE::App> failing_factory() { throw GE::GE_runtime_error("Cannot load a file with UI"); }
+std::unique_ptr<GE::App> failing_factory(GE::Services&) { throw GE::GE_runtime_error("Cannot load a file with UI"); }
 
-std::unique_ptr<GE::App> quitting_factory()
+std::unique_ptr<GE::App> quitting_factory(GE::Services& services)
 {
-    auto app = std::make_unique<GE::App>("entry", SDL_Color{0, 0, 0, 255}, GE::Settings{});
+    auto app = std::make_unique<GE::App>("entry", SDL_Color{0, 0, 0, 255}, services.settings);
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
@@ -151,8 +151,8 @@ TEST(Entry, a_dialog_s_message_is_wrapped_at_spaces)
 TEST(Entry, a_hangup_ends_the_run_as_a_quit_does)
 {
     without_display();
-    const int status = GE::run_application("Tarnavel Umbrane", [] {
-        auto app = std::make_unique<GE::App>("entry", SDL_Color{0, 0, 0, 255}, GE::Settings{});
+    const int status = GE::run_application("Tarnavel Umbrane", [](GE::Services& services) {
+        auto app = std::make_unique<GE::App>("entry", SDL_Color{0, 0, 0, 255}, services.settings);
         std::raise(SIGHUP);
         return app;
     });
@@ -200,7 +200,7 @@ struct Silent_start {
 };
 Silent_start silent;
 
-std::unique_ptr<GE::App> silent_factory()
+std::unique_ptr<GE::App> silent_factory(GE::Services& services)
 {
     silent.sound_on = GE::sound_enabled();
     GE::register_sound("silent_click", "metalClick.ogg");
@@ -208,7 +208,7 @@ std::unique_ptr<GE::App> silent_factory()
     // Not even a name nobody registered stops a silent game.
     GE::play_sound("silent_never_registered");
     silent.played = true;
-    return quitting_factory();
+    return quitting_factory(services);
 }
 
 TEST(Entry, without_an_audio_device_the_game_starts_silently_with_one_warning)

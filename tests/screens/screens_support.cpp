@@ -330,7 +330,6 @@ Game::Random_source fixed_random()
 
 void Game_test::SetUp()
 {
-    GE::settings = GE::Settings{};
     GE::set_save_folder("Tarnavel Umbrane");
     forget_saves();
     Game::register_sounds();
@@ -339,7 +338,6 @@ void Game_test::SetUp()
 void Game_test::TearDown()
 {
     end_game();
-    GE::settings = GE::Settings{};
     folder.reset();
     forget_saves();
 }
@@ -366,7 +364,7 @@ void Game_test::start_game(const Game::Glyph_style& puzzle)
 {
     Recording_factory factory(log, main_menu_layout);
     game = std::make_shared<Game::Words_puzzle>("Tarnavel Umbrane", SDL_Color{0, 0, 0, 255}, puzzle,
-                                                Game::answer_style(), factory, GE::settings, fixed_random());
+                                                Game::answer_style(), factory, services.settings, fixed_random());
     // As run does before its loop.
     game->compose();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/app/services.hpp"
 #include "game/screens/menus.hpp"
 #include "game/screens/play_ui.hpp"
 #include "game/screens/settings_menu.hpp"
@@ -198,6 +199,8 @@ public:
     Log log;
     // Another main menu layout for the next start_game; empty for the game's own.
     std::string main_menu_layout;
+    // What the entry would make for the run; outlives the game.
+    GE::Services services;
     std::shared_ptr<Game::Words_puzzle> game;
 
 private:

@@ -75,8 +75,9 @@ bool save_frame(Game::Words_puzzle& game, const std::string& file)
 int play(const std::string& output, int wanted, const std::string& size)
 {
     GE::init_media_libraries();
-    GE::settings.resolution = std::make_unique<GE::Resolution>(size);
-    std::shared_ptr<Game::Words_puzzle> game = Game::make_game();
+    GE::Services services;
+    services.settings.resolution = std::make_unique<GE::Resolution>(size);
+    std::shared_ptr<Game::Words_puzzle> game = Game::make_game(services);
     game->compose();
     game->handle_click("play", 0.0f, 0.0f);
     int solved = 0;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/app/command_line.hpp"
+#include "engine/persistence/settings.hpp"
+
+namespace GE {
+
+// What lives for the whole run, made once at start and passed by reference to whatever needs it;
+// each test makes its own. Members are destroyed in reverse order, so each outlives those below it.
+struct Services {
+    // The command line's choices for this run, never saved.
+    Launch_options launch;
+    // The display settings in force.
+    Settings settings;
+};
+
+}  // namespace GE
