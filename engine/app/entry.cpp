@@ -5,7 +5,6 @@
 #include "engine/app/media_libraries.hpp"
 #include "engine/base/errors.hpp"
 #include "engine/media/resource_cache.hpp"
-#include "engine/persistence/save_folder.hpp"
 #include "engine/video/video_driver.hpp"
 
 #include <SDL.h>
@@ -161,7 +160,6 @@ int run_program(const Program& program, int argc, const char* const* argv, App_f
     const Command_line line = parse_command_line(argc, argv);
     switch (line.action) {
     case Command_line::Action::help:
-        set_save_folder(program.title);
         std::cout << help_text(program, data_folder_candidates(program, executable_folder()));
         return 0;
     case Command_line::Action::version:

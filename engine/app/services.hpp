@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/app/command_line.hpp"
+#include "engine/persistence/save_store.hpp"
 #include "engine/persistence/settings.hpp"
 
 namespace GE {
@@ -10,6 +11,8 @@ namespace GE {
 struct Services {
     // The command line's choices for this run, never saved.
     Launch_options launch;
+    // The save folder and what the player was told about failed saves.
+    Save_store saves;
     // The display settings in force.
     Settings settings;
 };

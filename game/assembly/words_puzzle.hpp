@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/app/app.hpp"
+#include "engine/app/services.hpp"
 #include "game/assembly/router.hpp"
 #include "game/rules/random_source.hpp"
 #include "game/rules/run.hpp"
@@ -33,9 +34,10 @@ public:
     // Opens the window, gets the screens from the factory (used only here), opens the two fonts,
     // reads "dictionary.txt" and the best score, deals the first word and builds the screens.
     // Throws GE::GE_runtime_error naming "dictionary.txt" when a word length from 3 to 10 has no word,
-    // and naming the font file when a letter font cannot draw A to Z.
+    // and naming the font file when a letter font cannot draw A to Z. Keeps references into
+    // `services`, which outlive it.
     Words_puzzle(const std::string& title, SDL_Color background, const Glyph_style& puzzle_style,
-                 const Glyph_style& answer_style, UI_Factory& factory, GE::Settings& settings,
+                 const Glyph_style& answer_style, UI_Factory& factory, GE::Services& services,
                  Random_source random = {});
     // Saves a best score the last game beat; a failing save is reported on stderr.
     ~Words_puzzle() override;
@@ -125,6 +127,7 @@ private:
     std::shared_ptr<Play_UI> play_ui;
     std::shared_ptr<Play_screen> play;
     GE::Settings& settings;
+    GE::Save_store& saves;
     std::unique_ptr<Run> rounds;
     std::unique_ptr<Router> router;
     std::shared_ptr<GE::Label> save_notice;

@@ -86,10 +86,12 @@ std::vector<std::string> list_display_modes(int max_per_display)
     return distinct_sizes(modes_per_display, max_per_display);
 }
 
-Settings_menu::Settings_menu(GE::Display& display_, GE::Settings& settings_, const std::string& layout_file_)
+Settings_menu::Settings_menu(GE::Display& display_, GE::Settings& settings_, GE::Save_store& saves_,
+                             const std::string& layout_file_)
     : GE::UI(&display_.renderer(), &display_.window()),
       display(display_),
       settings(settings_),
+      saves(saves_),
       layout_file(layout_file_)
 {
 }
@@ -278,7 +280,7 @@ void Settings_menu::apply()
 {
     display.apply(settings, chosen_resolution(), fullscreen_checkbox->checked());
     // A failed save is reported by the save itself; the new settings stay in force.
-    settings.save();
+    settings.save(saves);
 
     refresh();
 }

@@ -17,8 +17,8 @@ Play_UI_umbrane::Play_UI_umbrane(GE::Renderer* renderer_, GE::Window* window_)
 {
 }
 
-Settings_menu_umbrane::Settings_menu_umbrane(GE::Display& display_, GE::Settings& settings_)
-    : Settings_menu(display_, settings_, "settings_menu.xml")
+Settings_menu_umbrane::Settings_menu_umbrane(GE::Display& display_, GE::Settings& settings_, GE::Save_store& saves_)
+    : Settings_menu(display_, settings_, saves_, "settings_menu.xml")
 {
 }
 
@@ -32,9 +32,10 @@ std::unique_ptr<Main_menu> UI_Factory_umbrane::make_main_menu(GE::Renderer& rend
     return std::make_unique<Main_menu_umbrane>(&renderer, &window);
 }
 
-std::unique_ptr<Settings_menu> UI_Factory_umbrane::make_settings_menu(GE::Display& display, GE::Settings& settings)
+std::unique_ptr<Settings_menu> UI_Factory_umbrane::make_settings_menu(GE::Display& display, GE::Settings& settings,
+                                                                      GE::Save_store& saves)
 {
-    return std::make_unique<Settings_menu_umbrane>(display, settings);
+    return std::make_unique<Settings_menu_umbrane>(display, settings, saves);
 }
 
 std::unique_ptr<Game_over_menu> UI_Factory_umbrane::make_game_over_menu(GE::Renderer& renderer, GE::Window& window)

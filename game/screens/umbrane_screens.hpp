@@ -25,15 +25,15 @@ public:
 
 class Settings_menu_umbrane : public Settings_menu {
 public:
-    Settings_menu_umbrane(GE::Display& display, GE::Settings& settings);
+    Settings_menu_umbrane(GE::Display& display, GE::Settings& settings, GE::Save_store& saves);
 };
 
 class UI_Factory_umbrane : public UI_Factory {
 public:
     std::unique_ptr<Play_UI> make_play_ui(GE::Renderer& renderer, GE::Window& window) override;
     std::unique_ptr<Main_menu> make_main_menu(GE::Renderer& renderer, GE::Window& window) override;
-    std::unique_ptr<Settings_menu> make_settings_menu(GE::Display& display,
-                                                      GE::Settings& settings) override;
+    std::unique_ptr<Settings_menu> make_settings_menu(GE::Display& display, GE::Settings& settings,
+                                                      GE::Save_store& saves) override;
     std::unique_ptr<Game_over_menu> make_game_over_menu(GE::Renderer& renderer, GE::Window& window) override;
 };
 

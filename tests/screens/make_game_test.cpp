@@ -73,7 +73,7 @@ TEST_F(Startup_test, without_saved_settings_the_window_is_800_by_600_and_windowe
     EXPECT_STREQ(SDL_GetWindowTitle(game->window.handle), "Tarnavel Umbrane");
     EXPECT_TRUE(game->renderer.stripes);
     EXPECT_EQ(game->get_run().best_score(), 0);
-    EXPECT_EQ(GE::save_path_for_reading("settings.data"), screens_test::save_folder() / "settings.data");
+    EXPECT_EQ(services.saves.folder().path_for_reading("settings.data"), screens_test::save_folder() / "settings.data");
 }
 
 // The game's four sounds and their files.

@@ -203,10 +203,10 @@ struct Broken_layout {
     std::function<std::shared_ptr<GE::UI>(GE::Renderer*, GE::Window*, const std::string&)> make;
 };
 
-GE::Settings broken_settings;
-
 TEST_F(Screen_test, a_missing_or_mistyped_element_names_the_layout_and_the_id)
 {
+    GE::Settings broken_settings;
+    GE::Save_store broken_saves;
     const Broken_layout layouts[] = {
         {"main menu without its panel", "screens/main_menu_without_buttons_panel.xml", "buttons_panel",
          [](GE::Renderer* r, GE::Window* w, const std::string& file) {
@@ -221,8 +221,8 @@ TEST_F(Screen_test, a_missing_or_mistyped_element_names_the_layout_and_the_id)
              return std::make_shared<Game::Play_UI>(r, w, file);
          }},
         {"settings whose list is a label", "screens/settings_menu_list_is_a_label.xml", "resolution_list",
-         [this](GE::Renderer*, GE::Window*, const std::string& file) {
-             return std::make_shared<screens_test::Test_settings_menu>(app->display, broken_settings, file);
+         [&](GE::Renderer*, GE::Window*, const std::string& file) {
+             return std::make_shared<screens_test::Test_settings_menu>(app->display, broken_settings, broken_saves, file);
          }},
     };
     for (const Broken_layout& layout : layouts) {

@@ -165,10 +165,11 @@ std::unique_ptr<Game::Main_menu> Recording_factory::make_main_menu(GE::Renderer&
 }
 
 std::unique_ptr<Game::Settings_menu> Recording_factory::make_settings_menu(GE::Display& display,
-                                                                           GE::Settings& settings)
+                                                                           GE::Settings& settings,
+                                                                           GE::Save_store& saves)
 {
     log.push_back("make settings_menu");
-    return std::make_unique<Game::Settings_menu_umbrane>(display, settings);
+    return std::make_unique<Game::Settings_menu_umbrane>(display, settings, saves);
 }
 
 std::unique_ptr<Game::Game_over_menu> Recording_factory::make_game_over_menu(GE::Renderer& renderer,
@@ -178,8 +179,9 @@ std::unique_ptr<Game::Game_over_menu> Recording_factory::make_game_over_menu(GE:
     return std::make_unique<Recording_game_over_menu>(&renderer, &window, log);
 }
 
-Test_settings_menu::Test_settings_menu(GE::Display& display_, GE::Settings& settings_, const std::string& layout_file_)
-    : Game::Settings_menu(display_, settings_, layout_file_)
+Test_settings_menu::Test_settings_menu(GE::Display& display_, GE::Settings& settings_, GE::Save_store& saves_,
+                                       const std::string& layout_file_)
+    : Game::Settings_menu(display_, settings_, saves_, layout_file_)
 {
 }
 
@@ -330,7 +332,7 @@ Game::Random_source fixed_random()
 
 void Game_test::SetUp()
 {
-    GE::set_save_folder("Tarnavel Umbrane");
+    services.saves.set_folder("Tarnavel Umbrane");
     forget_saves();
     Game::register_sounds();
 }
@@ -364,7 +366,7 @@ void Game_test::start_game(const Game::Glyph_style& puzzle)
 {
     Recording_factory factory(log, main_menu_layout);
     game = std::make_shared<Game::Words_puzzle>("Tarnavel Umbrane", SDL_Color{0, 0, 0, 255}, puzzle,
-                                                Game::answer_style(), factory, services.settings, fixed_random());
+                                                Game::answer_style(), factory, services, fixed_random());
     // As run does before its loop.
     game->compose();
 }

@@ -89,8 +89,8 @@ public:
     Recording_factory(Log& log, const std::string& main_menu_layout);
     std::unique_ptr<Game::Play_UI> make_play_ui(GE::Renderer& renderer, GE::Window& window) override;
     std::unique_ptr<Game::Main_menu> make_main_menu(GE::Renderer& renderer, GE::Window& window) override;
-    std::unique_ptr<Game::Settings_menu> make_settings_menu(GE::Display& display,
-                                                            GE::Settings& settings) override;
+    std::unique_ptr<Game::Settings_menu> make_settings_menu(GE::Display& display, GE::Settings& settings,
+                                                            GE::Save_store& saves) override;
     std::unique_ptr<Game::Game_over_menu> make_game_over_menu(GE::Renderer& renderer, GE::Window& window) override;
 
 private:
@@ -101,7 +101,7 @@ private:
 // A settings menu that lets a test choose the listed modes, and counts the applies a test reports.
 class Test_settings_menu : public Game::Settings_menu {
 public:
-    Test_settings_menu(GE::Display& display, GE::Settings& settings,
+    Test_settings_menu(GE::Display& display, GE::Settings& settings, GE::Save_store& saves,
                        const std::string& layout_file = "settings_menu.xml");
     // Replaces the entries (the list's items are the same labels) and preselects again, as init does.
     void set_entries(const std::vector<std::string>& texts);

@@ -125,8 +125,7 @@ int main(int argc, char** argv)
     setenv("USERPROFILE", profile.c_str(), 1);
     unsetenv("XDG_DATA_HOME");
     // A returning player's best from earlier games, saved where the game keeps it.
-    GE::set_save_folder(Game::title);
-    std::ofstream(GE::save_path_for_writing("save.data")) << earlier_best;
+    std::ofstream(GE::Save_folder(Game::title).path_for_writing("save.data")) << earlier_best;
     int status = 1;
     try {
         status = play(output, wanted, size);
