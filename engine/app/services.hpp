@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/app/command_line.hpp"
+#include "engine/media/resource_cache.hpp"
+#include "engine/media/sound.hpp"
 #include "engine/persistence/save_store.hpp"
 #include "engine/persistence/settings.hpp"
 
@@ -15,6 +17,8 @@ struct Services {
     Save_store saves;
     // The display settings in force.
     Settings settings;
+    // The named sounds; their chunks are in the resource cache.
+    Sound_registry sounds{resource_cache()};
 };
 
 }  // namespace GE

@@ -99,13 +99,12 @@ std::unique_ptr<Words_puzzle> make_game(GE::Services& services, Random_source ra
     // --fullscreen or --windowed hold for this run; the file keeps what the player last applied.
     if (const auto fullscreen = services.launch.fullscreen)
         services.settings.fullscreen = *fullscreen;
-    UI_Factory_umbrane factory;
+    UI_Factory_umbrane factory{Sounds(services.sounds)};
     auto game = std::make_unique<Words_puzzle>(game_title, SDL_Color{0, 0, 0, 255}, puzzle_style(), answer_style(),
                                                factory, services, std::move(random));
     game->renderer.stripes = true;
     GE::set_window_icon(game->window, icon_file);
-    register_sounds();
-    GE::load_registered_sounds();
+    services.sounds.load_registered_sounds();
     return game;
 }
 

@@ -58,11 +58,12 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
                            const Glyph_style& answer_style, UI_Factory& factory, GE::Services& services,
                            Random_source random)
     : GE::App(title, background, services.settings),
+      sounds(services.sounds),
       main_menu(factory.make_main_menu(renderer, window)),
       game_over_menu(factory.make_game_over_menu(renderer, window)),
       settings_menu(factory.make_settings_menu(display, services.settings, services.saves)),
       play_ui(factory.make_play_ui(renderer, window)),
-      play(std::make_shared<Play_screen>(renderer, window, play_ui, game_over_menu, puzzle_style, answer_style)),
+      play(std::make_shared<Play_screen>(renderer, window, sounds, play_ui, game_over_menu, puzzle_style, answer_style)),
       settings(services.settings),
       saves(services.saves)
 {

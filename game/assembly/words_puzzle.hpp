@@ -3,6 +3,7 @@
 #include "engine/app/app.hpp"
 #include "engine/app/services.hpp"
 #include "game/assembly/router.hpp"
+#include "game/core/sounds.hpp"
 #include "game/rules/random_source.hpp"
 #include "game/rules/run.hpp"
 #include "game/screens/ui_factory.hpp"
@@ -82,6 +83,8 @@ public:
     const std::shared_ptr<Main_menu>& get_main_menu() const { return main_menu; }
     const std::shared_ptr<Game_over_menu>& get_game_over_menu() const { return game_over_menu; }
     const std::shared_ptr<Settings_menu>& get_settings_menu() const { return settings_menu; }
+    // The game's sounds, as the screens play them.
+    Sounds get_sounds() const { return sounds; }
     const std::shared_ptr<Play_UI>& get_play_ui() const { return play_ui; }
     const std::shared_ptr<Play_screen>& get_play_screen() const { return play; }
     // The line that tells the player a save (or a full-screen switch) failed; null while there is
@@ -120,6 +123,8 @@ private:
     void keep_score(int score);
 
     Dictionary dictionary;
+    // The play screen's; the factory gives the other screens theirs.
+    Sounds sounds;
     // Made by the factory in this order: main menu, game-over menu, settings menu, overlay.
     std::shared_ptr<Main_menu> main_menu;
     std::shared_ptr<Game_over_menu> game_over_menu;

@@ -78,12 +78,12 @@ TEST_F(Startup_test, without_saved_settings_the_window_is_800_by_600_and_windowe
 
 // The game's four sounds and their files.
 const struct {
-    void (*play)();
+    void (Game::Sounds::*play)();
     const char* file;
-} game_sounds[] = {{Game::play_click, "impactBell_heavy_003.ogg"},
-                   {Game::play_switch, "metalClick.ogg"},
-                   {Game::play_completed, "impactBell_heavy_000.ogg"},
-                   {Game::play_game_over, "impactBell_heavy_001.ogg"}};
+} game_sounds[] = {{&Game::Sounds::play_click, "impactBell_heavy_003.ogg"},
+                   {&Game::Sounds::play_switch, "metalClick.ogg"},
+                   {&Game::Sounds::play_completed, "impactBell_heavy_000.ogg"},
+                   {&Game::Sounds::play_game_over, "impactBell_heavy_001.ogg"}};
 // A save killed mid-way (a crash, kill -9) leaves its temporary file; the next start removes it.
 TEST_F(Startup_test, the_start_removes_what_killed_saves_left_behind)
 {
@@ -104,9 +104,10 @@ TEST_F(Startup_test, the_four_sounds_play_their_files)
 {
     start();
     const test::Paused_audio paused;
+    Game::Sounds sounds = game->get_sounds();
     for (const auto& c : game_sounds) {
         Mix_HaltChannel(-1);
-        ASSERT_NO_THROW(c.play()) << c.file;
+        ASSERT_NO_THROW((sounds.*c.play)()) << c.file;
         EXPECT_EQ(test::playing_chunks(), std::vector<Mix_Chunk*>{GE::resource_cache().get_chunk(c.file)->get()})
             << c.file;
     }
@@ -126,7 +127,8 @@ TEST_F(Startup_test, a_missing_sound_file_warns_once_naming_it)
         EXPECT_EQ(at_start.rfind("warning: Cannot load the sound \"" + std::string(c.file) + "\"", 0), 0u) << at_start;
         EXPECT_EQ(std::count(at_start.begin(), at_start.end(), '\n'), 1) << at_start;
         ::testing::internal::CaptureStderr();
-        c.play();
+        Game::Sounds sounds = game->get_sounds();
+        (sounds.*c.play)();
         EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "told once";
         end_game();
         GE::resource_cache().clear_chunks();
