@@ -70,7 +70,7 @@ void require(bool condition, const std::string& what)
 // The real game, driven the way the tests drive it: state written directly, clicks by position.
 class Game_driver {
 public:
-    Game_driver() : game(Game::make_game())
+    Game_driver() : game(Game::make_game(services))
     {
         game->compose();
         prepare_level_word();
@@ -190,6 +190,7 @@ private:
         list_opened = true;
     }
 
+    GE::Services services;
     std::shared_ptr<Game::Words_puzzle> game;
     const Game::Glyph_switcher* first = nullptr;
     SDL_FPoint first_centre{};

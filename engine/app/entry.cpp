@@ -5,7 +5,6 @@
 #include "engine/app/media_libraries.hpp"
 #include "engine/base/errors.hpp"
 #include "engine/media/resource_cache.hpp"
-#include "engine/persistence/save_folder.hpp"
 #include "engine/video/video_driver.hpp"
 
 #include <SDL.h>
@@ -161,7 +160,6 @@ int run_program(const Program& program, int argc, const char* const* argv, App_f
     const Command_line line = parse_command_line(argc, argv);
     switch (line.action) {
     case Command_line::Action::help:
-        set_save_folder(program.title);
         std::cout << help_text(program, data_folder_candidates(program, executable_folder()));
         return 0;
     case Command_line::Action::version:
@@ -175,34 +173,41 @@ int run_program(const Program& program, int argc, const char* const* argv, App_f
     }
     if (!enter_data_folder(program))
         return 1;
-    launch_options().fullscreen = line.fullscreen;
-    return run_application(program.title.c_str(), make_app);
+    Launch_options launch;
+    launch.fullscreen = line.fullscreen;
+    return run_application(program.title.c_str(), make_app, launch);
 }
 
-int run_application(const char* title, App_factory make_app)
+int run_application(const char* title, App_factory make_app, const Launch_options& launch)
 {
-    std::shared_ptr<App> app;
 #ifdef __EMSCRIPTEN__
     // The browser cannot be blocked in a loop: the App starts here and then runs one animation
-    // frame at a time; the shutdown follows when it stops.
+    // frame at a time; the shutdown follows when it stops. This function's frame does not outlive
+    // that, so the services live on the heap, held by the shutdown that ends their use.
+    const auto services = std::make_shared<Services>();
+    services->launch = launch;
+    std::shared_ptr<App> app;
     if (reported(title, [&] {
             init_media_libraries();
-            app = make_app();
+            app = make_app(*services);
             app->start();
         })) {
         Browser_run run;
         run.app = std::move(app);
         run.guarded = [title](const std::function<void()>& work) { return reported(title, work); };
-        run.stopped = [](std::shared_ptr<App>& finished, bool ok) { shut_down(finished, ok); };
+        run.stopped = [services](std::shared_ptr<App>& finished, bool ok) { shut_down(finished, ok); };
         run_in_browser(std::move(run));
     }
     const int status = shut_down(app, false);
     tell_page_stopped(false);
     return status;
 #else
+    Services services;
+    services.launch = launch;
+    std::shared_ptr<App> app;
     const bool ok = reported(title, [&] {
         init_media_libraries();
-        app = make_app();
+        app = make_app(services);
         app->run();
     });
     return shut_down(app, ok);

@@ -2,6 +2,7 @@
 
 #include "engine/app/app.hpp"
 #include "engine/app/command_line.hpp"
+#include "engine/app/services.hpp"
 
 #include <cstddef>
 #include <exception>
@@ -10,7 +11,8 @@
 
 namespace GE {
 
-using App_factory = std::unique_ptr<App> (*)();
+// Assembles the App from the run's services, which outlive it.
+using App_factory = std::unique_ptr<App> (*)(Services& services);
 
 // Not an error: the player asked to quit (closed the window, SIGTERM, SIGINT) while a long step of
 // the start was still running. run_application then ends the run quietly, as after a quit from
@@ -25,13 +27,13 @@ void stop_if_quit_requested();
 // the renderer exists, close the libraries. Returns 0 after a normal run, and after a quit during
 // the start (Quit_requested). An error that reaches it
 // is written to stderr as "<title>: <message>", shown in a message box when video is up, followed by
-// the same shutdown, and gives 1.
-int run_application(const char* title, App_factory make_app);
+// the same shutdown, and gives 1. The run's services are made here, with `launch` for this run.
+int run_application(const char* title, App_factory make_app, const Launch_options& launch = {});
 
 // The program as started from the command line: --help and --version print and give 0, a bad
 // argument is reported on stderr and gives 2; otherwise the current folder becomes the data folder
 // (see data_folder.hpp; none found is reported and gives 1), the command line's choices for this
-// run are set in launch_options(), and run_application does the rest.
+// run go to run_application, which does the rest.
 int run_program(const Program& program, int argc, const char* const* argv, App_factory make_app);
 
 // What the player reads about an error: when a data file is at fault, what it is, the folder it

@@ -7,8 +7,6 @@
 
 namespace GE {
 
-Settings settings;
-
 Settings::Settings() : resolution(std::make_unique<Resolution>("800x600")) {}
 
 std::int32_t parse_int(const std::string& text)

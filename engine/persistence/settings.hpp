@@ -6,6 +6,8 @@
 
 namespace GE {
 
+class Save_store;
+
 // A window size with the text it was read from ("800x600").
 struct Resolution {
     // Width before the first lower-case 'x', height after it (the whole text for both without one).
@@ -18,16 +20,16 @@ struct Resolution {
     std::int32_t height;
 };
 
-// The display settings; the program has one, `settings`.
+// The display settings; the run's own record lives in GE::Services.
 struct Settings {
     Settings();
 
     // Reads "settings.data" from the save folder; a missing file leaves the record unchanged, a
     // malformed resolution word throws as Resolution does and also leaves it unchanged.
-    void load();
+    void load(const Save_store& saves);
     // Writes "settings.data" to the save folder through a temporary file. Never throws: a failure
-    // is reported as write_save_file reports it, and the result is false.
-    bool save();
+    // is reported as Save_store::write reports it, and the result is false.
+    bool save(Save_store& saves);
     // Whether the window size differs from the one this run last read from or wrote to
     // "settings.data" (from the default size when it did neither).
     bool resolution_differs_from_saved() const;
@@ -38,8 +40,6 @@ struct Settings {
 private:
     std::string saved_resolution = "800x600";
 };
-
-extern Settings settings;
 
 // The C library's strtol rules with std::stoi's errors and the messages the settings file reports.
 std::int32_t parse_int(const std::string& text);

@@ -1,6 +1,5 @@
 #include "engine/persistence/regular_file.hpp"
-#include "engine/persistence/save_file.hpp"
-#include "engine/persistence/save_folder.hpp"
+#include "engine/persistence/save_store.hpp"
 #include "engine/persistence/settings.hpp"
 
 #include <memory>
@@ -9,10 +8,10 @@
 
 namespace GE {
 
-void Settings::load()
+void Settings::load(const Save_store& saves)
 {
     // A few hundred bytes hold any real settings; a huge file or /dev/zero must not be read whole.
-    const auto path = save_path_for_reading("settings.data");
+    const auto path = saves.folder().path_for_reading("settings.data");
     const Save_file_contents file = read_save_file(path, 256);
     if (file.status == Save_file_contents::Status::unreadable)
         warn_unreadable(path, file.reason);
@@ -31,9 +30,9 @@ void Settings::load()
     saved_resolution = resolution->text;
 }
 
-bool Settings::save()
+bool Settings::save(Save_store& saves)
 {
-    const bool saved = write_save_file("settings.data", resolution->text + '\n' + (fullscreen ? '1' : '0'));
+    const bool saved = saves.write("settings.data", resolution->text + '\n' + (fullscreen ? '1' : '0'));
     if (saved)
         saved_resolution = resolution->text;
     return saved;

@@ -5,7 +5,7 @@
 #include "engine/base/log.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "engine/persistence/progress_file.hpp"
-#include "engine/persistence/save_file.hpp"
+#include "engine/persistence/save_store.hpp"
 #include "engine/ui/focus_ring.hpp"
 #include "engine/widgets/highlight.hpp"
 #include "engine/widgets/label.hpp"
@@ -60,20 +60,22 @@ bool is_enter(SDL_Keycode key) { return key == SDLK_RETURN || key == SDLK_KP_ENT
 }  // namespace
 
 Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const Glyph_style& puzzle_style,
-                           const Glyph_style& answer_style, UI_Factory& factory, GE::Settings& settings_,
+                           const Glyph_style& answer_style, UI_Factory& factory, GE::Services& services,
                            Random_source random)
-    : GE::App(title, background, settings_),
+    : GE::App(title, background, services.settings),
+      sounds(services.sounds),
       main_menu(factory.make_main_menu(renderer, window)),
       game_over_menu(factory.make_game_over_menu(renderer, window)),
-      settings_menu(factory.make_settings_menu(display, settings_)),
+      settings_menu(factory.make_settings_menu(display, services.settings, services.saves)),
       play_ui(factory.make_play_ui(renderer, window)),
-      play(std::make_shared<Play_screen>(renderer, window, play_ui, game_over_menu, puzzle_style, answer_style,
-                                         meanings)),
-      settings(settings_)
+      play(std::make_shared<Play_screen>(renderer, window, sounds, play_ui, game_over_menu, puzzle_style,
+                                         answer_style, meanings)),
+      settings(services.settings),
+      saves(services.saves)
 {
     // The settings in force are the ones the window was opened with.
     if (display.opened_with_defaults())
-        settings_ = GE::Settings{};
+        settings = GE::Settings{};
     // Below this the layouts no longer fit; a smaller saved size grows to it.
     SDL_SetWindowMinimumSize(window.handle, minimum_width, minimum_height);
     window.read_size();
@@ -81,7 +83,7 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
     // A huge list takes a while: a quit meanwhile ends the start.
     words = load_vocabulary();
     meanings = load_meanings();
-    const std::int32_t best = GE::load_best_score();
+    const std::int32_t best = GE::load_best_score(saves);
     random.seed(static_cast<unsigned>(std::time(nullptr)));
     rounds = std::make_unique<Run>(words, std::move(random), best);
     // The screens, in the order they are built and laid out. A new screen is one entry here (a name
@@ -123,14 +125,14 @@ Words_puzzle::~Words_puzzle()
 {
     // A failed save has been reported on stderr; there is no screen left to tell.
     if (rounds && rounds->keep_best())
-        GE::save_best_score(rounds->best_score());
+        GE::save_best_score(saves, rounds->best_score());
     // The size the player gave the window by hand is where the next start opens, whatever was
     // saved in between (F11, Apply).
     if (!settings.fullscreen && settings.resolution_differs_from_saved())
-        settings.save();
+        settings.save(saves);
 }
 
-void Words_puzzle::keep_score(int score) { GE::save_best_score(score); }
+void Words_puzzle::keep_score(int score) { GE::save_best_score(saves, score); }
 
 const std::shared_ptr<Word>& Words_puzzle::get_puzzle() const { return play->get_puzzle(); }
 
@@ -255,7 +257,7 @@ void Words_puzzle::update_save_notice()
         save_notice.reset();
         save_notice_kept.reset();
     }
-    const GE::Save_problem problem = GE::take_save_problem();
+    const GE::Save_problem problem = saves.take_problem();
     if (problem.empty() && display.mode_problem().empty())
         return;
     const auto font = GE::resource_cache().get_font(
@@ -345,7 +347,7 @@ void Words_puzzle::toggle_fullscreen()
     }
     const bool fullscreen = settings.fullscreen;
     // A failed save is reported by the save itself and shown after the key; the setting stays.
-    settings.save();
+    settings.save(saves);
     update_save_notice();
     // The settings screen shows what is in force: the size full screen gave the window too, which
     // some systems report later, some never. The windowed size comes back with its own event, as a

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/app/app.hpp"
+#include "engine/app/services.hpp"
 #include "game/assembly/router.hpp"
+#include "game/core/sounds.hpp"
 #include "game/rules/random_source.hpp"
 #include "game/rules/run.hpp"
 #include "game/screens/ui_factory.hpp"
@@ -35,9 +37,10 @@ public:
     // reads the answers "dictionary.txt", the accepted words "accepted.txt" and the best score,
     // deals the first word and builds the screens. Throws GE::GE_runtime_error naming
     // "dictionary.txt" when a word length from 3 to 10 has no answer, "accepted.txt" when it is
-    // missing or empty, and the font file when a letter font cannot draw A to Z.
+    // missing or empty, and the font file when a letter font cannot draw A to Z. Keeps references
+    // into `services`, which outlive it.
     Words_puzzle(const std::string& title, SDL_Color background, const Glyph_style& puzzle_style,
-                 const Glyph_style& answer_style, UI_Factory& factory, GE::Settings& settings,
+                 const Glyph_style& answer_style, UI_Factory& factory, GE::Services& services,
                  Random_source random = {});
     // Saves a best score the last game beat; a failing save is reported on stderr.
     ~Words_puzzle() override;
@@ -82,6 +85,8 @@ public:
     const std::shared_ptr<Main_menu>& get_main_menu() const { return main_menu; }
     const std::shared_ptr<Game_over_menu>& get_game_over_menu() const { return game_over_menu; }
     const std::shared_ptr<Settings_menu>& get_settings_menu() const { return settings_menu; }
+    // The game's sounds, as the screens play them.
+    Sounds get_sounds() const { return sounds; }
     const std::shared_ptr<Play_UI>& get_play_ui() const { return play_ui; }
     const std::shared_ptr<Play_screen>& get_play_screen() const { return play; }
     // The line that tells the player a save (or a full-screen switch) failed; null while there is
@@ -126,6 +131,8 @@ private:
 
     Vocabulary words;
     Meanings meanings;
+    // The play screen's; the factory gives the other screens theirs.
+    Sounds sounds;
     // Made by the factory in this order: main menu, game-over menu, settings menu, overlay.
     std::shared_ptr<Main_menu> main_menu;
     std::shared_ptr<Game_over_menu> game_over_menu;
@@ -133,6 +140,7 @@ private:
     std::shared_ptr<Play_UI> play_ui;
     std::shared_ptr<Play_screen> play;
     GE::Settings& settings;
+    GE::Save_store& saves;
     std::unique_ptr<Run> rounds;
     std::unique_ptr<Router> router;
     std::shared_ptr<GE::Label> save_notice;

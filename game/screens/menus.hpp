@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/ui.hpp"
+#include "game/core/sounds.hpp"
 #include "game/screens/game_screen.hpp"
 
 #include <SDL.h>
@@ -14,7 +15,7 @@ namespace Game {
 // inside "buttons_panel".
 class Main_menu : public GE::UI, public Game_screen {
 public:
-    Main_menu(GE::Renderer* renderer, GE::Window* window, const std::string& layout_file);
+    Main_menu(GE::Renderer* renderer, GE::Window* window, Sounds sounds, const std::string& layout_file);
 
     // Builds the layout; throws when it lacks "buttons_panel" or one of the three buttons.
     void init() override;
@@ -45,6 +46,7 @@ public:
 
 protected:
     std::string layout_file;
+    Sounds sounds;
 
 private:
     void show_play_caption();
@@ -56,7 +58,7 @@ private:
 // The menu shown over a lost word: "play_again" and "exit" inside "buttons_panel".
 class Game_over_menu : public GE::UI {
 public:
-    Game_over_menu(GE::Renderer* renderer, GE::Window* window, const std::string& layout_file);
+    Game_over_menu(GE::Renderer* renderer, GE::Window* window, Sounds sounds, const std::string& layout_file);
 
     void init() override;
     void refresh() override;
@@ -71,6 +73,7 @@ public:
 
 protected:
     std::string layout_file;
+    Sounds sounds;
 
 private:
     void follow_with_leave_button();

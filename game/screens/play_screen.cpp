@@ -33,11 +33,12 @@ void add_chosen(Choices& chosen, const Choice& choice)
 
 }  // namespace
 
-Play_screen::Play_screen(GE::Renderer& renderer_, GE::Window& window_, std::shared_ptr<Play_UI> overlay_,
+Play_screen::Play_screen(GE::Renderer& renderer_, GE::Window& window_, Sounds sounds_, std::shared_ptr<Play_UI> overlay_,
                          std::shared_ptr<Game_over_menu> game_over_menu_, const Glyph_style& puzzle_style,
                          const Glyph_style& answer_style_, const Meanings& meanings_)
     : renderer(renderer_),
       window(window_),
+      sounds(sounds_),
       overlay(std::move(overlay_)),
       game_over_menu(std::move(game_over_menu_)),
       design_word_style(puzzle_style),
@@ -105,8 +106,10 @@ Choices Play_screen::on_click(const Run& run, float px, float py, Switch_directi
         chosen = game_over_menu->on_click(px, py);
         break;
     case Game_state::playing:
-        if (puzzle->click(px, py, direction))
+        if (puzzle->click(px, py, direction)) {
+            sounds.play_switch();
             chosen.push_back(Step_switcher{static_cast<std::size_t>(puzzle->focused_switcher()), direction});
+        }
         break;
     default:
         break;
@@ -164,8 +167,10 @@ Choices Play_screen::play_key(const Run&, const SDL_KeyboardEvent& key)
         const auto direction = code == SDLK_DOWN ? Switch_direction::backward : Switch_direction::forward;
         if (puzzle->focused_switcher() < 0)
             puzzle->move_focus(1);
-        else if (puzzle->step_focused(direction))
+        else if (puzzle->step_focused(direction)) {
+            sounds.play_switch();
             return {Step_switcher{static_cast<std::size_t>(puzzle->focused_switcher()), direction}};
+        }
     }
     return {};
 }
@@ -248,7 +253,7 @@ void Play_screen::show_step(const Run& run, const Step_result& result)
     const int attempts = run.round().attempts();
     const int start = run.round().start_attempts();
     if (result.outcome == Step_outcome::solved) {
-        play_completed();
+        sounds.play_completed();
         show_score(run.score());
         // The best follows the score live; it is saved by the rules for saving it.
         if (result.beats_best)
@@ -264,7 +269,7 @@ void Play_screen::show_step(const Run& run, const Step_result& result)
         puzzle = make_solved_word(renderer, window, run.round().shown(), word_style, *word_font);
         meaning.show(renderer, window, meanings, run.round().shown());
     } else if (result.outcome == Step_outcome::lost) {
-        play_game_over();
+        sounds.play_game_over();
         if (result.beats_best)
             overlay->announce_new_best(run.score());
         meaning.show(renderer, window, meanings, run.round().word());

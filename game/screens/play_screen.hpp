@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/sounds.hpp"
 #include "game/screens/game_screen.hpp"
 #include "game/screens/meaning_line.hpp"
 #include "game/words/glyph_style.hpp"
@@ -28,7 +29,7 @@ class Play_screen : public Game_screen {
 public:
     // The overlay and the menu are built but not initialised; the styles are the 800 x 600 design's.
     // The meanings are read when a round ends, so they may be filled in after construction.
-    Play_screen(GE::Renderer& renderer, GE::Window& window, std::shared_ptr<Play_UI> overlay,
+    Play_screen(GE::Renderer& renderer, GE::Window& window, Sounds sounds, std::shared_ptr<Play_UI> overlay,
                 std::shared_ptr<Game_over_menu> game_over_menu, const Glyph_style& puzzle_style,
                 const Glyph_style& answer_style, const Meanings& meanings);
 
@@ -83,6 +84,7 @@ private:
 
     GE::Renderer& renderer;
     GE::Window& window;
+    Sounds sounds;
     std::shared_ptr<Play_UI> overlay;
     std::shared_ptr<Game_over_menu> game_over_menu;
     // The styles as designed for 800 x 600, and as drawn at the current scale.

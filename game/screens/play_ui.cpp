@@ -18,8 +18,8 @@ constexpr SDL_Color default_warning_color{220, 100, 100, 255};
 
 }  // namespace
 
-Play_UI::Play_UI(GE::Renderer* renderer_, GE::Window* window_, const std::string& layout_file_)
-    : GE::UI(renderer_, window_), layout_file(layout_file_)
+Play_UI::Play_UI(GE::Renderer* renderer_, GE::Window* window_, Sounds sounds_, const std::string& layout_file_)
+    : GE::UI(renderer_, window_), layout_file(layout_file_), sounds(sounds_)
 {
 }
 
@@ -129,7 +129,7 @@ Choice Play_UI::on_click(float px, float py)
     const auto menu = require_child<GE::Button>(*this, "menu", layout_file);
     if (!menu->hit_test(px, py))
         return No_choice{};
-    play_click();
+    sounds.play_click();
     return on_button("menu");
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/ui.hpp"
 #include "engine/widgets/label.hpp"
 #include "game/core/choice.hpp"
+#include "game/core/sounds.hpp"
 #include "game/rules/game_state.hpp"
 
 #include <map>
@@ -30,7 +31,7 @@ inline constexpr Value_panel best_score_panel{"best_score_panel", "best_score"};
 // their announcements (a level rise, a new best) and the hint shown while a word is played.
 class Play_UI : public GE::UI {
 public:
-    Play_UI(GE::Renderer* renderer, GE::Window* window, const std::string& layout_file);
+    Play_UI(GE::Renderer* renderer, GE::Window* window, Sounds sounds, const std::string& layout_file);
 
     // Shows "completed_label" only while completed, with "level_up_label" when a level was announced;
     // "game_over_label" only while game over, with "new_best_label" when a new best was announced;
@@ -67,6 +68,7 @@ public:
 protected:
     Game_state state = Game_state::not_started;
     std::string layout_file;
+    Sounds sounds;
 
 private:
     std::shared_ptr<GE::Label> value_label(const std::string& panel_name, const std::string& label_name) const;

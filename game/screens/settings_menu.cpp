@@ -86,10 +86,13 @@ std::vector<std::string> list_display_modes(int max_per_display)
     return distinct_sizes(modes_per_display, max_per_display);
 }
 
-Settings_menu::Settings_menu(GE::Display& display_, GE::Settings& settings_, const std::string& layout_file_)
+Settings_menu::Settings_menu(GE::Display& display_, GE::Settings& settings_, GE::Save_store& saves_,
+                             Sounds sounds_, const std::string& layout_file_)
     : GE::UI(&display_.renderer(), &display_.window()),
       display(display_),
       settings(settings_),
+      saves(saves_),
+      sounds(sounds_),
       layout_file(layout_file_)
 {
 }
@@ -167,19 +170,19 @@ Choices Settings_menu::on_click(float px, float py)
     // The keys go on from whatever a click pressed.
     if (resolution_list->click(px, py)) {
         focus.focus_on(resolution_list->id);
-        play_click();
+        sounds.play_click();
         return {};
     }
     if (fullscreen_checkbox->hit_test(px, py)) {
         focus.focus_on(fullscreen_checkbox->id);
         fullscreen_checkbox->set_checked(!fullscreen_checkbox->checked());
-        play_click();
+        sounds.play_click();
     }
     const auto main_panel = require_child<GE::Display_object_container>(*this, "main_panel", layout_file);
     // Held here: "apply" rebuilds the screen and releases the panel the walk goes through.
     const auto buttons_panel = require_child<GE::Display_object_container>(*main_panel, "buttons_panel", layout_file);
     Choices chosen;
-    click_buttons(*buttons_panel, px, py, [&](const std::string& name) {
+    click_buttons(*buttons_panel, sounds, px, py, [&](const std::string& name) {
         focus.focus_on(name);
         for (const Choice& choice : on_button(name))
             chosen.push_back(choice);
@@ -211,7 +214,7 @@ Choices Settings_menu::on_key(const SDL_KeyboardEvent& key)
     if (GE::menu_key(key.keysym) == GE::Menu_key::cancel)
         return key.repeat ? Choices{} : on_button("back");
     if (const auto widget = focus.take_key(key)) {
-        play_click();
+        sounds.play_click();
         return activate(widget->id);
     }
     return {};
@@ -244,7 +247,7 @@ void Settings_menu::on_list_key(const SDL_KeyboardEvent& key)
     case GE::Menu_key::activate:
     case GE::Menu_key::cancel:
         if (!key.repeat) {
-            play_click();
+            sounds.play_click();
             resolution_list->set_opened(false);
         }
         break;
@@ -278,7 +281,7 @@ void Settings_menu::apply()
 {
     display.apply(settings, chosen_resolution(), fullscreen_checkbox->checked());
     // A failed save is reported by the save itself; the new settings stay in force.
-    settings.save();
+    settings.save(saves);
 
     refresh();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/persistence/save_store.hpp"
 #include "engine/persistence/settings.hpp"
+#include "game/core/sounds.hpp"
 #include "engine/video/display.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/screens/game_screen.hpp"
@@ -36,7 +38,8 @@ std::string without_whitespace(const std::string& text);
 class Settings_menu : public GE::UI, public Game_screen {
 public:
     // The display's window and renderer are the screen's; "apply" applies through the display.
-    Settings_menu(GE::Display& display, GE::Settings& settings, const std::string& layout_file);
+    Settings_menu(GE::Display& display, GE::Settings& settings, GE::Save_store& saves, Sounds sounds,
+                  const std::string& layout_file);
 
     // Builds the layout, lists the display modes with the current size among them, preselects it
     // and sets the check box; throws when a named element is missing or of another kind.
@@ -76,6 +79,8 @@ public:
 protected:
     GE::Display& display;
     GE::Settings& settings;
+    GE::Save_store& saves;
+    Sounds sounds;
     std::vector<std::shared_ptr<GE::Label>> entries;
     std::shared_ptr<GE::Drop_down_list> resolution_list;
     std::shared_ptr<GE::Checkbox> fullscreen_checkbox;

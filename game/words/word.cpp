@@ -4,7 +4,6 @@
 #include "engine/media/texture.hpp"
 #include "engine/ui/focus_ring.hpp"
 #include "engine/video/window.hpp"
-#include "game/core/sounds.hpp"
 #include "game/words/regular_glyph.hpp"
 
 #include <algorithm>
@@ -51,7 +50,6 @@ bool Word::click(float px, float py, Switch_direction direction)
 {
     for (std::size_t i = 0; i < switchers.size(); ++i) {
         if (switchers[i]->contains(px, py)) {
-            play_switch();
             switchers[i]->step(direction);
             // The keys go on from the cell the player just worked on.
             focused = static_cast<int>(i);
@@ -81,7 +79,6 @@ bool Word::step_focused(Switch_direction direction)
 {
     if (focused < 0 || focused >= static_cast<int>(switchers.size()))
         return false;
-    play_switch();
     switchers[static_cast<std::size_t>(focused)]->step(direction);
     focus_shown = true;
     return true;

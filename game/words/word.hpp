@@ -39,8 +39,8 @@ public:
 
     // The letters the cells show now, left to right, one byte per cell.
     std::string text() const;
-    // Plays "switch" and steps the first switcher under the point (forward unless told otherwise),
-    // which takes the keyboard focus; false, silently, when none is.
+    // Steps the first switcher under the point (forward unless told otherwise), which takes the
+    // keyboard focus; false when none is. The caller plays the sound.
     bool click(float px, float py, Switch_direction direction = Switch_direction::forward);
     // Gives the first switcher under the point the look for the pointer and the others none; true
     // when a look changed.
@@ -53,8 +53,8 @@ public:
     // Moves the keyboard focus over the switchers, wrapping; the first move focuses the first.
     // Shows the focus frame.
     void move_focus(int delta);
-    // Plays "switch" and steps the focused switcher, showing the frame; false, silently, when none
-    // is focused.
+    // Steps the focused switcher, showing the frame; false when none is focused. The caller plays
+    // the sound.
     bool step_focused(Switch_direction direction);
     // The focused switcher's position among get_switchers(); -1 before the first move.
     int focused_switcher() const { return focused; }

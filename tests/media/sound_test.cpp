@@ -21,23 +21,24 @@ using test::playing_chunks;
 struct Sound_test : ::testing::Test {
     void SetUp() override { ASSERT_TRUE(playing_chunks().empty()); }
     test::Paused_audio paused;
+    GE::Sound_registry sounds{GE::resource_cache()};
 };
 
 TEST_F(Sound_test, registering_a_name_again_keeps_the_second_file)
 {
-    GE::register_sound("twice", "impactBell_heavy_003.ogg");
-    GE::register_sound("twice", "metalClick.ogg");
-    GE::play_sound("twice");
+    sounds.register_sound("twice", "impactBell_heavy_003.ogg");
+    sounds.register_sound("twice", "metalClick.ogg");
+    sounds.play_sound("twice");
     EXPECT_EQ(playing_chunks(), std::vector<Mix_Chunk*>{GE::resource_cache().get_chunk("metalClick.ogg")->get()});
 }
 
 TEST_F(Sound_test, two_names_on_one_file_share_one_chunk_and_overlap)
 {
-    GE::register_sound("bell_a", "impactBell_heavy_001.ogg");
-    GE::register_sound("bell_b", "impactBell_heavy_001.ogg");
-    GE::play_sound("bell_a");
-    GE::play_sound("bell_b");
-    GE::play_sound("bell_b");
+    sounds.register_sound("bell_a", "impactBell_heavy_001.ogg");
+    sounds.register_sound("bell_b", "impactBell_heavy_001.ogg");
+    sounds.play_sound("bell_a");
+    sounds.play_sound("bell_b");
+    sounds.play_sound("bell_b");
     Mix_Chunk* const shared = GE::resource_cache().get_chunk("impactBell_heavy_001.ogg")->get();
     EXPECT_EQ(playing_chunks(), (std::vector<Mix_Chunk*>{shared, shared, shared}));
 }
@@ -52,15 +53,15 @@ TEST_F(Sound_test, a_sound_that_cannot_be_loaded_is_skipped_with_one_warning_and
     const auto missing = (folder / "missing.ogg").string();
     test::write_bytes(broken, std::string("OggS\0\2", 6) + std::string(40, '\x7f'));
     test::write_bytes(not_ogg, "just some text\n");
-    GE::register_sound("broken", broken.c_str());
-    GE::register_sound("not_ogg", not_ogg.c_str());
-    GE::register_sound("missing", missing.c_str());
-    GE::register_sound("good", "metalClick.ogg");
+    sounds.register_sound("broken", broken.c_str());
+    sounds.register_sound("not_ogg", not_ogg.c_str());
+    sounds.register_sound("missing", missing.c_str());
+    sounds.register_sound("good", "metalClick.ogg");
 
     testing::internal::CaptureStderr();
     for (int round = 0; round < 3; ++round) {
         for (const char* name : {"broken", "not_ogg", "missing", "never_registered"})
-            EXPECT_NO_THROW(GE::play_sound(name)) << name;
+            EXPECT_NO_THROW(sounds.play_sound(name)) << name;
     }
     const std::string warnings = testing::internal::GetCapturedStderr();
 
@@ -79,7 +80,7 @@ TEST_F(Sound_test, a_sound_that_cannot_be_loaded_is_skipped_with_one_warning_and
         EXPECT_EQ(warnings.find(named, first + 1), std::string::npos) << "one warning only: " << warnings;
     }
     EXPECT_TRUE(playing_chunks().empty());
-    GE::play_sound("good");
+    sounds.play_sound("good");
     EXPECT_EQ(playing_chunks(), std::vector<Mix_Chunk*>{GE::resource_cache().get_chunk("metalClick.ogg")->get()});
 }
 
@@ -92,8 +93,8 @@ TEST_F(Sound_test, a_refused_play_does_not_throw)
         ASSERT_NE(Mix_PlayChannel(-1, busy, -1), -1) << Mix_GetError();
     ASSERT_EQ(Mix_PlayChannel(-1, busy, 0), -1) << "every channel should be busy";
 
-    GE::register_sound("refused", "metalClick.ogg");
-    EXPECT_NO_THROW(GE::play_sound("refused"));
+    sounds.register_sound("refused", "metalClick.ogg");
+    EXPECT_NO_THROW(sounds.play_sound("refused"));
     const auto chunks = playing_chunks();
     EXPECT_EQ(chunks.size(), static_cast<std::size_t>(channels));
     EXPECT_EQ(std::set<Mix_Chunk*>(chunks.begin(), chunks.end()), std::set<Mix_Chunk*>{busy});

@@ -1,6 +1,6 @@
 #include "engine/persistence/progress_file.hpp"
 #include "engine/persistence/regular_file.hpp"
-#include "engine/persistence/save_file.hpp"
+#include "engine/persistence/save_store.hpp"
 #include "engine/persistence/settings.hpp"
 #include "tests/persistence/fault_spy.hpp"
 #include "tests/persistence/fresh_profile.hpp"
@@ -58,7 +58,7 @@ TEST_F(Injected_faults, a_best_score_that_cannot_be_read_is_never_lowered)
         new_profile(std::string("read-") + std::to_string(&f - read_faults));
         const fs::path path = folder() / "save.data";
         write_file(path, "500");
-        GE::take_save_problem();
+        saves.take_problem();
 
         testing::internal::CaptureStderr();
         std::int32_t loaded = -1;
@@ -66,9 +66,9 @@ TEST_F(Injected_faults, a_best_score_that_cannot_be_read_is_never_lowered)
         bool second = true;
         {
             const auto fault = f.inject(path);
-            loaded = GE::load_best_score();
-            first = GE::save_best_score(100);
-            second = GE::save_best_score(120);
+            loaded = GE::load_best_score(saves);
+            first = GE::save_best_score(saves, 100);
+            second = GE::save_best_score(saves, 120);
         }
         const std::string warnings = testing::internal::GetCapturedStderr();
 
@@ -80,13 +80,13 @@ TEST_F(Injected_faults, a_best_score_that_cannot_be_read_is_never_lowered)
                                     f.reason + "), so the best score in it is kept\n";
         const std::string read_warning = "warning: could not read " + path.string() + ": " + f.reason + "\n";
         EXPECT_EQ(warnings, read_warning + refused) << "each said once";
-        const GE::Save_problem problem = GE::take_save_problem();
+        const GE::Save_problem problem = saves.take_problem();
         EXPECT_EQ(problem.line(), "Could not save " + path.string());
         EXPECT_EQ(problem.reason, "could not read it (" + std::string(f.reason) + "), so the best score in it is kept");
 
-        EXPECT_TRUE(GE::save_best_score(100)) << "the file reads again";
+        EXPECT_TRUE(GE::save_best_score(saves, 100)) << "the file reads again";
         EXPECT_EQ(read_file(path), "500");
-        EXPECT_TRUE(GE::save_best_score(600));
+        EXPECT_TRUE(GE::save_best_score(saves, 600));
         EXPECT_EQ(read_file(path), "600");
     }
 }
@@ -99,7 +99,7 @@ TEST_F(Injected_faults, settings_that_cannot_be_read_are_told_and_leave_the_reco
 
     testing::internal::CaptureStderr();
     fault_spy::fail_reading(path, EIO);
-    s.load();
+    s.load(saves);
     fault_spy::stop();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "warning: could not read " + path.string() + ": Input/output error\n");
 
@@ -126,7 +126,7 @@ TEST_F(Injected_faults, a_file_handed_over_in_pieces_reads_as_a_whole)
         const bool listed = GE::for_each_line(
             path, 64, [&](std::string_view line, bool) { lines.emplace_back(line); return true; }, overlong);
         GE::Settings s;
-        s.load();
+        s.load(saves);
         fault_spy::stop();
 
         EXPECT_EQ(small.status, GE::Save_file_contents::Status::read);
@@ -157,20 +157,20 @@ TEST_F(Injected_faults, a_folder_another_copy_made_meanwhile_is_no_failure)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.made) + (c.as_file ? " as a file" : ""));
         const fs::path home = new_profile(std::string("race-") + std::to_string(&c - cases));
-        GE::take_save_problem();
+        saves.take_problem();
         fault_spy::make_first(home / c.made, c.as_file);
         testing::internal::CaptureStderr();
-        const bool saved = GE::save_best_score(7);
+        const bool saved = GE::save_best_score(saves, 7);
         const std::string warnings = testing::internal::GetCapturedStderr();
         fault_spy::stop();
 
         EXPECT_EQ(saved, c.saved);
         if (c.saved) {
             EXPECT_EQ(warnings, "");
-            EXPECT_TRUE(GE::take_save_problem().empty());
+            EXPECT_TRUE(saves.take_problem().empty());
             EXPECT_EQ(read_file(folder() / "save.data"), "7");
         } else {
-            EXPECT_EQ(GE::take_save_problem().reason, "Cannot make a directory");
+            EXPECT_EQ(saves.take_problem().reason, "Cannot make a directory");
         }
     }
 }

@@ -32,10 +32,10 @@ GE::Settings settings_with(const std::string& text, bool fullscreen)
 }
 
 // The message of what load throws, or nullopt.
-std::optional<std::string> load_error(GE::Settings& s)
+std::optional<std::string> load_error(GE::Settings& s, const GE::Save_store& saves)
 {
     try {
-        s.load();
+        s.load(saves);
     } catch (const std::exception& e) {
         return std::string(e.what());
     }
@@ -80,7 +80,7 @@ TEST_F(Settings_file, load_reads_the_resolution_and_the_flag_or_leaves_the_recor
             write_file(folder() / "settings.data", *c.contents);
         GE::Settings s = settings_with("640x480", c.fullscreen_before);
 
-        const auto error = load_error(s);
+        const auto error = load_error(s, saves);
 
         if (c.error)
             EXPECT_EQ(error, std::optional<std::string>(c.error));
@@ -115,12 +115,12 @@ TEST_F(Settings_file, save_writes_exactly_the_text_a_line_break_and_the_flag)
             write_file(folder() / "settings.data", *c.old);
         GE::Settings s = c.text ? settings_with(c.text, c.fullscreen) : GE::Settings{};
 
-        s.save();
+        s.save(saves);
 
         EXPECT_EQ(read_file(folder() / "settings.data"), c.expected);
         EXPECT_EQ(tree_of(folder()), persistence_test::with_lock({"settings.data"})) << "nothing left beside it";
         GE::Settings back = settings_with("640x480", !c.fullscreen);
-        back.load();
+        back.load(saves);
         EXPECT_EQ(back.resolution->text, s.resolution->text);
         EXPECT_EQ(back.fullscreen, s.fullscreen);
     }

@@ -170,9 +170,9 @@ TEST_F(Keyboard_test, settings_keys_open_the_list_choose_toggle_and_apply)
 
     press({tab, space});
     EXPECT_TRUE(menu->get_fullscreen_checkbox()->checked());
-    EXPECT_FALSE(GE::settings.fullscreen) << "nothing applies before Apply";
+    EXPECT_FALSE(services.settings.fullscreen) << "nothing applies before Apply";
     press({tab, tab, enter});
-    EXPECT_TRUE(GE::settings.fullscreen);
+    EXPECT_TRUE(services.settings.fullscreen);
     EXPECT_TRUE(screens_test::read_save_file("settings.data").has_value());
 }
 
@@ -180,12 +180,12 @@ TEST_F(Keyboard_test, f11_and_alt_enter_toggle_full_screen_at_once_and_save_it)
 {
     start_game();
     press(Key{SDLK_F11});
-    EXPECT_TRUE(GE::settings.fullscreen);
+    EXPECT_TRUE(services.settings.fullscreen);
     EXPECT_NE(SDL_GetWindowFlags(game->window.handle) & SDL_WINDOW_FULLSCREEN, 0u);
     EXPECT_EQ(screens_test::read_save_file("settings.data"), test::with_native_newlines("800x600\n1"));
     EXPECT_TRUE(game->get_settings_menu()->get_fullscreen_checkbox()->checked()) << "settings show what is in force";
     press(Key{SDLK_RETURN, KMOD_LALT});
-    EXPECT_FALSE(GE::settings.fullscreen);
+    EXPECT_FALSE(services.settings.fullscreen);
     EXPECT_EQ(SDL_GetWindowFlags(game->window.handle) & SDL_WINDOW_FULLSCREEN, 0u);
     EXPECT_EQ(screens_test::read_save_file("settings.data"), test::with_native_newlines("800x600\n0"));
 }
@@ -217,7 +217,7 @@ TEST_F(Keyboard_test, a_refused_full_screen_keeps_the_window_and_tells_the_playe
         ASSERT_NO_THROW(way.ask(*this));
         const std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(said, "warning: could not switch to full screen (the display refuses the mode); staying in a window\n");
-        EXPECT_FALSE(GE::settings.fullscreen);
+        EXPECT_FALSE(services.settings.fullscreen);
         EXPECT_EQ(SDL_GetWindowFlags(game->window.handle) & SDL_WINDOW_FULLSCREEN, 0u);
         EXPECT_FALSE(game->get_settings_menu()->get_fullscreen_checkbox()->checked()) << "the settings show what works";
         const auto notice = game->get_save_notice();
@@ -241,7 +241,7 @@ TEST_F(Keyboard_test, after_f11_the_settings_show_the_size_in_force)
 {
     start_game();
     press(Key{SDLK_F11});
-    ASSERT_TRUE(GE::settings.fullscreen);
+    ASSERT_TRUE(services.settings.fullscreen);
     // Linux's dummy display has one mode, 1024 x 768, so full screen is that size there; the
     // size in force is what SDL gave the window.
     int w = 0;
@@ -249,7 +249,7 @@ TEST_F(Keyboard_test, after_f11_the_settings_show_the_size_in_force)
     SDL_GetWindowSize(game->window.handle, &w, &h);
     EXPECT_EQ(game->window.width, w);
     EXPECT_EQ(game->window.height, h);
-    EXPECT_EQ(GE::settings.resolution->text, "800x600") << "the windowed size is kept for later";
+    EXPECT_EQ(services.settings.resolution->text, "800x600") << "the windowed size is kept for later";
     click_on("settings");
     const auto menu = game->get_settings_menu();
     const auto& entries = menu->get_entries();
@@ -307,7 +307,7 @@ TEST_F(Keyboard_test, a_new_window_size_lays_every_screen_out_once_and_is_kept_a
     resize(1920, 1080);  // the same size again, as window systems repeat it
     EXPECT_EQ(game->window.width, 1920);
     EXPECT_EQ(game->window.height, 1080);
-    EXPECT_EQ(GE::settings.resolution->text, "1920x1080");
+    EXPECT_EQ(services.settings.resolution->text, "1920x1080");
     std::vector<std::string> refreshes;
     for (const auto& entry : log)
         if (entry.rfind("refresh ", 0) == 0)
@@ -334,14 +334,14 @@ TEST_F(Keyboard_test, the_size_given_by_hand_is_kept_at_exit_after_full_screen_w
     resize(1280, 720);
     press(Key{SDLK_F11});  // saves 1280x720 in full screen
     press(Key{SDLK_F11});  // and windowed again
-    ASSERT_FALSE(GE::settings.fullscreen);
+    ASSERT_FALSE(services.settings.fullscreen);
     ASSERT_EQ(screens_test::read_save_file("settings.data"), test::with_native_newlines("1280x720\n0"));
     // Back to the size the game started with, which differs from what F11 saved since. Through
     // another size first: where leaving full screen gave the window its first size back, a
     // resize to that size alone would be no change.
     resize(1024, 700);
     resize(800, 600);
-    ASSERT_EQ(GE::settings.resolution->text, "800x600");
+    ASSERT_EQ(services.settings.resolution->text, "800x600");
     end_game();
     EXPECT_EQ(screens_test::read_save_file("settings.data"), test::with_native_newlines("800x600\n0"));
 }

@@ -45,8 +45,6 @@ class Settings_test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Game::register_sounds();
-        GE::set_save_folder("Tarnavel Umbrane");
         screens_test::forget_saves();
     }
     void TearDown() override
@@ -58,7 +56,7 @@ protected:
     }
     void build()
     {
-        menu = std::make_shared<Test_settings_menu>(app->display, settings);
+        menu = std::make_shared<Test_settings_menu>(app->display, settings, saves, sounds);
         menu->init();
     }
     Screen click_at(SDL_FPoint p)
@@ -102,6 +100,9 @@ protected:
 
     std::shared_ptr<test::Test_app> app = test::make_test_app(800, 600);
     GE::Settings settings;
+    GE::Save_store saves{"Tarnavel Umbrane"};
+    GE::Sound_registry registry{GE::resource_cache()};
+    Game::Sounds sounds{registry};
     std::shared_ptr<Test_settings_menu> menu;
 };
 

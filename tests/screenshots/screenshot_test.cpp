@@ -77,12 +77,11 @@ class Screenshots : public ::testing::TestWithParam<Size> {
 protected:
     void SetUp() override
     {
-        GE::settings = GE::Settings{};
-        GE::settings.resolution = std::make_unique<GE::Resolution>(size_name(GetParam()));
+        services.settings.resolution = std::make_unique<GE::Resolution>(size_name(GetParam()));
         // The same words and letters on every run, so the pictures can be compared.
         Game::Random_source same_every_run;
         same_every_run.replace([random = std::minstd_rand(2026)]() mutable { return static_cast<int>(random()); });
-        game = Game::make_game(std::move(same_every_run));
+        game = Game::make_game(services, std::move(same_every_run));
         // The dummy display is 1024 x 768 and a saved size is fitted to the display at start; sizes
         // beyond it come the way a player's resize comes, as a window event.
         const Size size = GetParam();
@@ -101,7 +100,6 @@ protected:
         // As the entry does: cached textures go while their renderer still exists.
         GE::resource_cache().clear_textures();
         game.reset();
-        GE::settings = GE::Settings{};
     }
 
     // Renders the current screen without presenting, so the back buffer can be read.
@@ -230,6 +228,7 @@ protected:
         return nullptr;
     }
 
+    GE::Services services;
     std::shared_ptr<Words_puzzle> game;
 };
 

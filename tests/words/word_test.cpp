@@ -116,7 +116,6 @@ TEST(Word_layout, a_new_window_size_takes_effect_on_the_next_frame)
 }
 
 struct Word_test : Media_test {
-    Word_test() { Game::register_sounds(); }
 
     std::unique_ptr<Game::Word> puzzle(const Game::Word_list& words, int level)
     {
