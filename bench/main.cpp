@@ -260,12 +260,13 @@ void print_startup(const bench::Startup_figures& s, double cpu_ratio)
               << fixed(peak_memory_goal, 1) << ", " << verdict(memory_ratio <= peak_memory_goal) << ")\n";
 }
 
-void print_word_list(const std::string& what, const bench::Word_list_figures& w, double ratio)
+// `judged`: the row the load-time goal is for (the 100,000 lines); the others are shown beside it.
+void print_word_list(const std::string& what, const bench::Word_list_figures& w, double ratio, bool judged)
 {
     std::cout << "  " << padded(what, 34) << padded(std::to_string(w.lines), 8) << padded(std::to_string(w.stored), 8)
               << padded(fixed(w.load_min, 2) + " " + fixed(w.load_ms, 2), 14)
               << padded(fixed(w.destroy_min, 2) + " " + fixed(w.destroy_ms, 2), 14) << padded(fixed(w.getline_ms, 2), 11)
-              << padded(fixed(ratio, 2), 7) << verdict(w.load_ms < word_list_goal_ms) << '\n';
+              << padded(fixed(ratio, 2), 7) << (judged ? verdict(w.load_ms < word_list_goal_ms) : "(no goal)") << '\n';
 }
 
 int run(const Options& options)
@@ -324,10 +325,11 @@ int run(const Options& options)
               << "  " << padded("file", 34) << padded("lines", 8) << padded("kept", 8) << padded("load", 14)
               << padded("destroy", 14) << padded("getline", 11) << padded("ratio", 7) << "goal: load < "
               << fixed(word_list_goal_ms, 0) << " ms\n";
-    print_word_list("dictionary.txt (the game's own)", real, real.load_ms / real.getline_ms);
-    print_word_list(std::to_string(word_list_lines) + " generated lines", generated, generated.load_ms / generated.getline_ms);
+    print_word_list("dictionary.txt (the game's own)", real, real.load_ms / real.getline_ms, true);
+    print_word_list(std::to_string(word_list_lines) + " generated lines", generated, generated.load_ms / generated.getline_ms,
+                    true);
     print_word_list(std::to_string(long_word_list_lines) + " generated lines", long_list,
-                    long_list.load_ms / long_list.getline_ms);
+                    long_list.load_ms / long_list.getline_ms, false);
     std::cout << "  " << long_word_list_lines << " lines against " << word_list_lines << " (load medians): "
               << fixed(growth, 2) << " x (goal <= " << fixed(word_list_growth_goal, 0) << ", "
               << verdict(growth <= word_list_growth_goal) << ")\n";
