@@ -14,11 +14,12 @@ packages=(g++ cmake make pkg-config ca-certificates
           man-db bsdextrautils
           build-essential debhelper dpkg-dev fakeroot lintian debootstrap mount piuparts)
 # The Windows build: the cross compiler, Wine to run its tests, and what fetching and building
-# Debian's source packages takes; the browser build: emscripten and Chromium for its test.
+# Debian's source packages takes; the browser build: emscripten, Chromium for its test, and
+# fonttools for the page's Latin-1 fonts.
 if [ "${TU_LINUX_ONLY:-0}" != 1 ]; then
   packages+=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 patch xz-utils bzip2
              ninja-build googletest zip unzip
-             emscripten binaryen chromium brotli)
+             emscripten binaryen chromium brotli fonttools)
 fi
 
 as_root() {
