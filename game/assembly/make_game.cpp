@@ -71,7 +71,8 @@ Glyph_style puzzle_style()
     style.letter_color = SDL_Color{240, 232, 214, 230};
     style.solved_color = SDL_Color{140, 200, 130, 255};
     style.switcher_color = SDL_Color{0, 0, 0, 0};
-    style.switcher_box = SDL_FRect{0.0f, 0.0f, 35.0f, 45.0f};
+    // At least 44 x 44 at 800 x 600, a target easy to hit; the letters stand centred in it.
+    style.switcher_box = SDL_FRect{0.0f, 0.0f, 44.0f, 48.0f};
     style.spacing = 10;
     style.switcher_image = "image.png";
     style.font_file = "RobotoMono-Medium.ttf";
@@ -94,6 +95,10 @@ std::unique_ptr<Words_puzzle> make_game(Random_source random)
     const std::string game_title = title;
     GE::set_save_folder(game_title);
     GE::tidy_save_folder();
+    // No settings file yet: the game has never been started here, and opens on how to play.
+    const bool first_start =
+        GE::read_save_file(GE::save_path_for_reading("settings.data"), 1, false).status ==
+        GE::Save_file_contents::Status::absent;
     load_settings(GE::settings);
     // --fullscreen or --windowed hold for this run; the file keeps what the player last applied.
     if (const auto fullscreen = GE::launch_options().fullscreen)
@@ -105,6 +110,11 @@ std::unique_ptr<Words_puzzle> make_game(Random_source random)
     GE::set_window_icon(game->window, icon_file);
     register_sounds();
     GE::load_registered_sounds();
+    if (first_start) {
+        game->open_how_to_play();
+        // Written now, so the page opens by itself once only; a failed save is shown as any is.
+        GE::settings.save();
+    }
     return game;
 }
 

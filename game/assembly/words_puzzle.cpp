@@ -8,6 +8,7 @@
 #include "engine/ui/focus_ring.hpp"
 #include "engine/widgets/highlight.hpp"
 #include "engine/widgets/label.hpp"
+#include "game/screens/how_to_play.hpp"
 #include "game/screens/menus.hpp"
 #include "game/screens/play_screen.hpp"
 #include "game/screens/play_ui.hpp"
@@ -63,6 +64,7 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
       settings_menu(factory.make_settings_menu(display, settings_)),
       play_ui(factory.make_play_ui(renderer, window)),
       play(std::make_shared<Play_screen>(renderer, window, play_ui, game_over_menu, puzzle_style, answer_style)),
+      how_to_play(std::make_shared<How_to_play>(&renderer, &window, "how_to_play.xml", puzzle_style)),
       settings(settings_)
 {
     // The settings in force are the ones the window was opened with.
@@ -84,6 +86,7 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
     router->add_play(play);
     router->add(Screen::main_menu, main_menu);
     router->add(Screen::settings, settings_menu);
+    router->add(Screen::how_to_play, how_to_play);
     router->build();
 }
 
@@ -287,12 +290,28 @@ bool Words_puzzle::handle_key(const SDL_KeyboardEvent& key)
             toggle_fullscreen();
         return true;
     }
+    if (code == SDLK_F1) {
+        if (key.repeat)
+            return true;
+        const Moment before = moment();
+        open_how_to_play();
+        return settle_input(before, true);
+    }
     // The keys take the frame from the pointer: one frame on the screen, the keyboard's.
     if (GE::menu_key(key.keysym) != GE::Menu_key::none)
         point_at(-1.0f, -1.0f, false);
     const Moment before = moment();
     router->apply(router->current_screen().on_key(*rounds, key));
     return settle_input(before, true);
+}
+
+void Words_puzzle::open_how_to_play()
+{
+    if (router->current() == Screen::how_to_play)
+        return;
+    if (router->current() == Screen::play)
+        router->apply(Leave_play{});
+    router->apply(Open{Screen::how_to_play});
 }
 
 void Words_puzzle::on_window_resized(int new_width, int new_height)

@@ -20,6 +20,7 @@ class UI;
 namespace Game {
 
 class Game_over_menu;
+class How_to_play;
 class Main_menu;
 class Play_screen;
 class Play_UI;
@@ -56,6 +57,9 @@ public:
     void on_window_resized(int new_width, int new_height);
     // Full screen on or off at once, saved as applying the settings does.
     void toggle_fullscreen();
+    // Shows the page on how to play (F1, and the very first start); from the play screen the word
+    // is left first, as "menu" leaves it, so "back" finds the main menu with the game paused.
+    void open_how_to_play();
 
     // Routes one click (or, with a name, one button action); false once quit. A save that failed
     // during the click is shown as a line on the screen until a click changes the screen or the
@@ -82,6 +86,7 @@ public:
     const std::shared_ptr<Settings_menu>& get_settings_menu() const { return settings_menu; }
     const std::shared_ptr<Play_UI>& get_play_ui() const { return play_ui; }
     const std::shared_ptr<Play_screen>& get_play_screen() const { return play; }
+    const std::shared_ptr<How_to_play>& get_how_to_play() const { return how_to_play; }
     // The line that tells the player a save (or a full-screen switch) failed; null while there is
     // nothing to tell. A failed save has a second line saying what is kept.
     const std::shared_ptr<GE::Label>& get_save_notice() const { return save_notice; }
@@ -124,6 +129,7 @@ private:
     std::shared_ptr<Settings_menu> settings_menu;
     std::shared_ptr<Play_UI> play_ui;
     std::shared_ptr<Play_screen> play;
+    std::shared_ptr<How_to_play> how_to_play;
     GE::Settings& settings;
     std::unique_ptr<Run> rounds;
     std::unique_ptr<Router> router;

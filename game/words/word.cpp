@@ -22,7 +22,7 @@ Word::~Word() = default;
 
 void Word::add_letter(char letter, const GE::Font& font, SDL_Color color)
 {
-    glyphs.push_back(std::make_unique<Regular_glyph>(*context, letter, font, color));
+    glyphs.push_back(std::make_unique<Regular_glyph>(*context, letter, font, color, cell_width));
 }
 
 void Word::add_switcher(const std::vector<char>& letters, const GE::Font& font, const SDL_FRect& switcher_box,

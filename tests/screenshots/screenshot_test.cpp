@@ -4,10 +4,13 @@
 // pictures: with TU_SCREENSHOT_REFERENCE naming a folder of an earlier build's screenshots, each one
 // must match its reference within 2/255 per channel (what a pixel-format conversion may round).
 #include "engine/media/resource_cache.hpp"
+#include "engine/persistence/save_folder.hpp"
 #include "engine/persistence/settings.hpp"
 #include "engine/widgets/checkbox.hpp"
 #include "engine/widgets/drop_down_list.hpp"
 #include "game/assembly/make_game.hpp"
+#include "game/assembly/title.hpp"
+#include "game/screens/how_to_play.hpp"
 #include "game/screens/play_screen.hpp"
 #include "game/screens/settings_menu.hpp"
 #include "game/words/glyph_switcher.hpp"
@@ -79,6 +82,9 @@ protected:
     {
         GE::settings = GE::Settings{};
         GE::settings.resolution = std::make_unique<GE::Resolution>(size_name(GetParam()));
+        // Every run is a first start, which opens on how to play.
+        GE::set_save_folder(Game::title);
+        std::filesystem::remove(GE::save_path_for_writing("settings.data"));
         // The same words and letters on every run, so the pictures can be compared.
         Game::Random_source same_every_run;
         same_every_run.replace([random = std::minstd_rand(2026)]() mutable { return static_cast<int>(random()); });
@@ -242,6 +248,19 @@ TEST_P(Screenshots, every_screen_shows_its_content)
     // A best to beat, so the live best and the game-over announcement show.
     game->get_run().set_best_score(3);
     game->get_play_screen()->show_best_score(game->get_run().best_score());
+
+    ASSERT_EQ(game->screen(), Screen::how_to_play) << "a first start opens on how to play";
+    ASSERT_TRUE(game->get_how_to_play()->get_example());
+    const auto example = game->get_how_to_play()->get_example();
+    point_at(*find("back"), false);
+    save("how-to-play");
+    render();
+    const SDL_FRect first_example = example->get_switchers().front()->placed_box();
+    EXPECT_TRUE(shows_something(SDL_Rect{static_cast<int>(first_example.x), static_cast<int>(first_example.y),
+                                         static_cast<int>(first_example.w), static_cast<int>(first_example.h)}))
+        << "the example row";
+    game->handle_click("back", 0.0f, 0.0f);
+    ASSERT_EQ(game->screen(), Screen::main_menu);
 
     point_at(*find("play"), false);
     save("main-menu");
