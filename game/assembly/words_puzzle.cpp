@@ -107,7 +107,13 @@ const std::shared_ptr<Word>& Words_puzzle::get_puzzle() const { return play->get
 
 const std::shared_ptr<Word>& Words_puzzle::get_answer() const { return play->get_answer(); }
 
-void Words_puzzle::draw() { render_frame(); }
+void Words_puzzle::draw()
+{
+    // Frames follow one another only while something moves; then the loop waits again.
+    if (router->current() == Screen::play && play->animate())
+        request_frame();
+    render_frame();
+}
 
 void Words_puzzle::start() { compose(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/screens/game_screen.hpp"
+#include "game/screens/solved_wave.hpp"
 #include "game/words/glyph_style.hpp"
 #include "game/words/word.hpp"
 
@@ -61,6 +62,9 @@ public:
     void show_step(const Run& run, const Step_result& result);
     void show_new_game(const Run& run, bool best_rose);
     void show_attempts(int value, int start_attempts);
+    // Moves what moves for the frame about to be drawn; true while a frame is due after it.
+    bool animate();
+    Solved_wave& get_wave() { return wave; }
     void show_score(int value);
     void show_level(int value);
     void show_best_score(int value);
@@ -74,6 +78,8 @@ private:
     // The overlay's "menu" button joins the game-over menu's keys; again after either is rebuilt.
     void link_leave_button();
     void show_value(const Value_panel& which, int value);
+    // A solved word answers: the wave over its cells, and "New best!" when it passed the best.
+    void show_solved_answer(const Run& run, const Step_result& result);
     Choices play_key(const Run& run, const SDL_KeyboardEvent& key);
 
     GE::Renderer& renderer;
@@ -94,6 +100,8 @@ private:
     bool solved_shown = false;
     std::shared_ptr<Word> puzzle;
     std::shared_ptr<Word> answer;
+    // The solved word's answer; it never holds up input: a click during it goes on at once.
+    Solved_wave wave;
 };
 
 }  // namespace Game
