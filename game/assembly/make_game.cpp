@@ -8,6 +8,7 @@
 #include "engine/persistence/save_file.hpp"
 #include "engine/persistence/save_folder.hpp"
 #include "engine/persistence/settings.hpp"
+#include "game/core/announcer.hpp"
 #include "game/core/sounds.hpp"
 #include "game/assembly/title.hpp"
 #include "game/screens/umbrane_screens.hpp"
@@ -110,6 +111,16 @@ std::unique_ptr<Words_puzzle> make_game(Random_source random)
     GE::set_window_icon(game->window, icon_file);
     register_sounds();
     GE::load_registered_sounds();
+    // The browser's page has its live region; elsewhere speech is the player's choice.
+    if (auto page = make_page_announcer()) {
+        game->set_announcer(std::move(page));
+    } else if (GE::settings.speak) {
+        auto speech = make_speech_announcer();
+        if (!speech)
+            GE::warn(speech_built_in() ? "Speak is on, but no speech-dispatcher answers: nothing is said"
+                                       : "Speak is on, but this build cannot speak: nothing is said");
+        game->set_announcer(std::move(speech));
+    }
     if (first_start) {
         game->open_how_to_play();
         // Written now, so the page opens by itself once only; a failed save is shown as any is.

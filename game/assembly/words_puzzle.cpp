@@ -8,6 +8,7 @@
 #include "engine/ui/focus_ring.hpp"
 #include "engine/widgets/highlight.hpp"
 #include "engine/widgets/label.hpp"
+#include "game/assembly/announcements.hpp"
 #include "game/screens/how_to_play.hpp"
 #include "game/screens/menus.hpp"
 #include "game/screens/play_screen.hpp"
@@ -115,7 +116,47 @@ void Words_puzzle::draw()
     render_frame();
 }
 
-void Words_puzzle::start() { compose(); }
+void Words_puzzle::start()
+{
+    compose();
+    announce(moment(), true);
+}
+
+void Words_puzzle::set_announcer(std::unique_ptr<Announcer> told) { announcer = std::move(told); }
+
+void Words_puzzle::announce(const Moment& before, bool started)
+{
+    if (!announcer)
+        return;
+    const Moment now = moment();
+    const bool new_screen = started || now.screen != before.screen;
+    std::string line = new_screen ? screen_announcement(now.screen) : std::string{};
+    const auto add = [&line](const std::string& part) {
+        if (!part.empty())
+            line += (line.empty() ? "" : ". ") + part;
+    };
+    // Each part is told when it changed: the cells or the result, then the control the keys act on.
+    std::string play_part;
+    if (now.screen == Screen::play) {
+        const Game_state state = rounds->state();
+        if (state == Game_state::playing)
+            play_part = cells_announcement(*play->get_puzzle(), *rounds);
+        else if (state == Game_state::completed || state == Game_state::game_over)
+            play_part = result_announcement(*rounds, play->get_play_ui()->best_passed_shown());
+    }
+    if (new_screen || play_part != announced_play)
+        add(play_part);
+    announced_play = play_part;
+    const GE::UI& keys_on = input_screen();
+    const auto control = keys_on.focus.frame_shown() ? keys_on.focus.focused() : nullptr;
+    if (control && (new_screen || control.get() != announced_control))
+        add(control_announcement(*control));
+    announced_control = control.get();
+    if (line.empty())
+        return;
+    announced = line;
+    announcer->say(line);
+}
 
 bool Words_puzzle::handle_event(const SDL_Event& event)
 {
@@ -217,6 +258,7 @@ bool Words_puzzle::settle_input(const Moment& before, bool by_key)
     compose();
     if (now.input != before.input)
         start_screen(by_key);
+    announce(before, false);
     return rounds->state() != Game_state::quit;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/app/app.hpp"
 #include "game/assembly/router.hpp"
+#include "game/core/announcer.hpp"
 #include "game/rules/random_source.hpp"
 #include "game/rules/run.hpp"
 #include "game/screens/ui_factory.hpp"
@@ -57,6 +58,10 @@ public:
     void on_window_resized(int new_width, int new_height);
     // Full screen on or off at once, saved as applying the settings does.
     void toggle_fullscreen();
+    // Who tells the player what the screen shows (the page's live region, speech); none by default.
+    void set_announcer(std::unique_ptr<Announcer> told);
+    // The last line told: the screen and its focused control, the cells in play, a result.
+    const std::string& get_announcement() const { return announced; }
     // Shows the page on how to play (F1, and the very first start); from the play screen the word
     // is left first, as "menu" leaves it, so "back" finds the main menu with the game paused.
     void open_how_to_play();
@@ -119,6 +124,9 @@ private:
     bool is_rest_of_double_click(const SDL_MouseButtonEvent& button) const;
     void update_save_notice();
     void compose_notice();
+    // Tells what the input changed (everything, at the start); what has not changed is not said
+    // again.
+    void announce(const Moment& before, bool started);
     // Saves a score above the best one as the best.
     void keep_score(int score);
 
@@ -135,6 +143,11 @@ private:
     std::unique_ptr<Router> router;
     std::shared_ptr<GE::Label> save_notice;
     std::shared_ptr<GE::Label> save_notice_kept;
+    std::unique_ptr<Announcer> announcer;
+    std::string announced;
+    // What was last told of the play screen, and the control last told (compared, never used).
+    std::string announced_play;
+    const GE::Display_object* announced_control = nullptr;
     bool last_click_changed = false;
     // When the last click that changed the screen or the game was released, in SDL ticks.
     Uint32 changed_at = 0;

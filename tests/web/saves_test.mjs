@@ -119,6 +119,7 @@ try {
   await t.load(full.server.url);
   await t.game.click(400, 340); // "Settings"
   const redBefore = await redPixels(t);
+  warnings.length = 0; // the first start's own save was refused too
   await t.game.click(485, 409); // "Apply": the settings in force (800 x 600, windowed), saved
   const pattern = new RegExp(`warning: could not write ${saveFolder}/settings\\.data: .+`);
   const told = await waitUntil(() => warnings.filter((w) => pattern.test(w)), (found) => found.length > 0);
