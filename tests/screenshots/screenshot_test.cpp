@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <iostream>
 #include <cstdlib>
 #include <filesystem>
@@ -293,9 +294,19 @@ TEST_P(Screenshots, every_screen_shows_its_content)
     EXPECT_EQ(game->get_puzzle()->cells().size(), 7u);
     EXPECT_EQ(game->get_puzzle()->get_switchers().size(), 3u);
 
+    // The solved word's wave, frame by frame on a clock of the test's, then its still end.
+    std::uint64_t now = 0;
+    game->get_play_screen()->get_wave().set_clock([&now] { return now; });
     solve();
     ASSERT_EQ(game->get_run().state(), Game_state::completed);
     ASSERT_EQ(game->get_run().level(), 6);
+    for (const std::uint64_t ms : {100u, 250u, 400u}) {
+        now = ms;
+        EXPECT_TRUE(game->get_play_screen()->animate()) << ms << " ms: the wave moves";
+        save("solved-wave-" + std::to_string(ms) + "ms");
+    }
+    now = 500;
+    EXPECT_FALSE(game->get_play_screen()->animate()) << "the wave is over at half a second";
     save("solved");
     EXPECT_TRUE(shows_something(SDL_Rect{w / 2 - 100, h / 4, 200, 30})) << "the solved message";
 
