@@ -37,6 +37,11 @@ struct Settings {
     std::unique_ptr<Resolution> resolution;
     bool fullscreen = false;
 
+    // Accessibility, after the display lines as "key value" lines; a key at its default is not
+    // written, so a file without them reads as it always did.
+    // Whether the game speaks what the screen shows (where the build can speak).
+    bool speak = false;
+
 private:
     std::string saved_resolution = "800x600";
 };

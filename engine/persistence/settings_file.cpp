@@ -27,12 +27,21 @@ void Settings::load(const Save_store& saves)
     int flag = 0;
     if (in >> flag)
         fullscreen = flag != 0;
+    // Keys this version does not know are skipped: a newer file still gives its display lines.
+    std::string key;
+    int value = 0;
+    while (in >> key >> value)
+        if (key == "speak")
+            speak = value != 0;
     saved_resolution = resolution->text;
 }
 
 bool Settings::save(Save_store& saves)
 {
-    const bool saved = saves.write("settings.data", resolution->text + '\n' + (fullscreen ? '1' : '0'));
+    std::string text = resolution->text + '\n' + (fullscreen ? '1' : '0');
+    if (speak)
+        text += "\nspeak 1";
+    const bool saved = saves.write("settings.data", text);
     if (saved)
         saved_resolution = resolution->text;
     return saved;

@@ -7,6 +7,7 @@
 #include "engine/persistence/regular_file.hpp"
 #include "engine/persistence/save_store.hpp"
 #include "engine/persistence/settings.hpp"
+#include "game/core/announcer.hpp"
 #include "game/core/sounds.hpp"
 #include "game/assembly/title.hpp"
 #include "game/screens/umbrane_screens.hpp"
@@ -72,7 +73,8 @@ Glyph_style puzzle_style()
     style.letter_color = SDL_Color{240, 232, 214, 230};
     style.solved_color = SDL_Color{140, 200, 130, 255};
     style.switcher_color = SDL_Color{0, 0, 0, 0};
-    style.switcher_box = SDL_FRect{0.0f, 0.0f, 35.0f, 45.0f};
+    // At least 44 x 44 at 800 x 600, a target easy to hit; the letters stand centred in it.
+    style.switcher_box = SDL_FRect{0.0f, 0.0f, 44.0f, 48.0f};
     style.spacing = 10;
     style.switcher_image = "image.png";
     style.font_file = "RobotoMono-Medium.ttf";
@@ -95,6 +97,10 @@ std::unique_ptr<Words_puzzle> make_game(GE::Services& services, Random_source ra
     const std::string game_title = title;
     services.saves.set_folder(game_title);
     services.saves.tidy();
+    // No settings file yet: the game has never been started here, and opens on how to play.
+    const bool first_start =
+        GE::read_save_file(services.saves.folder().path_for_reading("settings.data"), 1, false).status ==
+        GE::Save_file_contents::Status::absent;
     load_settings(services.settings, services.saves);
     // --fullscreen or --windowed hold for this run; the file keeps what the player last applied.
     if (const auto fullscreen = services.launch.fullscreen)
@@ -105,6 +111,21 @@ std::unique_ptr<Words_puzzle> make_game(GE::Services& services, Random_source ra
     game->renderer.stripes = true;
     GE::set_window_icon(game->window, icon_file);
     services.sounds.load_registered_sounds();
+    // The browser's page has its live region; elsewhere speech is the player's choice.
+    if (auto page = make_page_announcer()) {
+        game->set_announcer(std::move(page));
+    } else if (services.settings.speak) {
+        auto speech = make_speech_announcer();
+        if (!speech)
+            GE::warn(speech_built_in() ? "Speak is on, but no speech-dispatcher answers: nothing is said"
+                                       : "Speak is on, but this build cannot speak: nothing is said");
+        game->set_announcer(std::move(speech));
+    }
+    if (first_start) {
+        game->open_how_to_play();
+        // Written now, so the page opens by itself once only; a failed save is shown as any is.
+        services.settings.save(services.saves);
+    }
     return game;
 }
 

@@ -9,6 +9,8 @@
 #include "engine/ui/focus_ring.hpp"
 #include "engine/widgets/highlight.hpp"
 #include "engine/widgets/label.hpp"
+#include "game/assembly/announcements.hpp"
+#include "game/screens/how_to_play.hpp"
 #include "game/screens/menus.hpp"
 #include "game/screens/play_screen.hpp"
 #include "game/screens/play_ui.hpp"
@@ -70,6 +72,7 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
       play_ui(factory.make_play_ui(renderer, window)),
       play(std::make_shared<Play_screen>(renderer, window, sounds, play_ui, game_over_menu, puzzle_style,
                                          answer_style, meanings)),
+      how_to_play(std::make_shared<How_to_play>(&renderer, &window, sounds, "how_to_play.xml", puzzle_style)),
       settings(services.settings),
       saves(services.saves)
 {
@@ -92,6 +95,7 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
     router->add_play(play);
     router->add(Screen::main_menu, main_menu);
     router->add(Screen::settings, settings_menu);
+    router->add(Screen::how_to_play, how_to_play);
     router->build();
 }
 
@@ -138,9 +142,55 @@ const std::shared_ptr<Word>& Words_puzzle::get_puzzle() const { return play->get
 
 const std::shared_ptr<Word>& Words_puzzle::get_answer() const { return play->get_answer(); }
 
-void Words_puzzle::draw() { render_frame(); }
+void Words_puzzle::draw()
+{
+    // Frames follow one another only while something moves; then the loop waits again.
+    if (router->current() == Screen::play && play->animate())
+        request_frame();
+    render_frame();
+}
 
-void Words_puzzle::start() { compose(); }
+void Words_puzzle::start()
+{
+    compose();
+    announce(moment(), true);
+}
+
+void Words_puzzle::set_announcer(std::unique_ptr<Announcer> told) { announcer = std::move(told); }
+
+void Words_puzzle::announce(const Moment& before, bool started)
+{
+    if (!announcer)
+        return;
+    const Moment now = moment();
+    const bool new_screen = started || now.screen != before.screen;
+    std::string line = new_screen ? screen_announcement(now.screen) : std::string{};
+    const auto add = [&line](const std::string& part) {
+        if (!part.empty())
+            line += (line.empty() ? "" : ". ") + part;
+    };
+    // Each part is told when it changed: the cells or the result, then the control the keys act on.
+    std::string play_part;
+    if (now.screen == Screen::play) {
+        const Game_state state = rounds->state();
+        if (state == Game_state::playing)
+            play_part = cells_announcement(*play->get_puzzle(), *rounds);
+        else if (state == Game_state::completed || state == Game_state::game_over)
+            play_part = result_announcement(*rounds, play->get_play_ui()->best_passed_shown());
+    }
+    if (new_screen || play_part != announced_play)
+        add(play_part);
+    announced_play = play_part;
+    const GE::UI& keys_on = input_screen();
+    const auto control = keys_on.focus.frame_shown() ? keys_on.focus.focused() : nullptr;
+    if (control && (new_screen || control.get() != announced_control))
+        add(control_announcement(*control));
+    announced_control = control.get();
+    if (line.empty())
+        return;
+    announced = line;
+    announcer->say(line);
+}
 
 bool Words_puzzle::handle_event(const SDL_Event& event)
 {
@@ -242,6 +292,7 @@ bool Words_puzzle::settle_input(const Moment& before, bool by_key)
     compose();
     if (now.input != before.input)
         start_screen(by_key);
+    announce(before, false);
     return rounds->state() != Game_state::quit;
 }
 
@@ -321,12 +372,28 @@ bool Words_puzzle::handle_key(const SDL_KeyboardEvent& key)
             toggle_fullscreen();
         return true;
     }
+    if (code == SDLK_F1) {
+        if (key.repeat)
+            return true;
+        const Moment before = moment();
+        open_how_to_play();
+        return settle_input(before, true);
+    }
     // The keys take the frame from the pointer: one frame on the screen, the keyboard's.
     if (GE::menu_key(key.keysym) != GE::Menu_key::none)
         point_at(-1.0f, -1.0f, false);
     const Moment before = moment();
     router->apply(router->current_screen().on_key(*rounds, key));
     return settle_input(before, true);
+}
+
+void Words_puzzle::open_how_to_play()
+{
+    if (router->current() == Screen::how_to_play)
+        return;
+    if (router->current() == Screen::play)
+        router->apply(Leave_play{});
+    router->apply(Open{Screen::how_to_play});
 }
 
 void Words_puzzle::on_window_resized(int new_width, int new_height)

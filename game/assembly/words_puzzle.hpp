@@ -3,6 +3,7 @@
 #include "engine/app/app.hpp"
 #include "engine/app/services.hpp"
 #include "game/assembly/router.hpp"
+#include "game/core/announcer.hpp"
 #include "game/core/sounds.hpp"
 #include "game/rules/random_source.hpp"
 #include "game/rules/run.hpp"
@@ -23,6 +24,7 @@ class UI;
 namespace Game {
 
 class Game_over_menu;
+class How_to_play;
 class Main_menu;
 class Play_screen;
 class Play_UI;
@@ -61,6 +63,13 @@ public:
     void on_window_resized(int new_width, int new_height);
     // Full screen on or off at once, saved as applying the settings does.
     void toggle_fullscreen();
+    // Who tells the player what the screen shows (the page's live region, speech); none by default.
+    void set_announcer(std::unique_ptr<Announcer> told);
+    // The last line told: the screen and its focused control, the cells in play, a result.
+    const std::string& get_announcement() const { return announced; }
+    // Shows the page on how to play (F1, and the very first start); from the play screen the word
+    // is left first, as "menu" leaves it, so "back" finds the main menu with the game paused.
+    void open_how_to_play();
 
     // Routes one click (or, with a name, one button action); false once quit. A save that failed
     // during the click is shown as a line on the screen until a click changes the screen or the
@@ -89,6 +98,7 @@ public:
     Sounds get_sounds() const { return sounds; }
     const std::shared_ptr<Play_UI>& get_play_ui() const { return play_ui; }
     const std::shared_ptr<Play_screen>& get_play_screen() const { return play; }
+    const std::shared_ptr<How_to_play>& get_how_to_play() const { return how_to_play; }
     // The line that tells the player a save (or a full-screen switch) failed; null while there is
     // nothing to tell. A failed save has a second line saying what is kept.
     const std::shared_ptr<GE::Label>& get_save_notice() const { return save_notice; }
@@ -121,6 +131,9 @@ private:
     bool is_rest_of_double_click(const SDL_MouseButtonEvent& button) const;
     void update_save_notice();
     void compose_notice();
+    // Tells what the input changed (everything, at the start); what has not changed is not said
+    // again.
+    void announce(const Moment& before, bool started);
     // Saves a score above the best one as the best.
     void keep_score(int score);
     // Reads the answers and the accepted words; throws GE::GE_runtime_error naming the list that
@@ -139,12 +152,18 @@ private:
     std::shared_ptr<Settings_menu> settings_menu;
     std::shared_ptr<Play_UI> play_ui;
     std::shared_ptr<Play_screen> play;
+    std::shared_ptr<How_to_play> how_to_play;
     GE::Settings& settings;
     GE::Save_store& saves;
     std::unique_ptr<Run> rounds;
     std::unique_ptr<Router> router;
     std::shared_ptr<GE::Label> save_notice;
     std::shared_ptr<GE::Label> save_notice_kept;
+    std::unique_ptr<Announcer> announcer;
+    std::string announced;
+    // What was last told of the play screen, and the control last told (compared, never used).
+    std::string announced_play;
+    const GE::Display_object* announced_control = nullptr;
     bool last_click_changed = false;
     // When the last click that changed the screen or the game was released, in SDL ticks.
     Uint32 changed_at = 0;

@@ -101,6 +101,8 @@ Choice Main_menu::on_button(const std::string& name) const
         return Start_game{};
     if (name == "settings")
         return Open{Screen::settings};
+    if (name == "how_to_play")
+        return Open{Screen::how_to_play};
     if (name == "exit")
         return Quit{};
     return No_choice{};

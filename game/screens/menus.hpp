@@ -24,7 +24,8 @@ public:
     // Every child of "buttons_panel" under the point plays "click" and chooses, in child order.
     Choices on_click(float px, float py);
     // The choice of one button, without the sound: "play" starts (or goes on with) the game,
-    // "settings" opens the settings, "exit" quits; unknown names choose nothing.
+    // "settings" opens the settings, "how_to_play" the page on playing (a layout of the first version
+    // has no such button), "exit" quits; unknown names choose nothing.
     Choice on_button(const std::string& name) const;
     // Moves the focus over the buttons or activates the focused one; Escape does nothing here.
     Choices on_key(const SDL_KeyboardEvent& key);

@@ -240,6 +240,7 @@ void Play_screen::show_new_round(const Run& run)
 {
     solved_shown = false;
     meaning.clear();
+    wave.stop();
     puzzle = make_round_word(renderer, window, run.round(), word_style, *word_font);
     // Who played with the keys finds the next word focused.
     if (cells_by_keyboard)
@@ -268,6 +269,7 @@ void Play_screen::show_step(const Run& run, const Step_result& result)
         solved_shown = true;
         puzzle = make_solved_word(renderer, window, run.round().shown(), word_style, *word_font);
         meaning.show(renderer, window, meanings, run.round().shown());
+        show_solved_answer(run, result);
     } else if (result.outcome == Step_outcome::lost) {
         sounds.play_game_over();
         if (result.beats_best)
@@ -276,6 +278,16 @@ void Play_screen::show_step(const Run& run, const Step_result& result)
     }
     show_attempts(attempts, start);
 }
+
+void Play_screen::show_solved_answer(const Run& run, const Step_result& result)
+{
+    wave.start(puzzle->cells().size(), reduced_motion());
+    // Said once, by the word that takes the score past a best there was.
+    if (result.beats_best && run.best_score() > 0 && run.score() == run.best_score() + 1)
+        overlay->announce_best_passed();
+}
+
+bool Play_screen::animate() { return puzzle && wave.apply(*puzzle); }
 
 void Play_screen::show_new_game(const Run& run, bool best_rose)
 {

@@ -3,6 +3,7 @@
 #include "game/core/sounds.hpp"
 #include "game/screens/game_screen.hpp"
 #include "game/screens/meaning_line.hpp"
+#include "game/screens/solved_wave.hpp"
 #include "game/words/glyph_style.hpp"
 #include "game/words/word.hpp"
 
@@ -65,6 +66,9 @@ public:
     void show_step(const Run& run, const Step_result& result);
     void show_new_game(const Run& run, bool best_rose);
     void show_attempts(int value, int start_attempts);
+    // Moves what moves for the frame about to be drawn; true while a frame is due after it.
+    bool animate();
+    Solved_wave& get_wave() { return wave; }
     void show_score(int value);
     void show_level(int value);
     void show_best_score(int value);
@@ -80,6 +84,8 @@ private:
     // The overlay's "menu" button joins the game-over menu's keys; again after either is rebuilt.
     void link_leave_button();
     void show_value(const Value_panel& which, int value);
+    // A solved word answers: the wave over its cells, and "New best!" when it passed the best.
+    void show_solved_answer(const Run& run, const Step_result& result);
     Choices play_key(const Run& run, const SDL_KeyboardEvent& key);
 
     GE::Renderer& renderer;
@@ -103,6 +109,8 @@ private:
     std::shared_ptr<Word> answer;
     const Meanings& meanings;
     Meaning_line meaning;
+    // The solved word's answer; it never holds up input: a click during it goes on at once.
+    Solved_wave wave;
 };
 
 }  // namespace Game

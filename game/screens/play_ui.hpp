@@ -63,6 +63,10 @@ public:
     void announce_level(int level);
     // "New best: N" under the game-over message, until the announcements are cleared.
     void announce_new_best(int score);
+    // The layout's "best_passed_label" ("New best!") with the solved message, until the
+    // announcements are cleared; a layout without it shows nothing.
+    void announce_best_passed();
+    bool best_passed_shown() const { return best_passed.shown; }
     void clear_announcements();
 
 protected:
@@ -92,6 +96,7 @@ private:
     std::shared_ptr<GE::Display_object> hint;
     Announcement level_up;
     Announcement new_best;
+    Announcement best_passed;
     // The value labels' colours as the layout gives them, and the labels shown as a warning.
     std::map<std::string, SDL_Color> layout_colors;
     std::set<std::string> warned;

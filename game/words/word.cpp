@@ -21,7 +21,7 @@ Word::~Word() = default;
 
 void Word::add_letter(char letter, const GE::Font& font, SDL_Color color)
 {
-    glyphs.push_back(std::make_unique<Regular_glyph>(*context, letter, font, color));
+    glyphs.push_back(std::make_unique<Regular_glyph>(*context, letter, font, color, cell_width));
 }
 
 void Word::add_switcher(const std::vector<char>& letters, const GE::Font& font, const SDL_FRect& switcher_box,
@@ -111,6 +111,16 @@ bool Word::set_highlights(const Glyph_switcher* target, bool held)
 
 void Word::set_prefix(const std::shared_ptr<GE::Sprite>& picture) { prefix = picture; }
 
+void Word::set_lift(std::size_t cell, float design_pixels)
+{
+    if (cell >= glyphs.size())
+        return;
+    // Sized once per word, by the first lift: the frames of an animation allocate nothing.
+    if (lifts.size() != glyphs.size())
+        lifts.assign(glyphs.size(), 0.0f);
+    lifts[cell] = design_pixels;
+}
+
 float Word::get_height() const { return glyphs.empty() ? 0.0f : glyphs.front()->bounds().h; }
 
 void Word::draw(float, float)
@@ -124,7 +134,9 @@ void Word::draw(float, float)
     for (int i = 0; i < n; ++i) {
         Glyph& cell = *glyphs[static_cast<std::size_t>(i)];
         const float cell_height = cell.bounds().h;
-        cell.set_position(step * static_cast<float>(i) + left + x, (window_height - cell_height) * 0.5f + y);
+        const float lift =
+            lifts.empty() ? 0.0f : GE::scaled(lifts[static_cast<std::size_t>(i)], window->scale());
+        cell.set_position(step * static_cast<float>(i) + left + x, (window_height - cell_height) * 0.5f + y - lift);
         cell.draw();
     }
     if (focus_shown && focused >= 0 && focused < static_cast<int>(switchers.size()))

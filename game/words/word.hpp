@@ -64,6 +64,10 @@ public:
     void show_focus();
     bool focus_frame_shown() const { return focus_shown && focused >= 0; }
 
+    // Raises the cell at this index by so many design pixels (grown by the interface scale) above
+    // its place, for an animation; 0 puts it back. An index beyond the cells does nothing.
+    void set_lift(std::size_t cell, float design_pixels);
+
     // The height of the first cell; 0 without cells.
     float get_height() const override;
     // Centres the row horizontally and each cell vertically in the window, shifted by the word's
@@ -91,6 +95,8 @@ private:
     std::shared_ptr<GE::Sprite> prefix;
     int focused = -1;
     bool focus_shown = false;
+    // Each cell's lift in design pixels; empty while none is lifted.
+    std::vector<float> lifts;
 
     bool set_highlights(const Glyph_switcher* target, bool held);
 };

@@ -127,3 +127,38 @@ TEST_F(Settings_file, save_writes_exactly_the_text_a_line_break_and_the_flag)
 }
 
 }  // namespace
+
+namespace {
+
+// Speak is a "key value" line after the display lines, written only when on, so a file of the
+// first version reads as before and a file with keys this version does not know still reads.
+TEST_F(Settings_file, speak_is_a_key_line_after_the_display_lines)
+{
+    const struct {
+        const char* name;
+        const char* contents;
+        bool speak;
+    } loads[] = {
+        {"the first version's two lines", "800x600\n0", false},
+        {"speak on", "800x600\n1\nspeak 1", true},
+        {"speak off", "800x600\n0\nspeak 0", false},
+        {"a key of a later version before it", "800x600\n0\nvolume 70\nspeak 1", true},
+    };
+    for (const auto& c : loads) {
+        SCOPED_TRACE(c.name);
+        write_file(folder() / "settings.data", c.contents);
+        GE::Settings s;
+        ASSERT_EQ(load_error(s, saves), std::nullopt);
+        EXPECT_EQ(s.speak, c.speak);
+        EXPECT_EQ(s.resolution->text, "800x600");
+    }
+    GE::Settings s = settings_with("1024x768", false);
+    s.speak = true;
+    ASSERT_TRUE(s.save(saves));
+    EXPECT_EQ(read_file(folder() / "settings.data"), "1024x768" + newline + "0" + newline + "speak 1");
+    s.speak = false;
+    ASSERT_TRUE(s.save(saves));
+    EXPECT_EQ(read_file(folder() / "settings.data"), "1024x768" + newline + "0") << "off is the default: not written";
+}
+
+}  // namespace

@@ -316,7 +316,7 @@ TEST_F(Keyboard_test, a_new_window_size_lays_every_screen_out_once_and_is_kept_a
     EXPECT_EQ(shown_value("attempts_panel", "attempts"), "20") << "the numbers survive the new layout";
 
     // Everything grows by 1.8: the letter cells and the overlay's button.
-    EXPECT_FLOAT_EQ(game->get_puzzle()->get_switchers()[0]->placed_box().w, 63.0f);
+    EXPECT_FLOAT_EQ(game->get_puzzle()->get_switchers()[0]->placed_box().w, 79.0f);
     const auto menu = screens_test::find_descendant(*game, "menu");
     ASSERT_TRUE(menu);
     EXPECT_FLOAT_EQ(menu->width, 270.0f);
@@ -503,8 +503,8 @@ TEST(Interface_scale, follows_the_smaller_ratio_and_never_shrinks_the_design)
         EXPECT_FLOAT_EQ(GE::scaled(l.design, l.scale), l.result);
     }
     const Game::Glyph_style big = Game::scaled_style(Game::puzzle_style(), 2.4f);
-    EXPECT_FLOAT_EQ(big.switcher_box.w, 84.0f);
-    EXPECT_FLOAT_EQ(big.switcher_box.h, 108.0f);
+    EXPECT_FLOAT_EQ(big.switcher_box.w, 106.0f);
+    EXPECT_FLOAT_EQ(big.switcher_box.h, 115.0f);
     EXPECT_EQ(big.spacing, 24);
     EXPECT_EQ(big.font_size, 96);
 }

@@ -10,7 +10,7 @@ const { check, finish } = reporter();
 // window is as large as the page, its full screen as large as the screen.
 const run = await openGame({ pageFolder, chromium, pageSize: [800, 600] });
 const { page, errors: pageErrors } = run;
-const { load, frames, waitFor, click, shot: take, pageShot } = run.game;
+const { load, announced, frames, waitFor, click, shot: take, pageShot } = run.game;
 const shot = (name) => take(name, shotFolder);
 
 // Counts the animation frames in which the game drew anything (WebGL draw calls), over `ms`.
@@ -89,6 +89,9 @@ try {
   for (let x = 150; x < 650; ++x) for (let y = 60; y < 120; ++y) if (light(menu.at(x, y))) ++title;
   check(title > 500, `the main menu shows the title in its light colour (${title} pixels)`);
   check(await page.evaluate(() => document.getElementById('status').hidden), 'the loading line is gone');
+  const label = await page.evaluate(() => canvas.getAttribute('aria-label') || '');
+  check(label.startsWith('Tarnavel Umbrane'), `the canvas has a label for screen readers (${label})`);
+  check(await announced() === 'Main menu', `the live region tells the main menu (${await announced()})`);
 
   await frames(10); // the window events of the start have had their frames
   const still = await framesDrawn(1000);
@@ -106,6 +109,8 @@ try {
 
   await click(400, 268); // "Play"
   const play = await shot('02-play');
+  const cellsTold = await announced();
+  check(/^Playing\. ([A-Z], )*[A-Z], \d+ attempts$/.test(cellsTold), `the live region tells the cells (${cellsTold})`);
   check(differing(menu, play) > 1000, 'Play changes the picture to the play screen');
   const score = { x: 300, y: 20, w: 40, h: 30 }; // the score's digits
   const cells = switchers(play);
@@ -114,9 +119,13 @@ try {
     const [x, y] = cells[0];
     await click(x, y);
     const switched = await shot('03-switcher-clicked');
-    const cell = { x: x - 17, y: y - 22, w: 35, h: 45 };
+    const cell = { x: x - 22, y: y - 24, w: 44, h: 48 };
     check(differing(play, switched, cell) > 20, 'a click on a switcher shows its next letter');
+    const stepTold = await announced();
+    check(/ \u2014 cell \d+ of \d+, \d+ attempts?$/.test(stepTold), `the live region tells the cell worked on (${stepTold})`);
     check(await solve(cells), 'trying the letters solves the word');
+    const resultTold = await announced();
+    check(resultTold.startsWith('Solved: '), `the live region tells the result (${resultTold})`);
     const solved = await shot('04-word-solved');
     check(differing(play, solved, score) > 20, 'the score shows the solved word');
   }

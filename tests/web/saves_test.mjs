@@ -119,11 +119,12 @@ try {
   await t.load(full.server.url);
   await t.game.click(400, 340); // "Settings"
   const redBefore = await redPixels(t);
+  warnings.length = 0; // the first start's own save was refused too
   await t.game.click(485, 409); // "Apply": the settings in force (800 x 600, windowed), saved
   const pattern = new RegExp(`warning: could not write ${saveFolder}/settings\\.data: .+`);
   const told = await waitUntil(() => warnings.filter((w) => pattern.test(w)), (found) => found.length > 0);
   check(told.length === 1, `a refused save warns in the console, naming the file and the reason (${told})`);
-  await t.key('F1'); // the notice comes with the next input, here a key that does nothing
+  await t.key('F9'); // the notice comes with the next input, here a key that does nothing
   const redAfter = await waitUntil(() => redPixels(t), (n) => n > redBefore + 200, 3000);
   check(redAfter > redBefore + 200, `the screen shows the "Could not save" line (${redBefore} -> ${redAfter} red pixels)`);
   check(await t.stored('settings.data') === null, 'the storage holds no settings');

@@ -79,6 +79,9 @@ int play(const std::string& output, int wanted, const std::string& size)
     services.settings.resolution = std::make_unique<GE::Resolution>(size);
     std::shared_ptr<Game::Words_puzzle> game = Game::make_game(services);
     game->compose();
+    // A profile the game has not seen yet opens on how to play.
+    if (game->screen() == Game::Screen::how_to_play)
+        game->handle_click("back", 0.0f, 0.0f);
     game->handle_click("play", 0.0f, 0.0f);
     int solved = 0;
     while (solved < wanted) {
