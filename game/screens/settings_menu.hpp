@@ -2,9 +2,9 @@
 
 #include "engine/persistence/save_store.hpp"
 #include "engine/persistence/settings.hpp"
-#include "game/core/sounds.hpp"
 #include "engine/video/display.hpp"
 #include "engine/ui/ui.hpp"
+#include "game/core/sounds.hpp"
 #include "game/screens/game_screen.hpp"
 
 #include <SDL.h>

@@ -70,7 +70,6 @@ TEST(Entry, a_start_without_the_game_s_files_shows_a_dialog_naming_the_file_and_
     without_display();
     test::unset_env("TARNAVEL_UMBRANE_DATA");
     dialogs().clear();
-    GE::set_dialog(record_dialog);
     GE::Program program;
     program.command = "tarnavel-umbrane";
     program.title = "Tarnavel Umbrane";
@@ -79,9 +78,8 @@ TEST(Entry, a_start_without_the_game_s_files_shows_a_dialog_naming_the_file_and_
     program.installed_data_folders = {"/nowhere/share/games/tarnavel-umbrane"};
     const char* const argv[] = {"tarnavel-umbrane"};
     testing::internal::CaptureStderr();
-    const int status = GE::run_program(program, 1, argv, failing_factory);
+    const int status = GE::run_program(program, 1, argv, failing_factory, record_dialog);
     const std::string said = testing::internal::GetCapturedStderr();
-    GE::set_dialog(nullptr);
     EXPECT_EQ(status, 1);
     ASSERT_EQ(dialogs().size(), 1u);
     EXPECT_EQ(dialogs()[0].first, "Tarnavel Umbrane");

@@ -32,6 +32,17 @@ TEST_F(Sound_test, registering_a_name_again_keeps_the_second_file)
     EXPECT_EQ(playing_chunks(), std::vector<Mix_Chunk*>{GE::resource_cache().get_chunk("metalClick.ogg")->get()});
 }
 
+// Each game's registry has bindings of its own: a test's or another run's never change them.
+TEST_F(Sound_test, two_registries_keep_their_own_bindings)
+{
+    GE::Sound_registry other(GE::resource_cache());
+    sounds.register_sound("own", "impactBell_heavy_003.ogg");
+    other.register_sound("own", "metalClick.ogg");
+    sounds.play_sound("own");
+    EXPECT_EQ(playing_chunks(),
+              std::vector<Mix_Chunk*>{GE::resource_cache().get_chunk("impactBell_heavy_003.ogg")->get()});
+}
+
 TEST_F(Sound_test, two_names_on_one_file_share_one_chunk_and_overlap)
 {
     sounds.register_sound("bell_a", "impactBell_heavy_001.ogg");

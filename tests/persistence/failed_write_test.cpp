@@ -196,4 +196,29 @@ TEST_F(Failed_write, a_file_that_cannot_be_written_leaves_a_line_for_the_player)
     }
 }
 
+// What a store was told belongs to it alone: a second game's store (a test's, a new run's) leaves
+// the player its own line for a failure the first store told already.
+TEST_F(Failed_write, each_store_leaves_a_line_once_whatever_another_store_was_told)
+{
+    for (const auto& w : writers) {
+        SCOPED_TRACE(w.file);
+        new_profile(std::string("stores-") + w.file);
+        write_file(folder() / w.file / "inside", "kept");
+        GE::Save_store other("Persistence Test");
+
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(w.write(saves));
+        const GE::Save_problem first = saves.take_problem();
+        EXPECT_FALSE(w.write(saves));
+        const GE::Save_problem again = saves.take_problem();
+        EXPECT_FALSE(w.write(other));
+        const GE::Save_problem other_first = other.take_problem();
+        testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(first.reason, "Is a directory");
+        EXPECT_TRUE(again.empty()) << "told once to the first store";
+        EXPECT_EQ(other_first.reason, "Is a directory") << "the other store was told nothing yet";
+    }
+}
+
 }  // namespace
