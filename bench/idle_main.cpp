@@ -32,10 +32,10 @@ int main(int argc, char** argv)
         auto game = Game::make_game(services);
         // run() composes the screen that these two name, as after the player's clicks.
         if (screen == "play") {
-            game->screen() = Game::Screen::play;
+            game->get_router().show(Game::Screen::play);
             game->get_run().set_state(Game::Game_state::playing);
         } else if (screen == "settings") {
-            game->screen() = Game::Screen::settings;
+            game->get_router().show(Game::Screen::settings);
         }
         return std::unique_ptr<GE::App>(std::move(game));
     });

@@ -44,6 +44,8 @@ public:
     void compose(GE::Display_object_container& root);
 
     Screen current() const { return shown; }
+    // Shows the named screen, as a choice does: the screen left hears it, then the one entered.
+    void show(Screen name);
     Game_screen& current_screen() const;
     Play_screen& play() const { return *play_screen; }
     // Every listed screen, in the order listed.
@@ -56,8 +58,6 @@ private:
     };
 
     void step(const Step_switcher& step);
-    // The screen left hears it, then the one entered.
-    void show(Screen name);
 
     Run& run;
     Hooks hooks;

@@ -57,6 +57,8 @@ public:
     int attempts() const { return attempts_left; }
     // The attempts the round started with.
     int start_attempts() const { return attempts_at_start; }
+    // Sets the attempts left, as a restored game or a benchmark needs them.
+    void set_attempts(int left) { attempts_left = left; }
     bool operator==(const Round&) const = default;
 
 private:

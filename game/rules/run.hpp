@@ -67,6 +67,7 @@ public:
     void set_score(int score) { current_score = score; }
     void set_level(int level) { current_level = level; }
     void set_best_score(std::int32_t score) { best = score; }
+    void set_attempts(int left) { current_round.set_attempts(left); }
 
 private:
     // A puzzle for the current level whose starting letters spell no listed word.
