@@ -131,6 +131,13 @@ void Settings_menu::init()
     speak_checkbox = fullscreen_panel->get_child("speak_checkbox")
                          ? require_child<GE::Checkbox>(*fullscreen_panel, "speak_checkbox", layout_file)
                          : nullptr;
+    // A build that cannot speak (Windows, the browser with its live region) does not offer it.
+    if (speak_checkbox && !speech_built_in()) {
+        for (const char* part_id : {"speak_gap", "speak_checkbox", "speak_label"})
+            if (const auto part = fullscreen_panel->get_child(part_id))
+                fullscreen_panel->remove_child(part);
+        speak_checkbox = nullptr;
+    }
     show_speak_label();
     show_settings_in_force();
     std::vector<std::shared_ptr<GE::Display_object>> order{resolution_list, fullscreen_checkbox};
@@ -159,9 +166,7 @@ void Settings_menu::show_speak_label()
     const auto label = panel->get_child_as<GE::Label>("speak_label");
     if (!label)
         return;
-    const char* text = !speech_built_in()   ? "Speak: not in this build"
-                       : speech_unavailable ? "Speak: unavailable, no speech-dispatcher"
-                                            : "Speak";
+    const char* text = speech_unavailable ? "Speak (unavailable)" : "Speak";
     if (label->get_text() == text)
         return;
     // Rendered before the old one leaves; the panel's last child, it takes the same place.

@@ -96,13 +96,18 @@ TEST_F(Announcements_test, each_result_is_told)
 
 namespace {
 
-// Speak is offered beside full screen and applied with the rest; a build without speech says so
-// beside the box, and ticking it there speaks nothing.
+// Speak is offered beside full screen and applied with the rest; without a speech server the box
+// says it is unavailable; a build that cannot speak does not offer it.
 TEST_F(Game_test, speak_is_a_box_of_the_settings_applied_with_them)
 {
     start_game();
     click_on("settings");
     const auto menu = game->get_settings_menu();
+    if (!Game::speech_built_in()) {
+        EXPECT_FALSE(menu->get_speak_checkbox()) << "a build that cannot speak does not offer it";
+        EXPECT_FALSE(find_shown("speak_label"));
+        return;
+    }
     ASSERT_TRUE(menu->get_speak_checkbox());
     EXPECT_FALSE(menu->get_speak_checkbox()->checked()) << "off by default";
     click_at(screens_test::centre_of(*menu->get_speak_checkbox()).x, screens_test::centre_of(*menu->get_speak_checkbox()).y);
@@ -113,11 +118,7 @@ TEST_F(Game_test, speak_is_a_box_of_the_settings_applied_with_them)
     const auto label = std::dynamic_pointer_cast<GE::Label>(find_shown("speak_label"));
     ASSERT_TRUE(label);
     // Without a speech server answering (as in the suite's own environment) the box says so.
-    if (Game::speech_built_in())
-        EXPECT_TRUE(label->get_text() == "Speak" || label->get_text() == "Speak: unavailable, no speech-dispatcher")
-            << label->get_text();
-    else
-        EXPECT_EQ(label->get_text(), "Speak: not in this build");
+    EXPECT_TRUE(label->get_text() == "Speak" || label->get_text() == "Speak (unavailable)") << label->get_text();
     GE::Settings saved;
     saved.load();
     EXPECT_TRUE(saved.speak) << "saved with the rest";

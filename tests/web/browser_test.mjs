@@ -128,6 +128,12 @@ try {
     check(resultTold.startsWith('Solved: '), `the live region tells the result (${resultTold})`);
     const solved = await shot('04-word-solved');
     check(differing(play, solved, score) > 20, 'the score shows the solved word');
+    // The solved word's cells hop for half a second; then the page draws nothing again.
+    let after = await framesDrawn(250);
+    for (let i = 0; i < 12 && after.frames > 0; ++i) after = await framesDrawn(250);
+    const rest = await framesDrawn(1000);
+    check(after.frames === 0 && rest.ticks > 10 && rest.frames === 0,
+          `after the solved word's wave the page draws no frame (${rest.frames} drawn in ${rest.ticks} animation frames)`);
   }
 
   // The pointer moving over the canvas once every animation frame, through the given game points
