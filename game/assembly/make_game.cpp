@@ -112,15 +112,10 @@ std::unique_ptr<Words_puzzle> make_game(GE::Services& services, Random_source ra
     GE::set_window_icon(game->window, icon_file);
     services.sounds.load_registered_sounds();
     // The browser's page has its live region; elsewhere speech is the player's choice.
-    if (auto page = make_page_announcer()) {
+    if (auto page = make_page_announcer())
         game->set_announcer(std::move(page));
-    } else if (services.settings.speak) {
-        auto speech = make_speech_announcer();
-        if (!speech)
-            GE::warn(speech_built_in() ? "Speak is on, but no speech-dispatcher answers: nothing is said"
-                                       : "Speak is on, but this build cannot speak: nothing is said");
-        game->set_announcer(std::move(speech));
-    }
+    else
+        game->follow_speak_setting();
     if (first_start) {
         game->open_how_to_play();
         // Written now, so the page opens by itself once only; a failed save is shown as any is.

@@ -22,6 +22,8 @@ public:
     struct Hooks {
         // A score above the best is to be kept (saved) now.
         std::function<void(int score)> keep_score;
+        // New settings are in force (after every screen is laid out again); may be empty.
+        std::function<void()> settings_applied;
     };
 
     Router(Run& run, Hooks hooks);

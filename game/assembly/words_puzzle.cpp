@@ -91,7 +91,8 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
     rounds = std::make_unique<Run>(words, std::move(random), best);
     // The screens, in the order they are built and laid out. A new screen is one entry here (a name
     // in Screen, a class, its layout file), reached by a choice that opens it.
-    router = std::make_unique<Router>(*rounds, Router::Hooks{[this](int score) { keep_score(score); }});
+    router = std::make_unique<Router>(*rounds, Router::Hooks{[this](int score) { keep_score(score); },
+                                                             [this] { follow_speak_setting(); }});
     router->add_play(play);
     router->add(Screen::main_menu, main_menu);
     router->add(Screen::settings, settings_menu);
@@ -156,7 +157,25 @@ void Words_puzzle::start()
     announce(moment(), true);
 }
 
-void Words_puzzle::set_announcer(std::unique_ptr<Announcer> told) { announcer = std::move(told); }
+void Words_puzzle::set_announcer(std::unique_ptr<Announcer> told)
+{
+    announcer = std::move(told);
+    announcer_set = true;
+}
+
+void Words_puzzle::follow_speak_setting()
+{
+    if (announcer_set)
+        return;
+    if (!settings.speak) {
+        announcer.reset();
+        settings_menu->show_speech_unavailable(false);
+        return;
+    }
+    if (!announcer)
+        announcer = make_speech_announcer();
+    settings_menu->show_speech_unavailable(!announcer);
+}
 
 void Words_puzzle::announce(const Moment& before, bool started)
 {

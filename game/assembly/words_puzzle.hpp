@@ -63,8 +63,12 @@ public:
     void on_window_resized(int new_width, int new_height);
     // Full screen on or off at once, saved as applying the settings does.
     void toggle_fullscreen();
-    // Who tells the player what the screen shows (the page's live region, speech); none by default.
+    // Who tells the player what the screen shows (the page's live region), whatever the settings
+    // say; none by default.
     void set_announcer(std::unique_ptr<Announcer> told);
+    // Without an announcer set: speech while the settings say Speak (the settings screen tells
+    // when none can be had), none otherwise.
+    void follow_speak_setting();
     // The last line told: the screen and its focused control, the cells in play, a result.
     const std::string& get_announcement() const { return announced; }
     // Shows the page on how to play (F1, and the very first start); from the play screen the word
@@ -160,6 +164,7 @@ private:
     std::shared_ptr<GE::Label> save_notice;
     std::shared_ptr<GE::Label> save_notice_kept;
     std::unique_ptr<Announcer> announcer;
+    bool announcer_set = false;
     std::string announced;
     // What was last told of the play screen, and the control last told (compared, never used).
     std::string announced_play;

@@ -2,6 +2,9 @@
 
 #ifdef TU_SPEECH
 #include <libspeechd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #endif
 
 namespace Game {
@@ -35,6 +38,12 @@ bool speech_built_in() { return true; }
 
 std::unique_ptr<Announcer> make_speech_announcer()
 {
+    // The library starts the server when none runs, from where Debian installs it; without it
+    // and without an address to reach one elsewhere there is nothing to connect to (and a failed
+    // connection leaks its error text).
+    const char* address = std::getenv("SPEECHD_ADDRESS");
+    if ((!address || !*address) && !std::filesystem::exists("/usr/bin/speech-dispatcher"))
+        return nullptr;
     // Without a running server (or one that can be started) the connection fails: no speech.
     SPDConnection* connection = spd_open("tarnavel-umbrane", "main", nullptr, SPD_MODE_SINGLE);
     if (!connection)

@@ -11,6 +11,7 @@
 #include "engine/widgets/label.hpp"
 #include "game/screens/button_clicks.hpp"
 #include "game/screens/layout_lookup.hpp"
+#include "game/core/announcer.hpp"
 #include "game/core/sounds.hpp"
 
 #include <algorithm>
@@ -129,15 +130,60 @@ void Settings_menu::init()
     const auto fullscreen_panel =
         require_child<GE::Display_object_container>(*settings_panel, "fullscreen_panel", layout_file);
     fullscreen_checkbox = require_child<GE::Checkbox>(*fullscreen_panel, "fullscreen_checkbox", layout_file);
+    // Added after the first version: without it, Speak is simply not offered.
+    speak_checkbox = fullscreen_panel->get_child("speak_checkbox")
+                         ? require_child<GE::Checkbox>(*fullscreen_panel, "speak_checkbox", layout_file)
+                         : nullptr;
+    // A build that cannot speak (Windows, the browser with its live region) does not offer it.
+    if (speak_checkbox && !speech_built_in()) {
+        for (const char* part_id : {"speak_gap", "speak_checkbox", "speak_label"})
+            if (const auto part = fullscreen_panel->get_child(part_id))
+                fullscreen_panel->remove_child(part);
+        speak_checkbox = nullptr;
+    }
+    show_speak_label();
     show_settings_in_force();
-    focus.set_order({resolution_list, fullscreen_checkbox, buttons_panel->get_child("back"),
-                     buttons_panel->get_child("apply")});
+    std::vector<std::shared_ptr<GE::Display_object>> order{resolution_list, fullscreen_checkbox};
+    if (speak_checkbox)
+        order.push_back(speak_checkbox);
+    order.push_back(buttons_panel->get_child("back"));
+    order.push_back(buttons_panel->get_child("apply"));
+    focus.set_order(order);
+}
+
+void Settings_menu::show_speech_unavailable(bool unavailable)
+{
+    if (unavailable == speech_unavailable)
+        return;
+    speech_unavailable = unavailable;
+    show_speak_label();
+}
+
+void Settings_menu::show_speak_label()
+{
+    if (!speak_checkbox)
+        return;
+    const auto main_panel = require_child<GE::Display_object_container>(*this, "main_panel", layout_file);
+    const auto settings_panel = require_child<GE::Display_object_container>(*main_panel, "settings_panel", layout_file);
+    const auto panel = require_child<GE::Display_object_container>(*settings_panel, "fullscreen_panel", layout_file);
+    const auto label = panel->get_child_as<GE::Label>("speak_label");
+    if (!label)
+        return;
+    const char* text = speech_unavailable ? "Speak (unavailable)" : "Speak";
+    if (label->get_text() == text)
+        return;
+    // Rendered before the old one leaves; the panel's last child, it takes the same place.
+    auto shown = std::make_shared<GE::Label>(*renderer, label->id, label->get_font(), label->get_color(), text);
+    panel->remove_child(label);
+    panel->add_child(shown);
 }
 
 void Settings_menu::show_settings_in_force()
 {
     resolution_list->selected = current_resolution_index();
     fullscreen_checkbox->set_checked(settings.fullscreen);
+    if (speak_checkbox)
+        speak_checkbox->set_checked(settings.speak);
 }
 
 void Settings_menu::refresh()
@@ -176,6 +222,11 @@ Choices Settings_menu::on_click(float px, float py)
     if (fullscreen_checkbox->hit_test(px, py)) {
         focus.focus_on(fullscreen_checkbox->id);
         fullscreen_checkbox->set_checked(!fullscreen_checkbox->checked());
+        sounds.play_click();
+    }
+    if (speak_checkbox && speak_checkbox->hit_test(px, py)) {
+        focus.focus_on(speak_checkbox->id);
+        speak_checkbox->set_checked(!speak_checkbox->checked());
         sounds.play_click();
     }
     const auto main_panel = require_child<GE::Display_object_container>(*this, "main_panel", layout_file);
@@ -262,6 +313,8 @@ Choices Settings_menu::activate(const std::string& name)
         resolution_list->set_opened(true);
     else if (name == fullscreen_checkbox->id)
         fullscreen_checkbox->set_checked(!fullscreen_checkbox->checked());
+    else if (speak_checkbox && name == speak_checkbox->id)
+        speak_checkbox->set_checked(!speak_checkbox->checked());
     else
         return on_button(name);
     return {};
@@ -279,6 +332,8 @@ std::string Settings_menu::chosen_resolution() const
 
 void Settings_menu::apply()
 {
+    if (speak_checkbox)
+        settings.speak = speak_checkbox->checked();
     display.apply(settings, chosen_resolution(), fullscreen_checkbox->checked());
     // A failed save is reported by the save itself; the new settings stay in force.
     settings.save(saves);

@@ -76,6 +76,12 @@ public:
     const std::vector<std::shared_ptr<GE::Label>>& get_entries() const { return entries; }
     const std::shared_ptr<GE::Drop_down_list>& get_resolution_list() const { return resolution_list; }
     const std::shared_ptr<GE::Checkbox>& get_fullscreen_checkbox() const { return fullscreen_checkbox; }
+    // The layout's Speak box; null in a layout of the first version, which has none, and in a
+    // build that cannot speak, which leaves the box, its label and "speak_gap" out.
+    const std::shared_ptr<GE::Checkbox>& get_speak_checkbox() const { return speak_checkbox; }
+    // Whether Speak can be heard: a Speak that found no speech server has "speak_label" say it is
+    // unavailable. Kept across rebuilds.
+    void show_speech_unavailable(bool unavailable);
 protected:
     GE::Display& display;
     GE::Settings& settings;
@@ -84,10 +90,13 @@ protected:
     std::vector<std::shared_ptr<GE::Label>> entries;
     std::shared_ptr<GE::Drop_down_list> resolution_list;
     std::shared_ptr<GE::Checkbox> fullscreen_checkbox;
+    std::shared_ptr<GE::Checkbox> speak_checkbox;
     std::string layout_file;
 
 private:
     void apply();
+    void show_speak_label();
+    bool speech_unavailable = false;
     void on_list_key(const SDL_KeyboardEvent& key);
     Choices activate(const std::string& name);
     std::string chosen_resolution() const;

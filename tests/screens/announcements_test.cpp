@@ -1,6 +1,10 @@
 // What a screen reader is told: each screen as it comes up, the control the keys focus, the cells
 // while a word is played and each result; a line is never said twice in a row.
+#include "engine/persistence/settings.hpp"
+#include "engine/widgets/checkbox.hpp"
+#include "engine/widgets/label.hpp"
 #include "game/core/announcer.hpp"
+#include "game/screens/settings_menu.hpp"
 #include "tests/screens/screens_support.hpp"
 
 #include <gtest/gtest.h>
@@ -86,6 +90,39 @@ TEST_F(Announcements_test, each_result_is_told)
     lose();
     ASSERT_EQ(game->get_run().state(), Game_state::game_over);
     EXPECT_EQ(last().rfind("Out of attempts. The word was " + game->get_word() + ".", 0), 0u) << last();
+}
+
+}  // namespace
+
+namespace {
+
+// Speak is offered beside full screen and applied with the rest; without a speech server the box
+// says it is unavailable; a build that cannot speak does not offer it.
+TEST_F(Game_test, speak_is_a_box_of_the_settings_applied_with_them)
+{
+    start_game();
+    click_on("settings");
+    const auto menu = game->get_settings_menu();
+    if (!Game::speech_built_in()) {
+        EXPECT_FALSE(menu->get_speak_checkbox()) << "a build that cannot speak does not offer it";
+        EXPECT_FALSE(find_shown("speak_label"));
+        return;
+    }
+    ASSERT_TRUE(menu->get_speak_checkbox());
+    EXPECT_FALSE(menu->get_speak_checkbox()->checked()) << "off by default";
+    click_at(screens_test::centre_of(*menu->get_speak_checkbox()).x, screens_test::centre_of(*menu->get_speak_checkbox()).y);
+    EXPECT_FALSE(services.settings.speak) << "nothing applies before Apply";
+    click_on("apply");
+    EXPECT_TRUE(services.settings.speak);
+    EXPECT_TRUE(game->get_settings_menu()->get_speak_checkbox()->checked()) << "the rebuilt screen shows it";
+    const auto label = std::dynamic_pointer_cast<GE::Label>(find_shown("speak_label"));
+    ASSERT_TRUE(label);
+    // Without a speech server answering (as in the suite's own environment) the box says so.
+    EXPECT_TRUE(label->get_text() == "Speak" || label->get_text() == "Speak (unavailable)") << label->get_text();
+    GE::Settings saved;
+    saved.load(services.saves);
+    EXPECT_TRUE(saved.speak) << "saved with the rest";
+    services.settings.speak = false;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/widgets/drop_down_list.hpp"
 #include "engine/widgets/highlight.hpp"
 #include "game/assembly/make_game.hpp"
+#include "game/core/announcer.hpp"
 #include "tests/screens/screens_support.hpp"
 #include "tests/support/playing_sounds.hpp"
 #include "tests/support/portable.hpp"
@@ -171,7 +172,8 @@ TEST_F(Keyboard_test, settings_keys_open_the_list_choose_toggle_and_apply)
     press({tab, space});
     EXPECT_TRUE(menu->get_fullscreen_checkbox()->checked());
     EXPECT_FALSE(services.settings.fullscreen) << "nothing applies before Apply";
-    press({tab, tab, enter});
+    // Past Speak (where the build can speak) and Back to Apply.
+    press(Game::speech_built_in() ? std::vector<Key>{tab, tab, tab, enter} : std::vector<Key>{tab, tab, enter});
     EXPECT_TRUE(services.settings.fullscreen);
     EXPECT_TRUE(screens_test::read_save_file("settings.data").has_value());
 }
@@ -445,7 +447,7 @@ TEST_F(Keyboard_test, one_focus_frame_at_a_time)
     EXPECT_EQ(focus.focused()->id, "fullscreen_checkbox");
     EXPECT_FALSE(focus.frame_shown());
     press(tab);
-    EXPECT_EQ(focus.focused()->id, "back");
+    EXPECT_EQ(focus.focused()->id, Game::speech_built_in() ? "speak_checkbox" : "back");
     EXPECT_TRUE(focus.frame_shown());
     // Apply with the mouse: the frame does not stay on Back.
     const SDL_FPoint apply = centre_of_shown(*this, "apply");

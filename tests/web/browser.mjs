@@ -147,6 +147,8 @@ export function gameOn(page) {
     if ((await announced()).startsWith('How to play')) {
       await page.keyboard.press('Escape');
       await waitFor(() => document.getElementById('announcer')?.textContent.startsWith('Main menu'), 5000);
+      // The pointer leads again: the keys' focus frame goes, as it would for a player's mouse.
+      await page.mouse.move(0, 0);
       await frames(2);
     }
     return ready;

@@ -91,7 +91,7 @@ try {
   check(await page.evaluate(() => document.getElementById('status').hidden), 'the loading line is gone');
   const label = await page.evaluate(() => canvas.getAttribute('aria-label') || '');
   check(label.startsWith('Tarnavel Umbrane'), `the canvas has a label for screen readers (${label})`);
-  check(await announced() === 'Main menu', `the live region tells the main menu (${await announced()})`);
+  check((await announced()).startsWith('Main menu'), `the live region tells the main menu (${await announced()})`);
 
   await frames(10); // the window events of the start have had their frames
   const still = await framesDrawn(1000);
@@ -128,6 +128,12 @@ try {
     check(resultTold.startsWith('Solved: '), `the live region tells the result (${resultTold})`);
     const solved = await shot('04-word-solved');
     check(differing(play, solved, score) > 20, 'the score shows the solved word');
+    // The solved word's cells hop for half a second; then the page draws nothing again.
+    let after = await framesDrawn(250);
+    for (let i = 0; i < 12 && after.frames > 0; ++i) after = await framesDrawn(250);
+    const rest = await framesDrawn(1000);
+    check(after.frames === 0 && rest.ticks > 10 && rest.frames === 0,
+          `after the solved word's wave the page draws no frame (${rest.frames} drawn in ${rest.ticks} animation frames)`);
   }
 
   // The pointer moving over the canvas once every animation frame, through the given game points
@@ -228,7 +234,7 @@ try {
   await click(...await menuButton(0)); // "Play": the solved word again, with the new best score
   await click(...await overlayMenu());
   // No Exit to a desktop here: the page says goodbye, and the game has saved what it keeps.
-  await click(...await menuButton(2)); // "Exit"
+  await click(...await menuButton(3)); // "Exit"
   await waitFor(() => getComputedStyle(canvas).display === 'none' && !document.fullscreenElement);
   const farewell = await page.evaluate(() => [getComputedStyle(canvas).display,
     document.getElementById('status').innerText, !!document.fullscreenElement]);
