@@ -67,7 +67,7 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
 {
     // The settings in force are the ones the window was opened with.
     if (display.opened_with_defaults())
-        settings_ = GE::Settings{};
+        settings_.reset_display();
     // Below this the layouts no longer fit; a smaller saved size grows to it.
     SDL_SetWindowMinimumSize(window.handle, minimum_width, minimum_height);
     window.read_size();
