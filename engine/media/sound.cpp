@@ -6,6 +6,7 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -17,6 +18,13 @@ std::map<std::string, std::string>& registry()
 {
     static std::map<std::string, std::string> names;
     return names;
+}
+
+// The player's choice, apart from whether a device is there: it holds across a device change.
+bool& effects_heard()
+{
+    static bool heard = true;
+    return heard;
 }
 
 bool& enabled_flag()
@@ -48,6 +56,13 @@ Mix_Chunk* chunk_of(const std::string& file)
 
 }  // namespace
 
+void set_effects(bool on, int volume_percent)
+{
+    const int percent = std::clamp(volume_percent, 0, 100);
+    effects_heard() = on && percent > 0;
+    Mix_Volume(-1, MIX_MAX_VOLUME * percent / 100);
+}
+
 void set_sound_enabled(bool enabled) { enabled_flag() = enabled; }
 bool sound_enabled() { return enabled_flag(); }
 
@@ -65,7 +80,8 @@ void play_sound(const std::string& name)
 {
     // Map nodes never move, so the name can be used in place instead of copied on every click.
     const std::string& file = registry()[name];
-    if (!enabled_flag())
+    // Silence is not played: a playing channel keeps the browser's loop awake.
+    if (!enabled_flag() || !effects_heard())
         return;
     // A broken or missing sound must not end a running game.
     Mix_Chunk* const chunk = chunk_of(file);

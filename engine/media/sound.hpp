@@ -21,6 +21,10 @@ void play_sound(const std::string& name);
 // sound off.
 void load_registered_sounds();
 
+// The player's effects: off (or a volume of 0) plays nothing; otherwise every channel plays at
+// volume_percent (0 to 100, clamped) of the full volume from now on.
+void set_effects(bool on, int volume_percent);
+
 // Whether there is an audio device to play on; set by the media start-up, off before it.
 void set_sound_enabled(bool enabled);
 bool sound_enabled();

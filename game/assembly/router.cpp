@@ -102,6 +102,11 @@ void Router::apply(const Choice& choice)
                    },
                    [this](const Step_switcher& chosen) { step(chosen); },
                    [this](const Settings_applied&) { lay_out(&current_screen()); },
+                   [this](const Options_changed&) {
+                       if (hooks.apply_options)
+                           hooks.apply_options();
+                   },
+                   [this](const Take_hint&) { hint(); },
                    [this](const Quit&) { run.quit(); },
                },
                choice);
@@ -114,6 +119,16 @@ void Router::step(const Step_switcher& chosen)
     // Saved at once, so a crash or a lost connection later cannot take the new best away. A
     // failed save never ends the game: it is shown after the input.
     if (result.beats_best && result.outcome != Step_outcome::one_attempt_fewer)
+        hooks.keep_score(run.score());
+}
+
+void Router::hint()
+{
+    const auto result = run.hint();
+    if (!result)
+        return;
+    play_screen->show_step(run, *result);
+    if (result->beats_best && result->outcome == Step_outcome::solved)
         hooks.keep_score(run.score());
 }
 

@@ -22,6 +22,8 @@ public:
     struct Hooks {
         // A score above the best is to be kept (saved) now.
         std::function<void(int score)> keep_score;
+        // The saved options are to be applied now.
+        std::function<void()> apply_options;
     };
 
     Router(Run& run, Hooks hooks);
@@ -56,6 +58,7 @@ private:
     };
 
     void step(const Step_switcher& step);
+    void hint();
     // The screen left hears it, then the one entered.
     void show(Screen name);
 

@@ -8,7 +8,9 @@
 #include "engine/ui/focus_ring.hpp"
 #include "engine/widgets/highlight.hpp"
 #include "engine/widgets/label.hpp"
+#include "engine/media/sound.hpp"
 #include "game/screens/menus.hpp"
+#include "game/screens/options_menu.hpp"
 #include "game/screens/play_screen.hpp"
 #include "game/screens/play_ui.hpp"
 #include "game/screens/save_notice.hpp"
@@ -80,10 +82,13 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
     rounds = std::make_unique<Run>(dictionary, std::move(random), best);
     // The screens, in the order they are built and laid out. A new screen is one entry here (a name
     // in Screen, a class, its layout file), reached by a choice that opens it.
-    router = std::make_unique<Router>(*rounds, Router::Hooks{[this](int score) { keep_score(score); }});
+    router = std::make_unique<Router>(*rounds, Router::Hooks{[this](int score) { keep_score(score); },
+                                                             [this] { apply_options(); }});
     router->add_play(play);
     router->add(Screen::main_menu, main_menu);
     router->add(Screen::settings, settings_menu);
+    router->add(Screen::options, std::make_shared<Options_menu>(&renderer, &window, settings, "options_menu.xml"));
+    apply_options();
     router->build();
 }
 
@@ -99,6 +104,13 @@ Words_puzzle::~Words_puzzle()
 }
 
 void Words_puzzle::keep_score(int score) { GE::save_best_score(score); }
+
+void Words_puzzle::apply_options()
+{
+    GE::set_effects(settings.sound, settings.effects_volume);
+    if (const auto difficulty = difficulty_named(settings.difficulty))
+        rounds->choose_difficulty(*difficulty);
+}
 
 const std::shared_ptr<Word>& Words_puzzle::get_puzzle() const { return play->get_puzzle(); }
 

@@ -116,6 +116,8 @@ private:
     void compose_notice();
     // Saves a score above the best one as the best.
     void keep_score(int score);
+    // The saved options take effect: the sound at once, the difficulty from the next new game.
+    void apply_options();
 
     Dictionary dictionary;
     // Made by the factory in this order: main menu, game-over menu, settings menu, overlay.

@@ -1,0 +1,134 @@
+#include "engine/media/sound.hpp"
+#include "engine/persistence/settings.hpp"
+#include "game/core/sounds.hpp"
+#include "game/screens/options_menu.hpp"
+#include "tests/screens/screens_support.hpp"
+#include "tests/support/playing_sounds.hpp"
+
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using Game::Screen;
+using Game::Switch_direction;
+using screens_test::Game_test;
+
+TEST(Options_test, each_option_steps_through_its_values_both_ways_and_wraps)
+{
+    const struct {
+        const char* id;
+        Switch_direction direction;
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"sound", Switch_direction::forward, "Sound: On", "Sound: Off"},
+        {"sound", Switch_direction::backward, "Sound: On", "Sound: Off"},
+        {"effects_volume", Switch_direction::forward, "Effects volume: 100 %", "Effects volume: 0 %"},
+        {"effects_volume", Switch_direction::backward, "Effects volume: 100 %", "Effects volume: 90 %"},
+        {"palette", Switch_direction::forward, "Colours: Standard", "Colours: Blue-orange"},
+        {"motion", Switch_direction::backward, "Motion: Full", "Motion: Reduced"},
+        {"difficulty", Switch_direction::forward, "Difficulty: Normal", "Difficulty: Hard"},
+        {"difficulty", Switch_direction::backward, "Difficulty: Normal", "Difficulty: Relaxed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + (c.direction == Switch_direction::forward ? " forward" : " backward"));
+        GE::Settings settings;
+        EXPECT_EQ(Game::option_caption(c.id, settings), c.before);
+        Game::step_option(c.id, settings, c.direction);
+        EXPECT_EQ(Game::option_caption(c.id, settings), c.after);
+        const auto captions = Game::option_captions(c.id);
+        EXPECT_NE(std::find(captions.begin(), captions.end(), c.after), captions.end()) << "its glyphs are checked";
+    }
+    GE::Settings settings;
+    settings.effects_volume = 0;
+    Game::step_option("effects_volume", settings, Switch_direction::backward);
+    EXPECT_EQ(settings.effects_volume, 100);
+    EXPECT_EQ(Game::option_captions("effects_volume").size(), 11u);
+    EXPECT_EQ(Game::option_captions("difficulty").size(), 3u);
+    EXPECT_EQ(Game::option_caption("speed", settings), "");
+}
+
+// Reached from the settings, every option is saved with the click and in force at once.
+TEST_F(Game_test, an_option_is_saved_and_applied_with_the_click)
+{
+    start_game();
+    ASSERT_TRUE(click_on("settings"));
+    ASSERT_TRUE(click_on("options"));
+    ASSERT_EQ(game->screen(), Screen::options);
+    const auto saved_line = [](const std::string& line) {
+        const auto file = screens_test::read_save_file("settings.data");
+        return file && file->find(line) != std::string::npos;
+    };
+
+    ASSERT_TRUE(click_on("difficulty"));
+    EXPECT_TRUE(saved_line("difficulty hard"));
+    // Before the first game the new difficulty deals the word again: COT's two switchers, 6 each.
+    EXPECT_EQ(game->get_run().difficulty(), Game::Difficulty::hard);
+    EXPECT_EQ(game->get_run().round().attempts(), 12);
+
+    ASSERT_TRUE(click_on("effects_volume"));
+    EXPECT_TRUE(saved_line("effects_volume 0"));
+    EXPECT_EQ(Mix_Volume(0, -1), 0);
+    // A right click goes back.
+    screens_test::send(*game, SDL_MOUSEBUTTONUP, screens_test::centre_of(*find_shown("effects_volume")),
+                       SDL_BUTTON_RIGHT);
+    EXPECT_TRUE(saved_line("effects_volume 100"));
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME);
+
+    {
+        const test::Paused_audio paused;
+        // The click that switches the sound off is still heard; the one after it is not.
+        ASSERT_TRUE(click_on("sound"));
+        EXPECT_TRUE(saved_line("sound off"));
+        const std::size_t heard = test::playing_chunks().size();
+        Game::play_switch();
+        EXPECT_EQ(test::playing_chunks().size(), heard) << "sound off plays nothing";
+        ASSERT_TRUE(click_on("sound"));
+        Game::play_switch();
+        EXPECT_EQ(test::playing_chunks().size(), heard + 1) << "the switch; the click came while off";
+    }
+
+    ASSERT_TRUE(click_on("motion"));
+    EXPECT_EQ(GE::settings.motion, GE::Motion::reduced);
+    EXPECT_TRUE(saved_line("motion reduced"));
+
+    ASSERT_TRUE(click_on("back"));
+    EXPECT_EQ(game->screen(), Screen::settings);
+    end_game();
+}
+
+TEST_F(Game_test, a_difficulty_chosen_during_a_game_holds_from_the_next_one)
+{
+    start_game();
+    ASSERT_TRUE(click_on("play"));
+    ASSERT_TRUE(click_on("menu"));
+    ASSERT_TRUE(click_on("settings"));
+    ASSERT_TRUE(click_on("options"));
+    ASSERT_TRUE(click_on("difficulty"));
+    ASSERT_TRUE(click_on("difficulty"));
+    EXPECT_EQ(GE::settings.difficulty, "relaxed");
+    EXPECT_EQ(game->get_run().difficulty(), Game::Difficulty::normal) << "the paused game keeps its rules";
+    ASSERT_TRUE(click_on("back"));
+    ASSERT_TRUE(click_on("back"));
+    ASSERT_TRUE(click_on("play"));
+    lose();
+    ASSERT_TRUE(click_on("play_again"));
+    EXPECT_EQ(game->get_run().difficulty(), Game::Difficulty::relaxed);
+    EXPECT_EQ(game->get_run().round().attempts(), 30);
+    end_game();
+}
+
+TEST_F(Game_test, the_saved_difficulty_and_sound_are_in_force_from_the_start)
+{
+    GE::settings.difficulty = "relaxed";
+    GE::settings.effects_volume = 50;
+    start_game();
+    EXPECT_EQ(game->get_run().difficulty(), Game::Difficulty::relaxed);
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 2);
+    end_game();
+}
+
+}  // namespace
