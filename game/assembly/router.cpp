@@ -127,7 +127,7 @@ void Router::hint()
     const auto result = run.hint();
     if (!result)
         return;
-    play_screen->show_step(run, *result);
+    play_screen->show_hint(run, *result);
     if (result->beats_best && result->outcome == Step_outcome::solved)
         hooks.keep_score(run.score());
 }

@@ -145,6 +145,8 @@ Choices Play_screen::on_key(const Run& run, const SDL_KeyboardEvent& key)
         return code == SDLK_SPACE || is_enter(code) ? Choices{Next_word{}} : Choices{};
     if (run.state() != Game_state::playing)
         return {};
+    if (code == SDLK_h)
+        return {Take_hint{}};
     return play_key(run, key);
 }
 
@@ -257,6 +259,18 @@ void Play_screen::show_step(const Run& run, const Step_result& result)
             overlay->announce_new_best(run.score());
     }
     show_attempts(attempts, start);
+}
+
+void Play_screen::show_hint(const Run& run, const Step_result& result)
+{
+    if (result.outcome != Step_outcome::solved) {
+        // The turned switcher shows its right letter; the focus stays on the cell it was on.
+        const int focused = puzzle->focused_switcher();
+        puzzle = make_round_word(renderer, window, run.round(), word_style, *word_font);
+        for (int i = 0; i <= focused; ++i)
+            puzzle->move_focus(1);
+    }
+    show_step(run, result);
 }
 
 void Play_screen::show_new_game(const Run& run, bool best_rose)

@@ -59,6 +59,8 @@ public:
     // counted; a new game began (with the best raised first, when it was).
     void show_new_round(const Run& run);
     void show_step(const Run& run, const Step_result& result);
+    // A hint was taken: the word shows the round's letters again, then as after a step.
+    void show_hint(const Run& run, const Step_result& result);
     void show_new_game(const Run& run, bool best_rose);
     void show_attempts(int value, int start_attempts);
     void show_score(int value);

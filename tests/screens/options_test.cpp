@@ -132,3 +132,51 @@ TEST_F(Game_test, the_saved_difficulty_and_sound_are_in_force_from_the_start)
 }
 
 }  // namespace
+
+namespace {
+
+SDL_KeyboardEvent key_press(SDL_Keycode code)
+{
+    SDL_KeyboardEvent key{};
+    key.type = SDL_KEYDOWN;
+    key.state = SDL_PRESSED;
+    key.keysym.sym = code;
+    return key;
+}
+
+// The button turns the first wrong switcher right, then H the next, until the word is solved.
+TEST_F(Game_test, a_hint_by_button_or_h_shows_a_right_letter_for_attempts_and_can_solve)
+{
+    start_game();
+    ASSERT_TRUE(click_on("play"));
+    draw_without_present();
+    ASSERT_TRUE(find_shown("hint_button")->visible) << "offered while a word is played";
+    const Game::Run& run = game->get_run();
+    const auto wrong = run.round().first_wrong_switcher();
+    ASSERT_TRUE(wrong);
+    const int start = run.round().attempts();
+
+    ASSERT_TRUE(click_on("hint_button"));
+    const Game::Cell& hinted = run.round().cells()[run.round().switchers()[*wrong]];
+    EXPECT_EQ(hinted.shown_letter(), hinted.letter);
+    EXPECT_EQ(game->get_puzzle()->text(), run.round().shown()) << "the cells show it";
+    EXPECT_EQ(run.round().attempts(), start - 3);
+    EXPECT_EQ(shown_value("attempts_panel", "attempts"), std::to_string(start - 3));
+    EXPECT_EQ(run.hints_used(), 1);
+
+    for (int key = 0; key < 4 && run.state() == Game::Game_state::playing; ++key)
+        ASSERT_TRUE(game->handle_key(key_press(SDLK_h)));
+    EXPECT_EQ(run.state(), Game::Game_state::completed);
+    EXPECT_EQ(shown_value("score_panel", "score"), "1");
+    const int hints = run.hints_used();
+    EXPECT_GE(hints, 1);
+    draw_without_present();
+    EXPECT_FALSE(find_shown("hint_button")->visible) << "nothing to hint on a solved word";
+
+    // Past the word, H is no hint.
+    ASSERT_TRUE(game->handle_key(key_press(SDLK_h)));
+    EXPECT_EQ(run.hints_used(), hints);
+    end_game();
+}
+
+}  // namespace
