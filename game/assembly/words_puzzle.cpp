@@ -7,8 +7,9 @@
 #include "engine/persistence/save_file.hpp"
 #include "engine/ui/focus_ring.hpp"
 #include "engine/widgets/highlight.hpp"
-#include "engine/widgets/label.hpp"
 #include "engine/media/sound.hpp"
+#include "engine/widgets/label.hpp"
+#include "game/core/palette.hpp"
 #include "game/screens/menus.hpp"
 #include "game/screens/options_menu.hpp"
 #include "game/screens/play_screen.hpp"
@@ -90,6 +91,7 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
     router->add(Screen::options, std::make_shared<Options_menu>(&renderer, &window, settings, "options_menu.xml"));
     apply_options();
     router->build();
+    built = true;
 }
 
 Words_puzzle::~Words_puzzle()
@@ -110,6 +112,14 @@ void Words_puzzle::apply_options()
     GE::set_effects(settings.sound, settings.effects_volume);
     if (const auto difficulty = difficulty_named(settings.difficulty))
         rounds->choose_difficulty(*difficulty);
+    if (settings.palette != palette) {
+        palette = settings.palette;
+        renderer.layout_colors = layout_colors(palette);
+        play->set_meaning_colors(meaning_colors(palette));
+        // Before the screens are built there is nothing to lay out again.
+        if (built)
+            refresh_screens();
+    }
 }
 
 const std::shared_ptr<Word>& Words_puzzle::get_puzzle() const { return play->get_puzzle(); }

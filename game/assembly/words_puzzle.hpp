@@ -131,6 +131,9 @@ private:
     std::unique_ptr<Router> router;
     std::shared_ptr<GE::Label> save_notice;
     std::shared_ptr<GE::Label> save_notice_kept;
+    // The palette the screens are built in, and whether they are built yet.
+    GE::Palette palette = GE::Palette::standard;
+    bool built = false;
     bool last_click_changed = false;
     // When the last click that changed the screen or the game was released, in SDL ticks.
     Uint32 changed_at = 0;

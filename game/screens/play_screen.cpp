@@ -23,6 +23,14 @@ constexpr int low_attempts_share = 5;
 
 bool is_enter(SDL_Keycode key) { return key == SDLK_RETURN || key == SDLK_KP_ENTER; }
 
+// The word with the shape that tells what its colour tells.
+std::unique_ptr<Word> marked(std::unique_ptr<Word> word, Word::Mark mark, SDL_Color color)
+{
+    // Opaque, whatever the letters' alpha: a shape is read by its edges.
+    word->set_mark(mark, SDL_Color{color.r, color.g, color.b, 255});
+    return word;
+}
+
 void add_chosen(Choices& chosen, const Choice& choice)
 {
     if (chose(choice))
@@ -80,7 +88,7 @@ void Play_screen::lay_out()
     if (!puzzle || words_scale == before)
         return;
     // A solved word is all fixed letters in the solved colour; a word in play keeps its switchers.
-    puzzle = solved_shown ? make_solved_word(renderer, window, puzzle->text(), word_style, *word_font)
+    puzzle = solved_shown ? solved_word(puzzle->text())
                           : restyle_word(*puzzle, renderer, window, word_style, *word_font);
 }
 
@@ -176,8 +184,9 @@ void Play_screen::compose(GE::Display_object_container& root, const Run& run)
     if (run.state() != Game_state::game_over)
         return;
     root.add_child(game_over_menu);
-    answer = make_answer_line(renderer, window, "WORD:", run.round().word(), answer_style, *answer_font,
-                              answer_style.switcher_color);
+    answer = marked(make_answer_line(renderer, window, "WORD:", run.round().word(), answer_style, *answer_font,
+                                     answer_style.switcher_color),
+                    Word::Mark::underline, answer_style.letter_color);
     root.add_child(answer);
     answer->set_y(puzzle->get_height() * answer_offset_in_cells);
 }
@@ -252,13 +261,31 @@ void Play_screen::show_step(const Run& run, const Step_result& result)
         }
         // The word the player spelled, which need not be the one drawn.
         solved_shown = true;
-        puzzle = make_solved_word(renderer, window, run.round().shown(), word_style, *word_font);
+        puzzle = solved_word(run.round().shown());
     } else if (result.outcome == Step_outcome::lost) {
         play_game_over();
         if (result.beats_best)
             overlay->announce_new_best(run.score());
     }
     show_attempts(attempts, start);
+}
+
+std::unique_ptr<Word> Play_screen::solved_word(const std::string& text) const
+{
+    return marked(make_solved_word(renderer, window, text, word_style, *word_font), Word::Mark::tick,
+                  word_style.solved_color);
+}
+
+void Play_screen::set_meaning_colors(const Meaning_colors& colors)
+{
+    const auto keeping_alpha = [](SDL_Color color, Uint8 alpha) { return SDL_Color{color.r, color.g, color.b, alpha}; };
+    design_word_style.solved_color = keeping_alpha(colors.success, design_word_style.solved_color.a);
+    design_answer_style.letter_color = keeping_alpha(colors.failure, design_answer_style.letter_color.a);
+    words_scale = 0.0f;
+    prepare_fonts();
+    if (puzzle)
+        puzzle = solved_shown ? solved_word(puzzle->text())
+                              : restyle_word(*puzzle, renderer, window, word_style, *word_font);
 }
 
 void Play_screen::show_hint(const Run& run, const Step_result& result)

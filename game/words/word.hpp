@@ -25,6 +25,9 @@ namespace Game {
 // children: the word owns and draws them itself, so its child list stays empty and its width 0.
 class Word : public GE::Display_object_container {
 public:
+    // A shape drawn with the cells that says what their colour says.
+    enum class Mark { none, tick, underline };
+
     // An empty word; the window's size is read at every draw.
     Word(const GE::Renderer& context, const GE::Window& window, float cell_width, int spacing);
     ~Word() override;
@@ -64,6 +67,11 @@ public:
     void show_focus();
     bool focus_frame_shown() const { return focus_shown && focused >= 0; }
 
+    // From the next draw: a tick one spacing right of the last cell (a solved word) or a line under
+    // the cells (the answer of a lost word), in the colour given; none draws nothing.
+    void set_mark(Mark shape, SDL_Color color);
+    Mark get_mark() const { return mark; }
+
     // The height of the first cell; 0 without cells.
     float get_height() const override;
     // Centres the row horizontally and each cell vertically in the window, shifted by the word's
@@ -91,8 +99,12 @@ private:
     std::shared_ptr<GE::Sprite> prefix;
     int focused = -1;
     bool focus_shown = false;
+    Mark mark = Mark::none;
+    SDL_Color mark_color{};
 
     bool set_highlights(const Glyph_switcher* target, bool held);
+    // The mark for cells spanning left to right, top to bottom.
+    void draw_mark(float left, float right, float top, float bottom) const;
 };
 
 // The puzzle view of a round: its fixed letters, and its switchers with their candidates, each

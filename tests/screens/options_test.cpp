@@ -1,7 +1,10 @@
 #include "engine/media/sound.hpp"
 #include "engine/persistence/settings.hpp"
 #include "game/core/sounds.hpp"
+#include "engine/widgets/label.hpp"
+#include "game/core/palette.hpp"
 #include "game/screens/options_menu.hpp"
+#include "game/words/word.hpp"
 #include "tests/screens/screens_support.hpp"
 #include "tests/support/playing_sounds.hpp"
 
@@ -177,6 +180,66 @@ TEST_F(Game_test, a_hint_by_button_or_h_shows_a_right_letter_for_attempts_and_ca
     ASSERT_TRUE(game->handle_key(key_press(SDLK_h)));
     EXPECT_EQ(run.hints_used(), hints);
     end_game();
+}
+
+}  // namespace
+
+namespace {
+
+bool same_color(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
+// Where Word::draw puts a row of cells at 800 x 600: the assembly's cells are 35 wide, 10 apart.
+SDL_Rect cells_rect(const Game::Word& word, int window_width, int window_height)
+{
+    constexpr int cell_width = 35;
+    constexpr int spacing = 10;
+    const int n = static_cast<int>(word.cells().size());
+    const int width = n * cell_width + (n - 1) * spacing;
+    const int height = static_cast<int>(word.cells().front()->bounds().h);
+    return SDL_Rect{(window_width - width) / 2 + static_cast<int>(word.get_x()),
+                    (window_height - height) / 2 + static_cast<int>(word.get_y()), width, height};
+}
+
+// In either palette a solved word has a tick and a lost word's answer a line under it, each in the
+// palette's colour for it, as are the messages; the colour-safe palette is in force from the click.
+TEST_F(Game_test, each_palette_colours_success_and_failure_and_a_shape_says_it_too)
+{
+    for (const GE::Palette palette : {GE::Palette::standard, GE::Palette::colour_safe}) {
+        SCOPED_TRACE(palette == GE::Palette::standard ? "standard" : "colour safe");
+        start_game();
+        if (palette == GE::Palette::colour_safe) {
+            for (const char* id : {"settings", "options", "palette", "back", "back"})
+                ASSERT_TRUE(click_on(id)) << id;
+            ASSERT_EQ(GE::settings.palette, GE::Palette::colour_safe);
+        }
+        const Game::Meaning_colors colors = Game::meaning_colors(palette);
+        ASSERT_TRUE(click_on("play"));
+        solve();
+        draw_without_present();
+        const auto& solved = *game->get_puzzle();
+        EXPECT_EQ(solved.get_mark(), Game::Word::Mark::tick);
+        const SDL_Rect word = cells_rect(solved, 800, 600);
+        const SDL_Rect beside{word.x + word.w + 4, word.y, 40, word.h};
+        EXPECT_TRUE(same_color(screens_test::brightest_pixel(game->renderer.handle, beside), colors.success));
+        const auto message = std::dynamic_pointer_cast<GE::Label>(find_shown("completed_label"));
+        ASSERT_TRUE(message);
+        EXPECT_TRUE(same_color(message->get_color(), colors.success));
+
+        ASSERT_TRUE(click_at(1.0f, 300.0f));  // the next word
+        lose();
+        draw_without_present();
+        const auto& answer = *game->get_answer();
+        EXPECT_EQ(answer.get_mark(), Game::Word::Mark::underline);
+        const SDL_Rect letters = cells_rect(answer, 800, 600);
+        const SDL_Rect under{letters.x, letters.y + letters.h + 4, letters.w, 4};
+        EXPECT_TRUE(same_color(screens_test::brightest_pixel(game->renderer.handle, under), colors.failure));
+        const auto lost = std::dynamic_pointer_cast<GE::Label>(find_shown("game_over_label"));
+        ASSERT_TRUE(lost);
+        EXPECT_TRUE(same_color(lost->get_color(), colors.failure));
+        end_game();
+        GE::settings = GE::Settings{};
+        screens_test::forget_saves();
+    }
 }
 
 }  // namespace
