@@ -81,10 +81,13 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
     const std::int32_t best = GE::load_best_score();
     random.seed(static_cast<unsigned>(std::time(nullptr)));
     rounds = std::make_unique<Run>(dictionary, std::move(random), best);
+    for (const Difficulty other : {Difficulty::relaxed, Difficulty::hard})
+        rounds->set_best_score(other, GE::load_best_score(rules_of(other).name));
     // The screens, in the order they are built and laid out. A new screen is one entry here (a name
     // in Screen, a class, its layout file), reached by a choice that opens it.
-    router = std::make_unique<Router>(*rounds, Router::Hooks{[this](int score) { keep_score(score); },
-                                                             [this] { apply_options(); }});
+    router = std::make_unique<Router>(
+        *rounds, Router::Hooks{[this](Difficulty difficulty, int score) { keep_score(difficulty, score); },
+                               [this] { apply_options(); }});
     router->add_play(play);
     router->add(Screen::main_menu, main_menu);
     router->add(Screen::settings, settings_menu);
@@ -98,14 +101,21 @@ Words_puzzle::~Words_puzzle()
 {
     // A failed save has been reported on stderr; there is no screen left to tell.
     if (rounds && rounds->keep_best())
-        GE::save_best_score(rounds->best_score());
+        keep_score(rounds->difficulty(), rounds->best_score());
     // The size the player gave the window by hand is where the next start opens, whatever was
     // saved in between (F11, Apply).
     if (!settings.fullscreen && settings.resolution_differs_from_saved())
         settings.save();
 }
 
-void Words_puzzle::keep_score(int score) { GE::save_best_score(score); }
+void Words_puzzle::keep_score(Difficulty difficulty, int score)
+{
+    // The normal best is the file's first number, which every earlier version reads as its best.
+    if (difficulty == Difficulty::normal)
+        GE::save_best_score(score);
+    else
+        GE::save_best_score(score, rules_of(difficulty).name);
+}
 
 void Words_puzzle::apply_options()
 {

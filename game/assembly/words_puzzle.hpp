@@ -114,8 +114,8 @@ private:
     bool is_rest_of_double_click(const SDL_MouseButtonEvent& button) const;
     void update_save_notice();
     void compose_notice();
-    // Saves a score above the best one as the best.
-    void keep_score(int score);
+    // Saves a score above the best one of the difficulty as its best.
+    void keep_score(Difficulty difficulty, int score);
     // The saved options take effect: the sound at once, the difficulty from the next new game.
     void apply_options();
 

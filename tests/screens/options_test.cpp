@@ -7,6 +7,7 @@
 #include "game/words/word.hpp"
 #include "tests/screens/screens_support.hpp"
 #include "tests/support/playing_sounds.hpp"
+#include "tests/support/portable.hpp"
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -240,6 +241,31 @@ TEST_F(Game_test, each_palette_colours_success_and_failure_and_a_shape_says_it_t
         GE::settings = GE::Settings{};
         screens_test::forget_saves();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The normal best stays the file's first number; another difficulty's best follows it by name
+// and is read again at the next start.
+TEST_F(Game_test, each_difficulty_keeps_a_best_of_its_own_across_a_restart)
+{
+    screens_test::write_save_file("save.data", "7");
+    GE::settings.difficulty = "hard";
+    start_game();
+    EXPECT_EQ(game->get_run().best_score(), 0);
+    EXPECT_EQ(game->get_run().best_score(Game::Difficulty::normal), 7);
+    ASSERT_TRUE(click_on("play"));
+    solve();
+    EXPECT_EQ(screens_test::read_save_file("save.data"), test::with_native_newlines("7\nversion 2\nhard 1\n"));
+    end_game();
+
+    GE::settings.difficulty = "normal";
+    start_game();
+    EXPECT_EQ(game->get_run().best_score(), 7);
+    EXPECT_EQ(game->get_run().best_score(Game::Difficulty::hard), 1);
+    end_game();
 }
 
 }  // namespace
