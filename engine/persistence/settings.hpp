@@ -47,8 +47,6 @@ struct Settings {
     bool sound = true;
     // Percent, a multiple of 10 from 0 to 100.
     int effects_volume = 100;
-    // Percent of the window's text size: 100, 125, 150 or 200.
-    int text_size = 100;
     Palette palette = Palette::standard;
     Motion motion = Motion::full;
     // The rules' name of it: "relaxed", "normal" or "hard".

@@ -74,7 +74,6 @@ constexpr Word<Motion> motions[] = {{"full", Motion::full}, {"reduced", Motion::
 const Word<std::string> difficulties[] = {{"relaxed", "relaxed"}, {"normal", "normal"}, {"hard", "hard"}};
 
 bool volume_step(int value) { return value >= 0 && value <= 100 && value % 10 == 0; }
-bool text_size_step(int value) { return value == 100 || value == 125 || value == 150 || value == 200; }
 
 // Every option in the order written. A new option is one line here and its field in Settings.
 const std::vector<Option_key>& option_keys()
@@ -82,7 +81,6 @@ const std::vector<Option_key>& option_keys()
     static const std::vector<Option_key> keys = {
         word_option("sound", &Settings::sound, on_off),
         number_option("effects_volume", &Settings::effects_volume, volume_step),
-        number_option("text_size", &Settings::text_size, text_size_step),
         word_option("palette", &Settings::palette, palettes),
         word_option("motion", &Settings::motion, motions),
         word_option("difficulty", &Settings::difficulty, difficulties),

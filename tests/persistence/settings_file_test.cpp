@@ -97,12 +97,11 @@ TEST_F(Settings_file, load_reads_the_resolution_and_the_flag_or_leaves_the_recor
 
 // The lines after the flag that the options give, with the defaults unless changed.
 std::string option_text(const std::string& sound = "on", const std::string& volume = "100",
-                        const std::string& text_size = "100", const std::string& palette = "standard",
-                        const std::string& motion = "full", const std::string& difficulty = "normal")
+                        const std::string& palette = "standard", const std::string& motion = "full",
+                        const std::string& difficulty = "normal")
 {
-    return "version 2" + newline + "sound " + sound + newline + "effects_volume " + volume + newline +
-           "text_size " + text_size + newline + "palette " + palette + newline + "motion " + motion + newline +
-           "difficulty " + difficulty + newline;
+    return "version 2" + newline + "sound " + sound + newline + "effects_volume " + volume + newline + "palette " +
+           palette + newline + "motion " + motion + newline + "difficulty " + difficulty + newline;
 }
 
 TEST_F(Settings_file, save_writes_the_size_the_flag_the_version_and_every_option)
@@ -146,32 +145,28 @@ TEST_F(Settings_file, options_read_from_every_version_and_keep_what_they_cannot_
         std::string contents;
         bool sound;
         int volume;
-        int text_size;
         GE::Palette palette;
         GE::Motion motion;
         const char* difficulty;
         bool warned;  // and kept aside on the next save
     } cases[] = {
-        {"the first version's file", "1024x768\n1", true, 100, 100, GE::Palette::standard, GE::Motion::full, "normal",
-         false},
-        {"every option", "1024x768\n1\nversion 2\nsound off\neffects_volume 30\ntext_size 150\n"
+        {"the first version's file", "1024x768\n1", true, 100, GE::Palette::standard, GE::Motion::full, "normal", false},
+        {"every option", "1024x768\n1\nversion 2\nsound off\neffects_volume 30\n"
                          "palette colour_safe\nmotion reduced\ndifficulty hard\n",
-         false, 30, 150, GE::Palette::colour_safe, GE::Motion::reduced, "hard", false},
-        {"CR LF and blank lines", "1024x768\r\n0\r\nversion 2\r\n\r\neffects_volume 0\r\ntext_size 200\r\n",
-         true, 0, 200, GE::Palette::standard, GE::Motion::full, "normal", false},
-        {"a volume off the steps", "1024x768\n0\nversion 2\neffects_volume 35\nsound off\n", false, 100, 100,
+         false, 30, GE::Palette::colour_safe, GE::Motion::reduced, "hard", false},
+        {"CR LF and blank lines", "1024x768\r\n0\r\nversion 2\r\n\r\neffects_volume 0\r\n", true, 0,
+         GE::Palette::standard, GE::Motion::full, "normal", false},
+        {"a volume off the steps", "1024x768\n0\nversion 2\neffects_volume 35\nsound off\n", false, 100,
          GE::Palette::standard, GE::Motion::full, "normal", true},
-        {"a volume beyond 100", "1024x768\n0\nversion 2\neffects_volume 110\n", true, 100, 100,
-         GE::Palette::standard, GE::Motion::full, "normal", true},
-        {"a text size not offered", "1024x768\n0\nversion 2\ntext_size 175\n", true, 100, 100,
-         GE::Palette::standard, GE::Motion::full, "normal", true},
-        {"an unknown difficulty", "1024x768\n0\nversion 2\ndifficulty insane\nmotion reduced\n", true, 100, 100,
+        {"a volume beyond 100", "1024x768\n0\nversion 2\neffects_volume 110\n", true, 100, GE::Palette::standard,
+         GE::Motion::full, "normal", true},
+        {"an unknown difficulty", "1024x768\n0\nversion 2\ndifficulty insane\nmotion reduced\n", true, 100,
          GE::Palette::standard, GE::Motion::reduced, "normal", true},
-        {"a line without a value", "1024x768\n0\nversion 2\nsound\n", true, 100, 100, GE::Palette::standard,
+        {"a line without a value", "1024x768\n0\nversion 2\nsound\n", true, 100, GE::Palette::standard,
          GE::Motion::full, "normal", true},
-        {"a version without a number", "1024x768\n0\nversion two\n", true, 100, 100, GE::Palette::standard,
+        {"a version without a number", "1024x768\n0\nversion two\n", true, 100, GE::Palette::standard,
          GE::Motion::full, "normal", true},
-        {"a newer version", "1024x768\n0\nversion 3\nsound off\nsparkles many\n", false, 100, 100,
+        {"a newer version", "1024x768\n0\nversion 3\nsound off\nsparkles many\n", false, 100,
          GE::Palette::standard, GE::Motion::full, "normal", true},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -187,7 +182,6 @@ TEST_F(Settings_file, options_read_from_every_version_and_keep_what_they_cannot_
         EXPECT_EQ(s.resolution->text, "1024x768");
         EXPECT_EQ(s.sound, c.sound);
         EXPECT_EQ(s.effects_volume, c.volume);
-        EXPECT_EQ(s.text_size, c.text_size);
         EXPECT_EQ(s.palette, c.palette);
         EXPECT_EQ(s.motion, c.motion);
         EXPECT_EQ(s.difficulty, c.difficulty);
@@ -214,7 +208,6 @@ TEST_F(Settings_file, options_survive_a_save_and_a_newer_versions_keys_are_writt
     GE::Settings s;
     s.load();
     s.effects_volume = 70;
-    s.text_size = 125;
     s.palette = GE::Palette::colour_safe;
     s.motion = GE::Motion::reduced;
     s.difficulty = "relaxed";
@@ -223,12 +216,11 @@ TEST_F(Settings_file, options_survive_a_save_and_a_newer_versions_keys_are_writt
 
     EXPECT_EQ(read_file(folder() / "settings.data"),
               "1024x768" + newline + "0" + newline +
-                  option_text("off", "70", "125", "colour_safe", "reduced", "relaxed") + "sparkles many" + newline);
+                  option_text("off", "70", "colour_safe", "reduced", "relaxed") + "sparkles many" + newline);
     GE::Settings back;
     back.load();
     EXPECT_FALSE(back.sound);
     EXPECT_EQ(back.effects_volume, 70);
-    EXPECT_EQ(back.text_size, 125);
     EXPECT_EQ(back.palette, GE::Palette::colour_safe);
     EXPECT_EQ(back.motion, GE::Motion::reduced);
     EXPECT_EQ(back.difficulty, "relaxed");

@@ -24,7 +24,7 @@ namespace {
 std::string with_default_options(const std::string& size_and_flag)
 {
     return size_and_flag +
-           "\nversion 2\nsound on\neffects_volume 100\ntext_size 100\npalette standard\nmotion full\n"
+           "\nversion 2\nsound on\neffects_volume 100\npalette standard\nmotion full\n"
            "difficulty normal\n";
 }
 
