@@ -153,8 +153,17 @@ TEST_F(Game_test, a_hint_by_button_or_h_shows_a_right_letter_for_attempts_and_ca
 {
     start_game();
     ASSERT_TRUE(click_on("play"));
-    draw_without_present();
-    ASSERT_TRUE(find_shown("hint_button")->visible) << "offered while a word is played";
+    const auto hint_button = find_shown("hint_button");
+    ASSERT_TRUE(hint_button);
+    const SDL_FRect box = hint_button->absolute_rect();
+    const SDL_Rect button_area{static_cast<int>(box.x) + 4, static_cast<int>(box.y) + 4, static_cast<int>(box.w) - 8,
+                               static_cast<int>(box.h) - 8};
+    const auto drawn = [&] {
+        draw_without_present();
+        const SDL_Color brightest = screens_test::brightest_pixel(game->renderer.handle, button_area);
+        return brightest.r + brightest.g + brightest.b > 3 * 60;
+    };
+    ASSERT_TRUE(drawn()) << "offered while a word is played";
     const Game::Run& run = game->get_run();
     const auto wrong = run.round().first_wrong_switcher();
     ASSERT_TRUE(wrong);
@@ -174,8 +183,7 @@ TEST_F(Game_test, a_hint_by_button_or_h_shows_a_right_letter_for_attempts_and_ca
     EXPECT_EQ(shown_value("score_panel", "score"), "1");
     const int hints = run.hints_used();
     EXPECT_GE(hints, 1);
-    draw_without_present();
-    EXPECT_FALSE(find_shown("hint_button")->visible) << "nothing to hint on a solved word";
+    EXPECT_FALSE(drawn()) << "nothing to hint on a solved word";
 
     // Past the word, H is no hint.
     ASSERT_TRUE(game->handle_key(key_press(SDLK_h)));
