@@ -6,6 +6,8 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
+
 namespace GE {
 
 // The mixer counts its opens: the device is there exactly while the count is above zero.
@@ -26,6 +28,13 @@ Mix_Chunk* Sound_registry::chunk_of(const std::string& file)
 
 void Sound_registry::register_sound(const char* name, const char* file) { names[name] = file; }
 
+void Sound_registry::set_effects(bool on, int volume_percent)
+{
+    const int percent = std::clamp(volume_percent, 0, 100);
+    effects_heard = on && percent > 0;
+    Mix_Volume(-1, MIX_MAX_VOLUME * percent / 100);
+}
+
 void Sound_registry::load_registered_sounds()
 {
     if (!sound_enabled())
@@ -38,7 +47,8 @@ void Sound_registry::play_sound(const std::string& name)
 {
     // Map nodes never move, so the name can be used in place instead of copied on every click.
     const std::string& file = names[name];
-    if (!sound_enabled())
+    // Silence is not played: a playing channel keeps the browser's loop awake.
+    if (!sound_enabled() || !effects_heard)
         return;
     // A broken or missing sound must not end a running game.
     Mix_Chunk* const chunk = chunk_of(file);

@@ -31,6 +31,10 @@ public:
     // sound off.
     void load_registered_sounds();
 
+    // The player's effects: off (or a volume of 0) plays nothing; otherwise every channel plays at
+    // volume_percent (0 to 100, clamped) of the full volume from now on.
+    void set_effects(bool on, int volume_percent);
+
 private:
     // The sound's chunk, or null when its file cannot be loaded.
     Mix_Chunk* chunk_of(const std::string& file);
@@ -39,6 +43,8 @@ private:
     std::map<std::string, std::string> names;
     // Files that could not be loaded: tried once, warned about once, then left silent.
     std::set<std::string> unplayable;
+    // The player's choice, apart from whether a device is there: it holds across a device change.
+    bool effects_heard = true;
 };
 
 // Whether there is an audio device to play on: the media start-up opened one and it is still open.

@@ -9,6 +9,13 @@ namespace GE {
 
 Settings::Settings() : resolution(std::make_unique<Resolution>("800x600")) {}
 
+void Settings::reset_display()
+{
+    resolution = std::make_unique<Resolution>("800x600");
+    fullscreen = false;
+    saved_resolution = resolution->text;
+}
+
 std::int32_t parse_int(const std::string& text)
 {
     const char* begin = text.c_str();

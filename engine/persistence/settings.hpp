@@ -3,10 +3,17 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace GE {
 
 class Save_store;
+
+// The colours the game draws with: its own, or one whose success and failure colours stay apart
+// for players who tell red from green poorly.
+enum class Palette { standard, colour_safe };
+// Whether the game animates, or shows every end state at once.
+enum class Motion { full, reduced };
 
 // A window size with the text it was read from ("800x600").
 struct Resolution {
@@ -37,13 +44,28 @@ struct Settings {
     std::unique_ptr<Resolution> resolution;
     bool fullscreen = false;
 
-    // Accessibility, after the display lines as "key value" lines; a key at its default is not
-    // written, so a file without them reads as it always did.
+    // The options, kept from the file's version 2 on. A file without them (the first version's)
+    // leaves these defaults. Each has its key in settings_options.cpp.
+    bool sound = true;
+    // Percent, a multiple of 10 from 0 to 100.
+    int effects_volume = 100;
+    Palette palette = Palette::standard;
+    Motion motion = Motion::full;
+    // The rules' name of it: "relaxed", "normal" or "hard".
+    std::string difficulty = "normal";
     // Whether the game speaks what the screen shows (where the build can speak).
     bool speak = false;
 
+    // Back to the default size and a window, as if nothing had been read; the options stay.
+    void reset_display();
+
 private:
     std::string saved_resolution = "800x600";
+    // Lines of the file this version does not know (a newer version's keys): written back as read.
+    std::vector<std::string> foreign_lines;
+    // The file read held more than this version writes back (a newer version, a damaged line):
+    // the next save keeps it as "settings.data.bad" first.
+    bool keep_file_aside = false;
 };
 
 // The C library's strtol rules with std::stoi's errors and the messages the settings file reports.

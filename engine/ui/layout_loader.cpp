@@ -53,11 +53,24 @@ Uint8 low_byte(pugi::xml_node node, const char* attribute)
     return static_cast<Uint8>(node.attribute(attribute).as_int(0) & 0xFF);
 }
 
+// A colour the renderer replaces for this id; nullopt when it keeps the layout's own.
+std::optional<SDL_Color> replaced_color(const Layout_loader& loader, const std::string& id)
+{
+    if (!loader.renderer)
+        return std::nullopt;
+    const auto& replaced = loader.renderer->layout_colors;
+    const auto found = replaced.find(id);
+    return found == replaced.end() ? std::nullopt : std::optional<SDL_Color>(found->second);
+}
+
 // An unknown colour id is transparent black, not an error.
 SDL_Color read_color(const Layout_loader& loader, pugi::xml_node node)
 {
-    const pugi::xml_node definition =
-        definitions_of(loader).find_child_by_attribute("color", "id", text_of(node, "color_id").c_str());
+    const std::string id = text_of(node, "color_id");
+    const pugi::xml_node definition = definitions_of(loader).find_child_by_attribute("color", "id", id.c_str());
+    if (definition)
+        if (const auto replaced = replaced_color(loader, id))
+            return *replaced;
     return SDL_Color{low_byte(definition, "r"), low_byte(definition, "g"), low_byte(definition, "b"),
                      low_byte(definition, "a")};
 }
@@ -223,6 +236,8 @@ std::optional<SDL_Color> defined_color(const Layout_loader& loader, const std::s
     const pugi::xml_node definition = definitions_of(loader).find_child_by_attribute("color", "id", id.c_str());
     if (!definition)
         return std::nullopt;
+    if (const auto replaced = replaced_color(loader, id))
+        return replaced;
     return SDL_Color{low_byte(definition, "r"), low_byte(definition, "g"), low_byte(definition, "b"),
                      low_byte(definition, "a")};
 }

@@ -35,8 +35,9 @@ class UI;
 // (an SDL_runtime_error stays one); the widgets built so far stay in place.
 void load_layout(Layout_loader& loader, UI& ui, const std::string& file);
 
-// The colour defined with this id among the "ui" element's children of the layout loaded last;
-// empty when it defines none (an optional colour a screen has a default for).
+// The colour defined with this id among the "ui" element's children of the layout loaded last, or
+// the renderer's replacement for it; empty when the layout defines none (an optional colour a
+// screen has a default for). Labels take their colours the same way.
 std::optional<SDL_Color> defined_color(const Layout_loader& loader, const std::string& id);
 
 // Builds every child element of parent into container, in document order; stack panels recurse.

@@ -5,6 +5,8 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <map>
+#include <string>
 
 namespace GE {
 
@@ -49,6 +51,9 @@ struct Renderer {
     Window* window = nullptr;
     SDL_Color background{0, 0, 0, 255};
     bool stripes = false;
+    // Colours that replace the layouts' own colour of the same id (a palette the player chose),
+    // from the next time a layout is built.
+    std::map<std::string, SDL_Color> layout_colors;
 };
 
 }  // namespace GE

@@ -22,9 +22,11 @@ void Button::init()
 
 void Button::draw(float parent_x, float parent_y)
 {
+    // Its picture and caption are children, which do not look at their container's flag.
+    if (!visible)
+        return;
     Display_object_container::draw(parent_x, parent_y);
-    if (visible)
-        draw_highlight(*renderer, SDL_FRect{absolute_x(parent_x), absolute_y(parent_y), width, height}, highlight);
+    draw_highlight(*renderer, SDL_FRect{absolute_x(parent_x), absolute_y(parent_y), width, height}, highlight);
 }
 
 void Button::set_label(const std::shared_ptr<Label>& caption)

@@ -26,7 +26,8 @@ public:
     // Adds the background, then the label, and centres the label; call once under a shared owner.
     void init() override;
 
-    // The children in layer order, then the highlight over the button's own rectangle.
+    // The children in layer order, then the highlight over the button's own rectangle; nothing
+    // while it is hidden.
     void draw(float parent_x, float parent_y) override;
     using Display_object_container::draw;
     // Shows another caption, centred like the first; the old label leaves the button.

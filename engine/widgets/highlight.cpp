@@ -9,9 +9,6 @@ namespace GE {
 
 namespace {
 
-constexpr SDL_Color ring_color{240, 232, 214, 230};
-constexpr SDL_Color hover_fill{255, 255, 255, 40};
-constexpr SDL_Color pressed_fill{0, 0, 0, 90};
 // The ring sits this far outside the widget, so it reads on dark and on light widgets alike.
 constexpr float ring_gap = 3.0f;
 constexpr float ring_thickness = 2.0f;

@@ -10,6 +10,12 @@ struct Renderer;
 // How a clickable widget answers the pointer. Plain text and pictures have no such look.
 enum class Highlight { none, hover, pressed };
 
+// The looks' colours: the light ring of hover, pressed and keyboard focus, and what hover and
+// pressed lay over the widget.
+inline constexpr SDL_Color ring_color{240, 232, 214, 230};
+inline constexpr SDL_Color hover_fill{255, 255, 255, 40};
+inline constexpr SDL_Color pressed_fill{0, 0, 0, 90};
+
 // The look for a widget: pressed while a mouse button is held over it, hover when the pointer is
 // merely over it, none otherwise.
 Highlight highlight_for(bool under_pointer, bool held);

@@ -19,6 +19,8 @@ std::string screen_announcement(Screen screen)
         return "Settings";
     case Screen::main_menu:
         return "Main menu";
+    case Screen::options:
+        return "Options";
     case Screen::how_to_play:
         return "How to play. The light cells change letter; each step costs an attempt; any accepted word "
                "counts; every 5 words the level rises. Escape goes back";

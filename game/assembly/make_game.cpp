@@ -38,7 +38,8 @@ void ignore_saved_settings(GE::Settings& settings, const GE::Save_store& saves, 
     GE::warn("ignoring the saved display settings in " + path.string() + ": " + what_is_wrong +
                  "; using 800x600 in a window",
              path);
-    settings = GE::Settings{};
+    // The options read so far stay; the file is kept aside before it is written again.
+    settings.reset_display();
 }
 
 // A saved file must never keep the game from starting: whatever is wrong with it, the defaults win.

@@ -74,9 +74,11 @@ void Router::apply(const Choice& choice)
                    [](const No_choice&) {},
                    [this](const Start_game&) {
                        const bool new_game = run.state() == Game_state::game_over;
+                       // The best that rose is the one of the game that ended.
+                       const Difficulty ended = run.difficulty();
                        const bool best_rose = run.start_or_resume();
                        if (best_rose)
-                           hooks.keep_score(run.best_score());
+                           hooks.keep_score(ended, run.best_score(ended));
                        if (new_game)
                            play_screen->show_new_game(run, best_rose);
                        show(Screen::play);
@@ -91,9 +93,10 @@ void Router::apply(const Choice& choice)
                        show(Screen::main_menu);
                    },
                    [this](const Play_again&) {
+                       const Difficulty ended = run.difficulty();
                        const bool best_rose = run.new_game();
                        if (best_rose)
-                           hooks.keep_score(run.best_score());
+                           hooks.keep_score(ended, run.best_score(ended));
                        play_screen->show_new_game(run, best_rose);
                    },
                    [this](const Next_word&) {
@@ -106,6 +109,11 @@ void Router::apply(const Choice& choice)
                        if (hooks.settings_applied)
                            hooks.settings_applied();
                    },
+                   [this](const Options_changed&) {
+                       if (hooks.apply_options)
+                           hooks.apply_options();
+                   },
+                   [this](const Take_hint&) { hint(); },
                    [this](const Quit&) { run.quit(); },
                },
                choice);
@@ -118,7 +126,17 @@ void Router::step(const Step_switcher& chosen)
     // Saved at once, so a crash or a lost connection later cannot take the new best away. A
     // failed save never ends the game: it is shown after the input.
     if (result.beats_best && result.outcome != Step_outcome::one_attempt_fewer)
-        hooks.keep_score(run.score());
+        hooks.keep_score(run.difficulty(), run.score());
+}
+
+void Router::hint()
+{
+    const auto result = run.hint();
+    if (!result)
+        return;
+    play_screen->show_hint(run, *result);
+    if (result->beats_best && result->outcome == Step_outcome::solved)
+        hooks.keep_score(run.difficulty(), run.score());
 }
 
 void Router::lay_out(const Game_screen* except)

@@ -2,6 +2,7 @@
 
 #include "game/core/choice.hpp"
 #include "game/core/screen.hpp"
+#include "game/rules/difficulty.hpp"
 #include "game/screens/game_screen.hpp"
 
 #include <cstdint>
@@ -20,10 +21,12 @@ class Router {
 public:
     // What a change asks of the game beyond the run and the screens.
     struct Hooks {
-        // A score above the best is to be kept (saved) now.
-        std::function<void(int score)> keep_score;
+        // A score above the best of the difficulty is to be kept (saved) now.
+        std::function<void(Difficulty difficulty, int score)> keep_score;
         // New settings are in force (after every screen is laid out again); may be empty.
         std::function<void()> settings_applied;
+        // The saved options are to be applied now.
+        std::function<void()> apply_options;
     };
 
     Router(Run& run, Hooks hooks);
@@ -60,6 +63,7 @@ private:
     };
 
     void step(const Step_switcher& step);
+    void hint();
 
     Run& run;
     Hooks hooks;

@@ -8,10 +8,13 @@
 #include "engine/persistence/save_store.hpp"
 #include "engine/ui/focus_ring.hpp"
 #include "engine/widgets/highlight.hpp"
+#include "engine/media/sound.hpp"
 #include "engine/widgets/label.hpp"
 #include "game/assembly/announcements.hpp"
+#include "game/core/palette.hpp"
 #include "game/screens/how_to_play.hpp"
 #include "game/screens/menus.hpp"
+#include "game/screens/options_menu.hpp"
 #include "game/screens/play_screen.hpp"
 #include "game/screens/play_ui.hpp"
 #include "game/screens/save_notice.hpp"
@@ -78,7 +81,7 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
 {
     // The settings in force are the ones the window was opened with.
     if (display.opened_with_defaults())
-        settings = GE::Settings{};
+        settings.reset_display();
     // Below this the layouts no longer fit; a smaller saved size grows to it.
     SDL_SetWindowMinimumSize(window.handle, minimum_width, minimum_height);
     window.read_size();
@@ -89,15 +92,22 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
     const std::int32_t best = GE::load_best_score(saves);
     random.seed(static_cast<unsigned>(std::time(nullptr)));
     rounds = std::make_unique<Run>(words, std::move(random), best);
+    for (const Difficulty other : {Difficulty::relaxed, Difficulty::hard})
+        rounds->set_best_score(other, GE::load_best_score(saves, rules_of(other).name));
     // The screens, in the order they are built and laid out. A new screen is one entry here (a name
     // in Screen, a class, its layout file), reached by a choice that opens it.
-    router = std::make_unique<Router>(*rounds, Router::Hooks{[this](int score) { keep_score(score); },
-                                                             [this] { follow_speak_setting(); }});
+    router = std::make_unique<Router>(
+        *rounds, Router::Hooks{[this](Difficulty difficulty, int score) { keep_score(difficulty, score); },
+                               [this] { follow_speak_setting(); }, [this] { apply_options(); }});
     router->add_play(play);
     router->add(Screen::main_menu, main_menu);
     router->add(Screen::settings, settings_menu);
     router->add(Screen::how_to_play, how_to_play);
+    router->add(Screen::options,
+                std::make_shared<Options_menu>(&renderer, &window, sounds, settings, saves, "options_menu.xml"));
+    apply_options();
     router->build();
+    built = true;
 }
 
 Vocabulary Words_puzzle::load_vocabulary()
@@ -130,14 +140,36 @@ Words_puzzle::~Words_puzzle()
 {
     // A failed save has been reported on stderr; there is no screen left to tell.
     if (rounds && rounds->keep_best())
-        GE::save_best_score(saves, rounds->best_score());
+        keep_score(rounds->difficulty(), rounds->best_score());
     // The size the player gave the window by hand is where the next start opens, whatever was
     // saved in between (F11, Apply).
     if (!settings.fullscreen && settings.resolution_differs_from_saved())
         settings.save(saves);
 }
 
-void Words_puzzle::keep_score(int score) { GE::save_best_score(saves, score); }
+void Words_puzzle::keep_score(Difficulty difficulty, int score)
+{
+    // The normal best is the file's first number, which every earlier version reads as its best.
+    if (difficulty == Difficulty::normal)
+        GE::save_best_score(saves, score);
+    else
+        GE::save_best_score(saves, score, rules_of(difficulty).name);
+}
+
+void Words_puzzle::apply_options()
+{
+    sounds.set_effects(settings.sound, settings.effects_volume);
+    if (const auto difficulty = difficulty_named(settings.difficulty))
+        rounds->choose_difficulty(*difficulty);
+    if (settings.palette != palette) {
+        palette = settings.palette;
+        renderer.layout_colors = layout_colors(palette);
+        play->set_meaning_colors(meaning_colors(palette));
+        // Before the screens are built there is nothing to lay out again.
+        if (built)
+            refresh_screens();
+    }
+}
 
 const std::shared_ptr<Word>& Words_puzzle::get_puzzle() const { return play->get_puzzle(); }
 

@@ -138,8 +138,10 @@ private:
     // Tells what the input changed (everything, at the start); what has not changed is not said
     // again.
     void announce(const Moment& before, bool started);
-    // Saves a score above the best one as the best.
-    void keep_score(int score);
+    // Saves a score above the best one of the difficulty as its best.
+    void keep_score(Difficulty difficulty, int score);
+    // The saved options take effect: the sound at once, the difficulty from the next new game.
+    void apply_options();
     // Reads the answers and the accepted words; throws GE::GE_runtime_error naming the list that
     // is missing or lacks a length.
     static Vocabulary load_vocabulary();
@@ -169,6 +171,9 @@ private:
     // What was last told of the play screen, and the control last told (compared, never used).
     std::string announced_play;
     const GE::Display_object* announced_control = nullptr;
+    // The palette the screens are built in, and whether they are built yet.
+    GE::Palette palette = GE::Palette::standard;
+    bool built = false;
     bool last_click_changed = false;
     // When the last click that changed the screen or the game was released, in SDL ticks.
     Uint32 changed_at = 0;

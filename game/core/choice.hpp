@@ -47,12 +47,20 @@ struct Step_switcher {
 struct Settings_applied {
     bool operator==(const Settings_applied&) const = default;
 };
+// An option changed and is saved: the game applies it now.
+struct Options_changed {
+    bool operator==(const Options_changed&) const = default;
+};
+// The hint during play: one switcher shows its right letter, for attempts.
+struct Take_hint {
+    bool operator==(const Take_hint&) const = default;
+};
 struct Quit {
     bool operator==(const Quit&) const = default;
 };
 
 using Choice = std::variant<No_choice, Start_game, Open, Back, Leave_play, Play_again, Next_word, Step_switcher,
-                            Settings_applied, Quit>;
+                            Settings_applied, Options_changed, Take_hint, Quit>;
 
 // Whether the screen reported anything.
 inline bool chose(const Choice& choice) { return !std::holds_alternative<No_choice>(choice); }

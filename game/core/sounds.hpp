@@ -15,6 +15,8 @@ public:
     void play_switch();
     void play_completed();
     void play_game_over();
+    // The player's effects: on or off, and their volume in percent.
+    void set_effects(bool on, int volume_percent) { registry.set_effects(on, volume_percent); }
 
 private:
     GE::Sound_registry& registry;

@@ -19,12 +19,37 @@ void Cell::turn(Switch_direction direction)
     shown = direction == Switch_direction::forward ? (shown + 1) % count : (shown + count - 1) % count;
 }
 
-Round::Round(std::string word, std::vector<Cell> cells) : hidden(std::move(word)), letter_cells(std::move(cells))
+Round::Round(std::string word, std::vector<Cell> cells, int per_switcher)
+    : hidden(std::move(word)), letter_cells(std::move(cells))
 {
     for (std::size_t i = 0; i < letter_cells.size(); ++i)
         if (letter_cells[i].is_switcher())
             switcher_cells.push_back(i);
-    attempts_left = attempts_at_start = attempts_per_switcher * static_cast<int>(switcher_cells.size());
+    attempts_left = attempts_at_start = per_switcher * static_cast<int>(switcher_cells.size());
+}
+
+std::optional<std::size_t> Round::first_wrong_switcher() const
+{
+    for (std::size_t switcher = 0; switcher < switcher_cells.size(); ++switcher) {
+        const Cell& cell = letter_cells[switcher_cells[switcher]];
+        if (cell.shown_letter() != cell.letter)
+            return switcher;
+    }
+    return std::nullopt;
+}
+
+std::optional<Hint_result> Round::hint(int price, const Dictionary& words)
+{
+    const auto switcher = first_wrong_switcher();
+    if (!switcher || attempts_left <= price)
+        return std::nullopt;
+    Cell& cell = letter_cells[switcher_cells[*switcher]];
+    for (std::size_t i = 0; i < cell.candidates.size(); ++i)
+        if (cell.candidates[i] == cell.letter)
+            cell.shown = static_cast<int>(i);
+    attempts_left -= price;
+    const bool solved = spells_a_word(shown(), hidden, words);
+    return Hint_result{*switcher, solved ? Step_outcome::solved : Step_outcome::one_attempt_fewer};
 }
 
 void Round::turn(std::size_t switcher, Switch_direction direction)
@@ -50,9 +75,12 @@ std::string Round::shown() const
     return text;
 }
 
-Round make_round(const std::string& word, int level, const Letter_weights& weights, Random_source& random)
+Round make_round(const std::string& word, int level, const Letter_weights& weights, Random_source& random,
+                 Difficulty difficulty)
 {
-    const Puzzle_pattern pattern = puzzle_pattern(level);
+    const Difficulty_rules& rules = rules_of(difficulty);
+    Puzzle_pattern pattern = puzzle_pattern(level);
+    pattern.candidate_count += rules.extra_candidates;
     std::vector<Cell> cells;
     cells.reserve(word.size());
     for (std::size_t i = 0; i < word.size(); ++i) {
@@ -62,7 +90,7 @@ Round make_round(const std::string& word, int level, const Letter_weights& weigh
             cell.candidates = make_candidates(word[i], pattern.candidate_count, weights, random);
         cells.push_back(std::move(cell));
     }
-    return Round(word, std::move(cells));
+    return Round(word, std::move(cells), rules.attempts_per_switcher);
 }
 
 }  // namespace Game

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "game/rules/difficulty.hpp"
 #include "game/rules/game_state.hpp"
 #include "game/rules/word_lists.hpp"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,16 +31,22 @@ struct Cell {
 // What one step of a switcher did.
 enum class Step_outcome { solved, one_attempt_fewer, lost };
 
-// How many attempts a puzzle gets for each of its switchers.
+// How many attempts a puzzle gets for each of its switchers at the normal difficulty.
 inline constexpr int attempts_per_switcher = 10;
+
+// What a hint did: which switcher it turned right, and the outcome as a step's.
+struct Hint_result {
+    std::size_t switcher = 0;
+    Step_outcome outcome = Step_outcome::one_attempt_fewer;
+};
 
 // One word to solve: the hidden word, its cells and the attempts left. A plain value: copy it to
 // keep it, compare it to check it came back the same.
 class Round {
 public:
     Round() = default;
-    // The attempts start at attempts_per_switcher for each switcher among the cells.
-    Round(std::string word, std::vector<Cell> cells);
+    // The attempts start at `per_switcher` for each switcher among the cells.
+    Round(std::string word, std::vector<Cell> cells, int per_switcher = attempts_per_switcher);
 
     // Steps the switcher at this position among switchers(), at the cost of one attempt: solved
     // when the cells then spell the word or another listed word of its length, lost when that
@@ -46,6 +54,13 @@ public:
     Step_outcome step(std::size_t switcher, Switch_direction direction, const Dictionary& words);
     // Turns a switcher without costing an attempt (dealing a puzzle that starts unsolved).
     void turn(std::size_t switcher, Switch_direction direction);
+    // The first switcher, left to right, that does not show its letter of the hidden word; nullopt
+    // when all do.
+    std::optional<std::size_t> first_wrong_switcher() const;
+    // Turns the first wrong switcher to its right letter for `price` attempts: solved when the
+    // cells then spell a word as after a step. Nullopt, changing nothing, when no switcher is
+    // wrong or the price would leave no attempt.
+    std::optional<Hint_result> hint(int price, const Dictionary& words);
 
     // The hidden word, upper case.
     const std::string& word() const { return hidden; }
@@ -74,7 +89,9 @@ class Random_source;
 
 // The round of an upper-case word at a level: per the level's pattern every period-th cell from
 // the first is a switcher whose candidates take their random values (switchers left to right),
-// the others fixed letters; every switcher shows its first candidate.
-Round make_round(const std::string& word, int level, const Letter_weights& weights, Random_source& random);
+// the others fixed letters; every switcher shows its first candidate. The difficulty sets the
+// attempts and adds its extra candidates to the level's count.
+Round make_round(const std::string& word, int level, const Letter_weights& weights, Random_source& random,
+                 Difficulty difficulty = Difficulty::normal);
 
 }  // namespace Game

@@ -17,8 +17,9 @@ char upper_case(char c) { return static_cast<char>(std::toupper(static_cast<unsi
 }  // namespace
 
 Run::Run(const Vocabulary& words_, Random_source random, std::int32_t best_score)
-    : words(words_), source(std::move(random)), best(best_score)
+    : words(words_), source(std::move(random))
 {
+    set_best_score(Difficulty::normal, best_score);
     deal();
 }
 
@@ -36,11 +37,11 @@ void Run::deal()
 {
     std::string word = pick_word(words_for_level(), source);
     std::transform(word.begin(), word.end(), word.begin(), upper_case);
-    Round round = make_round(word, current_level, words.letters, source);
+    Round round = make_round(word, current_level, words.letters, source, game_difficulty);
     // Starting letters that already spell a listed word would be solved before the first click,
     // with nothing to credit it.
     for (int draw = 1; draw < starting_letter_draws && starts_solved(round); ++draw)
-        round = make_round(word, current_level, words.letters, source);
+        round = make_round(word, current_level, words.letters, source, game_difficulty);
     for (std::size_t switcher = 0; switcher < round.switchers().size(); ++switcher) {
         const auto& cell = round.cells()[round.switchers()[switcher]];
         for (std::size_t step = 1; step < cell.candidates.size() && starts_solved(round); ++step)
@@ -55,7 +56,33 @@ Step_result Run::step(std::size_t switcher, Switch_direction direction)
     Step_result result;
     if (game_state != Game_state::playing)
         return result;
-    result.outcome = current_round.step(switcher, direction, words.accepted);
+    return settle(current_round.step(switcher, direction, words.accepted));
+}
+
+std::optional<Step_result> Run::hint()
+{
+    if (game_state != Game_state::playing)
+        return std::nullopt;
+    const auto hinted = current_round.hint(hint_price(), words.accepted);
+    if (!hinted)
+        return std::nullopt;
+    ++hints;
+    return settle(hinted->outcome);
+}
+
+void Run::choose_difficulty(Difficulty chosen)
+{
+    next_difficulty = chosen;
+    if (game_state == Game_state::not_started && game_difficulty != chosen) {
+        game_difficulty = chosen;
+        deal();
+    }
+}
+
+Step_result Run::settle(Step_outcome outcome)
+{
+    Step_result result;
+    result.outcome = outcome;
     if (result.outcome == Step_outcome::solved) {
         game_state = Game_state::completed;
         ++current_score;
@@ -66,7 +93,7 @@ Step_result Run::step(std::size_t switcher, Switch_direction direction)
     } else if (result.outcome == Step_outcome::lost) {
         game_state = Game_state::game_over;
     }
-    result.beats_best = current_score > best;
+    result.beats_best = current_score > best_score();
     return result;
 }
 
@@ -78,9 +105,9 @@ void Run::next_word()
 
 bool Run::keep_best()
 {
-    if (current_score <= best)
+    if (current_score <= best_score())
         return false;
-    best = current_score;
+    set_best_score(current_score);
     return true;
 }
 
@@ -90,6 +117,8 @@ bool Run::new_game()
     const bool rose = keep_best();
     current_score = 0;
     current_level = 1;
+    hints = 0;
+    game_difficulty = next_difficulty;
     next_word();
     return rose;
 }

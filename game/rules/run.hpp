@@ -1,12 +1,15 @@
 #pragma once
 
+#include "game/rules/difficulty.hpp"
 #include "game/rules/game_state.hpp"
 #include "game/rules/random_source.hpp"
 #include "game/rules/round.hpp"
 #include "game/rules/word_lists.hpp"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Game {
@@ -28,8 +31,9 @@ struct Step_result {
 // transitions between them. Plain C++: a test drives it without a window.
 class Run {
 public:
-    // Deals the first round at level 1 from the answers; the accepted words solve. The words must
-    // outlive the run. Throws GE::GE_runtime_error when the level's length has no answer.
+    // Deals the first round at level 1 from the answers at the normal difficulty, whose best is
+    // best_score; the accepted words solve. The words must outlive the run. Throws
+    // GE::GE_runtime_error when the level's length has no answer.
     Run(const Vocabulary& words, Random_source random, std::int32_t best_score);
 
     // Steps a switcher of the round while playing: solved raises the score (and every fifth the
@@ -48,13 +52,29 @@ public:
     // gives way to the next one first.
     void leave_play();
     void quit() { game_state = Game_state::quit; }
-    // A score above the best becomes the best; true when it did.
+    // A score above the best of the game's difficulty becomes that best; true when it did.
     bool keep_best();
+    // Shows the right letter of the first wrong switcher while playing, for the difficulty's price
+    // in attempts; a word the hint solves counts as solved by a step. Nullopt, changing nothing,
+    // when not playing, when every switcher is right or when the price would spend the last attempt.
+    std::optional<Step_result> hint();
+
+    // The difficulty of the next new game; before the first game has started it applies at once
+    // (the first word is dealt again).
+    void choose_difficulty(Difficulty chosen);
+    // The difficulty of the game played now.
+    Difficulty difficulty() const { return game_difficulty; }
+    // The attempts a hint costs now.
+    int hint_price() const { return rules_of(game_difficulty).hint_price; }
+    // Hints taken in this game.
+    int hints_used() const { return hints; }
 
     Game_state state() const { return game_state; }
     int score() const { return current_score; }
     int level() const { return current_level; }
-    std::int32_t best_score() const { return best; }
+    // The best of the game's difficulty.
+    std::int32_t best_score() const { return best_score(game_difficulty); }
+    std::int32_t best_score(Difficulty of) const { return bests[static_cast<std::size_t>(of)]; }
     const Round& round() const { return current_round; }
     // Counts the rounds dealt: a view built for one round knows when it is out of date.
     std::size_t round_number() const { return rounds_dealt; }
@@ -66,13 +86,16 @@ public:
     void set_state(Game_state state) { game_state = state; }
     void set_score(int score) { current_score = score; }
     void set_level(int level) { current_level = level; }
-    void set_best_score(std::int32_t score) { best = score; }
+    void set_best_score(std::int32_t score) { set_best_score(game_difficulty, score); }
+    void set_best_score(Difficulty of, std::int32_t score) { bests[static_cast<std::size_t>(of)] = score; }
     void set_attempts(int left) { current_round.set_attempts(left); }
 
 private:
     // A puzzle for the current level whose starting letters spell no listed word.
     void deal();
     bool starts_solved(const Round& round) const;
+    // What a solved or lost word does to the run, after a step or a hint.
+    Step_result settle(Step_outcome outcome);
 
     const Vocabulary& words;
     Random_source source;
@@ -81,7 +104,10 @@ private:
     Game_state game_state = Game_state::not_started;
     int current_score = 0;
     int current_level = 1;
-    std::int32_t best = 0;
+    std::array<std::int32_t, difficulty_count> bests{};
+    Difficulty game_difficulty = Difficulty::normal;
+    Difficulty next_difficulty = Difficulty::normal;
+    int hints = 0;
 };
 
 }  // namespace Game

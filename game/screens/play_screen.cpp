@@ -25,6 +25,14 @@ constexpr int low_attempts_share = 5;
 
 bool is_enter(SDL_Keycode key) { return key == SDLK_RETURN || key == SDLK_KP_ENTER; }
 
+// The word with the shape that tells what its colour tells.
+std::unique_ptr<Word> marked(std::unique_ptr<Word> word, Word::Mark mark, SDL_Color color)
+{
+    // Opaque, whatever the letters' alpha: a shape is read by its edges.
+    word->set_mark(mark, SDL_Color{color.r, color.g, color.b, 255});
+    return word;
+}
+
 void add_chosen(Choices& chosen, const Choice& choice)
 {
     if (chose(choice))
@@ -85,7 +93,7 @@ void Play_screen::lay_out()
     if (!puzzle || words_scale == before)
         return;
     // A solved word is all fixed letters in the solved colour; a word in play keeps its switchers.
-    puzzle = solved_shown ? make_solved_word(renderer, window, puzzle->text(), word_style, *word_font)
+    puzzle = solved_shown ? solved_word(puzzle->text())
                           : restyle_word(*puzzle, renderer, window, word_style, *word_font);
 }
 
@@ -152,6 +160,8 @@ Choices Play_screen::on_key(const Run& run, const SDL_KeyboardEvent& key)
         return code == SDLK_SPACE || is_enter(code) ? Choices{Next_word{}} : Choices{};
     if (run.state() != Game_state::playing)
         return {};
+    if (code == SDLK_h)
+        return {Take_hint{}};
     return play_key(run, key);
 }
 
@@ -187,8 +197,9 @@ void Play_screen::compose(GE::Display_object_container& root, const Run& run)
     if (run.state() != Game_state::game_over)
         return;
     root.add_child(game_over_menu);
-    answer = make_answer_line(renderer, window, "WORD:", run.round().word(), answer_style, *answer_font,
-                              answer_style.switcher_color);
+    answer = marked(make_answer_line(renderer, window, "WORD:", run.round().word(), answer_style, *answer_font,
+                                     answer_style.switcher_color),
+                    Word::Mark::underline, answer_style.letter_color);
     root.add_child(answer);
     answer->set_y(cell * answer_offset_in_cells);
     meaning.compose(root, window,
@@ -267,7 +278,7 @@ void Play_screen::show_step(const Run& run, const Step_result& result)
         }
         // The word the player spelled, which need not be the one drawn.
         solved_shown = true;
-        puzzle = make_solved_word(renderer, window, run.round().shown(), word_style, *word_font);
+        puzzle = solved_word(run.round().shown());
         meaning.show(renderer, window, meanings, run.round().shown());
         show_solved_answer(run, result);
     } else if (result.outcome == Step_outcome::lost) {
@@ -288,6 +299,36 @@ void Play_screen::show_solved_answer(const Run& run, const Step_result& result)
 }
 
 bool Play_screen::animate() { return puzzle && wave.apply(*puzzle); }
+
+std::unique_ptr<Word> Play_screen::solved_word(const std::string& text) const
+{
+    return marked(make_solved_word(renderer, window, text, word_style, *word_font), Word::Mark::tick,
+                  word_style.solved_color);
+}
+
+void Play_screen::set_meaning_colors(const Meaning_colors& colors)
+{
+    const auto keeping_alpha = [](SDL_Color color, Uint8 alpha) { return SDL_Color{color.r, color.g, color.b, alpha}; };
+    design_word_style.solved_color = keeping_alpha(colors.success, design_word_style.solved_color.a);
+    design_answer_style.letter_color = keeping_alpha(colors.failure, design_answer_style.letter_color.a);
+    words_scale = 0.0f;
+    prepare_fonts();
+    if (puzzle)
+        puzzle = solved_shown ? solved_word(puzzle->text())
+                              : restyle_word(*puzzle, renderer, window, word_style, *word_font);
+}
+
+void Play_screen::show_hint(const Run& run, const Step_result& result)
+{
+    if (result.outcome != Step_outcome::solved) {
+        // The turned switcher shows its right letter; the focus stays on the cell it was on.
+        const int focused = puzzle->focused_switcher();
+        puzzle = make_round_word(renderer, window, run.round(), word_style, *word_font);
+        for (int i = 0; i <= focused; ++i)
+            puzzle->move_focus(1);
+    }
+    show_step(run, result);
+}
 
 void Play_screen::show_new_game(const Run& run, bool best_rose)
 {

@@ -2,6 +2,7 @@
 
 #include "game/core/sounds.hpp"
 #include "game/screens/game_screen.hpp"
+#include "game/core/palette.hpp"
 #include "game/screens/meaning_line.hpp"
 #include "game/screens/solved_wave.hpp"
 #include "game/words/glyph_style.hpp"
@@ -64,6 +65,11 @@ public:
     // counted; a new game began (with the best raised first, when it was).
     void show_new_round(const Run& run);
     void show_step(const Run& run, const Step_result& result);
+    // The colours of a solved word and of a lost word's answer, from now on (the word is drawn
+    // again in them).
+    void set_meaning_colors(const Meaning_colors& colors);
+    // A hint was taken: the word shows the round's letters again, then as after a step.
+    void show_hint(const Run& run, const Step_result& result);
     void show_new_game(const Run& run, bool best_rose);
     void show_attempts(int value, int start_attempts);
     // Moves what moves for the frame about to be drawn; true while a frame is due after it.
@@ -81,6 +87,8 @@ public:
     const Meaning_line& get_meaning() const { return meaning; }
 
 private:
+    // Fixed letters in the solved colour with a tick beside them.
+    std::unique_ptr<Word> solved_word(const std::string& text) const;
     // The overlay's "menu" button joins the game-over menu's keys; again after either is rebuilt.
     void link_leave_button();
     void show_value(const Value_panel& which, int value);

@@ -41,6 +41,7 @@ void Play_UI::init()
     // Added after the first version: a layout written for it has none of them, and the text they
     // would show is simply not shown.
     hint = get_child("hint");
+    hint_button = get_child("hint_button");
     level_up = optional_announcement("level_up_label", level_up.shown);
     new_best = optional_announcement("new_best_label", new_best.shown);
     best_passed = optional_announcement("best_passed_label", best_passed.shown);
@@ -71,6 +72,8 @@ void Play_UI::draw(float parent_x, float parent_y)
         best_passed.label->visible = best_passed.shown && state == Game_state::completed;
     if (hint)
         hint->visible = state == Game_state::playing;
+    if (hint_button)
+        hint_button->visible = state == Game_state::playing;
     GE::UI::draw(parent_x, parent_y);
 }
 
@@ -135,15 +138,22 @@ void Play_UI::refresh()
 Choice Play_UI::on_click(float px, float py)
 {
     const auto menu = require_child<GE::Button>(*this, "menu", layout_file);
-    if (!menu->hit_test(px, py))
-        return No_choice{};
-    sounds.play_click();
-    return on_button("menu");
+    const char* const pressed = menu->hit_test(px, py)                            ? "menu"
+                                : hint_button && hint_button->hit_test(px, py) ? "hint_button"
+                                                                                : nullptr;
+    const Choice choice = pressed ? on_button(pressed) : Choice{No_choice{}};
+    if (chose(choice))
+        sounds.play_click();
+    return choice;
 }
 
 Choice Play_UI::on_button(const std::string& name) const
 {
-    return name == "menu" ? Choice{Leave_play{}} : Choice{No_choice{}};
+    if (name == "menu")
+        return Leave_play{};
+    if (name == "hint_button" && state == Game_state::playing)
+        return Take_hint{};
+    return No_choice{};
 }
 
 void Play_UI::set_panel_value(const std::string& panel_name, const std::string& label_name, int value, bool warning)

@@ -35,7 +35,7 @@ public:
 
     // Shows "completed_label" only while completed, with "level_up_label" when a level was announced;
     // "game_over_label" only while game over, with "new_best_label" when a new best was announced;
-    // "hint" only while playing.
+    // "hint" and "hint_button" only while playing.
     void draw(float parent_x, float parent_y) override;
     using GE::UI::draw;
     // Builds the layout; throws when one of the named elements is missing or of another kind.
@@ -46,9 +46,11 @@ public:
     // window height, each announcement at the share of the height it had in the layout; the
     // numbers and the announcements made are kept.
     void refresh() override;
-    // A click on "menu" plays "click" and chooses to leave play.
+    // A click on "menu" plays "click" and chooses to leave play; one on "hint_button" while a word
+    // is played plays "click" and takes a hint.
     Choice on_click(float px, float py);
-    // "menu" leaves play; other names choose nothing.
+    // "menu" leaves play, "hint_button" takes a hint while a word is played; other names choose
+    // nothing.
     Choice on_button(const std::string& name) const;
     // The state whose message the overlay shows from the next draw on.
     void show_state(Game_state shown) { state = shown; }
@@ -94,6 +96,8 @@ private:
     std::shared_ptr<GE::Display_object> completed_label;
     std::shared_ptr<GE::Display_object> game_over_label;
     std::shared_ptr<GE::Display_object> hint;
+    // Added after the first version: without it a hint is taken by key only.
+    std::shared_ptr<GE::Display_object> hint_button;
     Announcement level_up;
     Announcement new_best;
     Announcement best_passed;

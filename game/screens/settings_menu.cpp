@@ -148,6 +148,10 @@ void Settings_menu::init()
         order.push_back(speak_checkbox);
     order.push_back(buttons_panel->get_child("back"));
     order.push_back(buttons_panel->get_child("apply"));
+    // "more_panel" came after the first version's layout: without it the options are not offered.
+    if (const auto more = get_child_as<GE::Display_object_container>("more_panel"))
+        for (const auto& button : more->get_children())
+            order.push_back(button);
     focus.set_order(order);
 }
 
@@ -233,12 +237,23 @@ Choices Settings_menu::on_click(float px, float py)
     // Held here: "apply" rebuilds the screen and releases the panel the walk goes through.
     const auto buttons_panel = require_child<GE::Display_object_container>(*main_panel, "buttons_panel", layout_file);
     Choices chosen;
+    bool applied = false;
     click_buttons(*buttons_panel, sounds, px, py, [&](const std::string& name) {
         focus.focus_on(name);
         for (const Choice& choice : on_button(name))
             chosen.push_back(choice);
-        return name != "apply";
+        applied = name == "apply";
+        return !applied;
     });
+    if (applied)
+        return chosen;
+    if (const auto more = get_child_as<GE::Display_object_container>("more_panel"))
+        click_buttons(*more, sounds, px, py, [&](const std::string& name) {
+            focus.focus_on(name);
+            for (const Choice& choice : on_button(name))
+                chosen.push_back(choice);
+            return true;
+        });
     return chosen;
 }
 
@@ -253,6 +268,8 @@ Choices Settings_menu::on_button(const std::string& name)
         apply();
         return {Settings_applied{}};
     }
+    if (name == "options")
+        return {Open{Screen::options}};
     return {};
 }
 

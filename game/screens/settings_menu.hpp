@@ -49,8 +49,8 @@ public:
     // The list first (a click it takes ends there), then the check box, then the buttons.
     Choices on_click(float px, float py);
     // "back" resets the controls to the settings in force and goes back; "apply" applies the
-    // controls and reports the new settings in force (this screen is rebuilt already); other
-    // names do nothing.
+    // controls and reports the new settings in force (this screen is rebuilt already); "options"
+    // opens the options, the controls kept; other names do nothing.
     Choices on_button(const std::string& name);
     // The focus moves over the list, the check box and the buttons; Enter or Space opens the list,
     // toggles the box or presses a button; in the open list Up and Down choose and Enter picks;

@@ -7,6 +7,7 @@
 #include "game/words/regular_glyph.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <utility>
 
@@ -131,14 +132,21 @@ void Word::draw(float, float)
     const float gaps = static_cast<float>((n - 1) * spacing);
     const float left = (window_width - static_cast<float>(n) * cell_width - gaps) * 0.5f;
     const float step = static_cast<float>(spacing) + cell_width;
+    float top = window_height;
+    float bottom = 0.0f;
     for (int i = 0; i < n; ++i) {
         Glyph& cell = *glyphs[static_cast<std::size_t>(i)];
         const float cell_height = cell.bounds().h;
         const float lift =
             lifts.empty() ? 0.0f : GE::scaled(lifts[static_cast<std::size_t>(i)], window->scale());
-        cell.set_position(step * static_cast<float>(i) + left + x, (window_height - cell_height) * 0.5f + y - lift);
+        const float cell_top = (window_height - cell_height) * 0.5f + y - lift;
+        cell.set_position(step * static_cast<float>(i) + left + x, cell_top);
         cell.draw();
+        top = std::min(top, cell_top);
+        bottom = std::max(bottom, cell_top + cell_height);
     }
+    if (n > 0)
+        draw_mark(left + x, left + x + static_cast<float>(n) * cell_width + gaps, top, bottom);
     if (focus_shown && focused >= 0 && focused < static_cast<int>(switchers.size()))
         GE::draw_focus_frame(*context, switchers[static_cast<std::size_t>(focused)]->placed_box(), window->scale());
     if (prefix) {
@@ -146,6 +154,40 @@ void Word::draw(float, float)
         prefix->set_x(left + x - static_cast<float>(spacing) - prefix->width);
         prefix->set_y((window_height - prefix->height) * 0.5f + y - 5.0f);
         prefix->draw(0.0f, 0.0f);
+    }
+}
+
+void Word::set_mark(Mark shape, SDL_Color color)
+{
+    mark = shape;
+    mark_color = color;
+}
+
+void Word::draw_mark(float left, float right, float top, float bottom) const
+{
+    const float scale = window->scale();
+    const float thickness = GE::scaled(4.0f, scale);
+    if (mark == Mark::underline) {
+        context->fill_rect(SDL_FRect{left, bottom + GE::scaled(4.0f, scale), right - left, thickness}, mark_color);
+    } else if (mark == Mark::tick) {
+        // Two strokes of squares, a short one down to the right and a long one up: rectangles draw
+        // in place, with nothing to allocate per frame.
+        const float size = std::min(cell_width, bottom - top) * 0.8f;
+        const float x0 = right + static_cast<float>(spacing);
+        const float middle = (top + bottom) * 0.5f;
+        const SDL_FPoint corners[] = {{x0, middle}, {x0 + size * 0.35f, middle + size * 0.35f},
+                                      {x0 + size, middle - size * 0.45f}};
+        for (std::size_t stroke = 0; stroke + 1 < std::size(corners); ++stroke) {
+            const SDL_FPoint from = corners[stroke];
+            const SDL_FPoint to = corners[stroke + 1];
+            const int dots = static_cast<int>(std::max(std::abs(to.x - from.x), std::abs(to.y - from.y)));
+            for (int dot = 0; dot <= dots; ++dot) {
+                const float t = dots > 0 ? static_cast<float>(dot) / static_cast<float>(dots) : 0.0f;
+                context->fill_rect(SDL_FRect{from.x + (to.x - from.x) * t - thickness * 0.5f,
+                                             from.y + (to.y - from.y) * t - thickness * 0.5f, thickness, thickness},
+                                   mark_color);
+            }
+        }
     }
 }
 

@@ -25,6 +25,9 @@ namespace Game {
 // children: the word owns and draws them itself, so its child list stays empty and its width 0.
 class Word : public GE::Display_object_container {
 public:
+    // A shape drawn with the cells that says what their colour says.
+    enum class Mark { none, tick, underline };
+
     // An empty word; the window's size is read at every draw.
     Word(const GE::Renderer& context, const GE::Window& window, float cell_width, int spacing);
     ~Word() override;
@@ -67,6 +70,10 @@ public:
     // Raises the cell at this index by so many design pixels (grown by the interface scale) above
     // its place, for an animation; 0 puts it back. An index beyond the cells does nothing.
     void set_lift(std::size_t cell, float design_pixels);
+    // From the next draw: a tick one spacing right of the last cell (a solved word) or a line under
+    // the cells (the answer of a lost word), in the colour given; none draws nothing.
+    void set_mark(Mark shape, SDL_Color color);
+    Mark get_mark() const { return mark; }
 
     // The height of the first cell; 0 without cells.
     float get_height() const override;
@@ -97,8 +104,12 @@ private:
     bool focus_shown = false;
     // Each cell's lift in design pixels; empty while none is lifted.
     std::vector<float> lifts;
+    Mark mark = Mark::none;
+    SDL_Color mark_color{};
 
     bool set_highlights(const Glyph_switcher* target, bool held);
+    // The mark for cells spanning left to right, top to bottom.
+    void draw_mark(float left, float right, float top, float bottom) const;
 };
 
 // The puzzle view of a round: its fixed letters, and its switchers with their candidates, each

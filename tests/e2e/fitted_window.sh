@@ -63,5 +63,5 @@ session windowed-1920x1080 '1920x1080\n0' exit
 session fullscreen-1920x1080 '1920x1080\n1' exit
 session windowed-99999x99999 '99999x99999\n0' exit
 session apply-1280x720 none apply
-saved=$(cat "$save_dir/settings.data")
+saved=$(head -n 2 "$save_dir/settings.data")
 [ "$saved" = $'1280x720\n0' ] || fail "apply saved $(printf %q "$saved")"

@@ -26,6 +26,6 @@ key_then menu-1280x720 "$attempts" "the main menu after Escape" Escape
 
 quit_with_key ctrl+q        # quits through the normal shutdown
 [ "$status" = 0 ] || fail "Ctrl+Q ended the game with status $status: $(cat "$game_err")"
-file_reads "$save_dir/settings.data" $'1280x720\n0' ||
+[ "$(head -n 2 "$save_dir/settings.data" 2>&1)" = $'1280x720\n0' ] ||
   fail "settings.data at exit does not hold the last window size: $(cat "$save_dir/settings.data" 2>&1)"
 echo "PASS"

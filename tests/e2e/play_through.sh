@@ -11,7 +11,7 @@ game_profile
 saved=$save_dir/settings.data
 x_start 1920x1080
 
-settings_written() { [[ "$(cat "$saved" 2>/dev/null)" =~ ^[0-9]+x[0-9]+$'\n'0$ ]]; }
+settings_written() { [[ "$(head -n 2 "$saved" 2>/dev/null)" =~ ^[0-9]+x[0-9]+$'\n'0$ ]]; }
 
 game_start "$exe"
 shot main-menu

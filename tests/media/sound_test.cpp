@@ -112,3 +112,30 @@ TEST_F(Sound_test, a_refused_play_does_not_throw)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Sound_test, effects_off_or_at_no_volume_play_nothing_and_a_volume_reaches_every_channel)
+{
+    sounds.register_sound("quiet", "metalClick.ogg");
+    const struct {
+        bool on;
+        int percent;
+        bool plays;
+        int channel_volume;
+    } cases[] = {
+        {false, 100, false, MIX_MAX_VOLUME}, {true, 0, false, 0},   {true, 50, true, MIX_MAX_VOLUME / 2},
+        {true, 130, true, MIX_MAX_VOLUME},   {true, 10, true, 12}, {true, 100, true, MIX_MAX_VOLUME},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.percent) + (c.on ? " on" : " off"));
+        sounds.set_effects(c.on, c.percent);
+        sounds.play_sound("quiet");
+        EXPECT_EQ(playing_chunks().size(), c.plays ? 1u : 0u);
+        for (int channel = 0; channel < MIX_CHANNELS; ++channel)
+            EXPECT_EQ(Mix_Volume(channel, -1), c.channel_volume);
+        Mix_HaltChannel(-1);
+    }
+}
+
+}  // namespace

@@ -130,4 +130,59 @@ TEST_F(Progress_file, save_keeps_the_higher_of_the_file_and_the_value)
     }
 }
 
+#ifdef _WIN32
+const std::string progress_newline = "\r\n";
+#else
+const std::string progress_newline = "\n";
+#endif
+
+// "12\nversion 2\nhard 5\n" with the platform's line breaks.
+std::string native(std::string text)
+{
+    std::string out;
+    for (const char c : text)
+        out += c == '\n' ? progress_newline : std::string(1, c);
+    return out;
+}
+
+TEST_F(Progress_file, named_bests_follow_the_first_number_which_stays_the_one_earlier_versions_read)
+{
+    const struct {
+        const char* name;
+        std::optional<std::string> before;
+        std::int32_t value;
+        const char* kept_under;  // nullptr: the first number
+        std::string after;
+        bool set_aside;
+        std::int32_t first;  // the first number read back
+        std::int32_t hard;   // the best under "hard" read back
+    } cases[] = {
+        {"a first named best", "12", 5, "hard", "12\nversion 2\nhard 5\n", false, 12, 5},
+        {"no file yet", std::nullopt, 4, "relaxed", "0\nversion 2\nrelaxed 4\n", false, 0, 0},
+        {"a lower named best", "12\nversion 2\nhard 5\n", 3, "hard", "12\nversion 2\nhard 5\n", false, 12, 5},
+        {"a higher one beside another", "12\nversion 2\nhard 5\nrelaxed 2\n", 9, "relaxed",
+         "12\nversion 2\nhard 5\nrelaxed 9\n", false, 12, 5},
+        {"the first number keeps the named", "12\nversion 2\nhard 5\n", 20, nullptr, "20\nversion 2\nhard 5\n",
+         false, 20, 5},
+        {"a newer version is kept aside", "12\nversion 3\nhard 5\n", 7, "relaxed",
+         "12\nversion 2\nhard 5\nrelaxed 7\n", true, 12, 5},
+        {"damage is kept aside", "lots\nversion 2\nhard 5\n", 1, "hard", "0\nversion 2\nhard 5\n", true, 0, 5},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.name);
+        new_profile("named" + std::to_string(i));
+        if (c.before)
+            write_file(folder() / "save.data", native(*c.before));
+
+        EXPECT_TRUE(c.kept_under ? GE::save_best_score(saves, c.value, c.kept_under) : GE::save_best_score(saves, c.value));
+
+        EXPECT_EQ(read_file(folder() / "save.data"), native(c.after));
+        EXPECT_EQ(std::filesystem::exists(folder() / "save.data.bad"), c.set_aside);
+        EXPECT_EQ(GE::load_best_score(saves), c.first);
+        EXPECT_EQ(GE::load_best_score(saves, "hard"), c.hard);
+        EXPECT_EQ(GE::load_best_score(saves, "speed"), 0) << "a name never saved";
+    }
+}
+
 }  // namespace

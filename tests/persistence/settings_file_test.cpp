@@ -1,4 +1,5 @@
 #include "engine/base/errors.hpp"
+#include "engine/base/log.hpp"
 #include "engine/persistence/settings.hpp"
 #include "tests/persistence/fresh_profile.hpp"
 
@@ -94,7 +95,17 @@ TEST_F(Settings_file, load_reads_the_resolution_and_the_flag_or_leaves_the_recor
     }
 }
 
-TEST_F(Settings_file, save_writes_exactly_the_text_a_line_break_and_the_flag)
+// The lines after the flag that the options give, with the defaults unless changed.
+std::string option_text(const std::string& sound = "on", const std::string& volume = "100",
+                        const std::string& palette = "standard", const std::string& motion = "full",
+                        const std::string& difficulty = "normal", const std::string& speak = "off")
+{
+    return "version 2" + newline + "sound " + sound + newline + "effects_volume " + volume + newline + "palette " +
+           palette + newline + "motion " + motion + newline + "difficulty " + difficulty + newline + "speak " +
+           speak + newline;
+}
+
+TEST_F(Settings_file, save_writes_the_size_the_flag_the_version_and_every_option)
 {
     const struct {
         const char* name;
@@ -103,9 +114,11 @@ TEST_F(Settings_file, save_writes_exactly_the_text_a_line_break_and_the_flag)
         std::optional<std::string> old;  // a file there before
         std::string expected;
     } cases[] = {
-        {"defaults", nullptr, false, std::nullopt, "800x600" + newline + "0"},
-        {"applied full screen", "1280x720", true, std::nullopt, "1280x720" + newline + "1"},
-        {"shorter than the old file", "800x600", false, "1920x1080\n1\nand a long tail", "800x600" + newline + "0"},
+        {"defaults", nullptr, false, std::nullopt, "800x600" + newline + "0" + newline + option_text()},
+        {"applied full screen", "1280x720", true, std::nullopt,
+         "1280x720" + newline + "1" + newline + option_text()},
+        {"shorter than the old file", "800x600", false, "1920x1080\n1\nand a long tail\n" + std::string(300, 'x'),
+         "800x600" + newline + "0" + newline + option_text()},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];
@@ -126,13 +139,116 @@ TEST_F(Settings_file, save_writes_exactly_the_text_a_line_break_and_the_flag)
     }
 }
 
+TEST_F(Settings_file, options_read_from_every_version_and_keep_what_they_cannot_take)
+{
+    const struct {
+        const char* name;
+        std::string contents;
+        bool sound;
+        int volume;
+        GE::Palette palette;
+        GE::Motion motion;
+        const char* difficulty;
+        bool warned;  // and kept aside on the next save
+    } cases[] = {
+        {"the first version's file", "1024x768\n1", true, 100, GE::Palette::standard, GE::Motion::full, "normal", false},
+        {"every option", "1024x768\n1\nversion 2\nsound off\neffects_volume 30\n"
+                         "palette colour_safe\nmotion reduced\ndifficulty hard\n",
+         false, 30, GE::Palette::colour_safe, GE::Motion::reduced, "hard", false},
+        {"CR LF and blank lines", "1024x768\r\n0\r\nversion 2\r\n\r\neffects_volume 0\r\n", true, 0,
+         GE::Palette::standard, GE::Motion::full, "normal", false},
+        {"a volume off the steps", "1024x768\n0\nversion 2\neffects_volume 35\nsound off\n", false, 100,
+         GE::Palette::standard, GE::Motion::full, "normal", true},
+        {"a volume beyond 100", "1024x768\n0\nversion 2\neffects_volume 110\n", true, 100, GE::Palette::standard,
+         GE::Motion::full, "normal", true},
+        {"an unknown difficulty", "1024x768\n0\nversion 2\ndifficulty insane\nmotion reduced\n", true, 100,
+         GE::Palette::standard, GE::Motion::reduced, "normal", true},
+        {"a line without a value", "1024x768\n0\nversion 2\nsound\n", true, 100, GE::Palette::standard,
+         GE::Motion::full, "normal", true},
+        {"a version without a number", "1024x768\n0\nversion two\n", true, 100, GE::Palette::standard,
+         GE::Motion::full, "normal", true},
+        {"a newer version", "1024x768\n0\nversion 3\nsound off\nsparkles many\n", false, 100,
+         GE::Palette::standard, GE::Motion::full, "normal", true},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.name);
+        new_profile("case" + std::to_string(i));
+        write_file(folder() / "settings.data", c.contents);
+        GE::Settings s;
+        GE::Warning_capture capture;
+
+        s.load(saves);
+
+        EXPECT_EQ(s.resolution->text, "1024x768");
+        EXPECT_EQ(s.sound, c.sound);
+        EXPECT_EQ(s.effects_volume, c.volume);
+        EXPECT_EQ(s.palette, c.palette);
+        EXPECT_EQ(s.motion, c.motion);
+        EXPECT_EQ(s.difficulty, c.difficulty);
+        EXPECT_EQ(capture.warnings().size(), c.warned ? 1u : 0u);
+
+        ASSERT_TRUE(s.save(saves));
+        if (c.warned) {
+            EXPECT_EQ(tree_of(folder()), persistence_test::with_lock({"settings.data", "settings.data.bad"}));
+            EXPECT_EQ(read_file(folder() / "settings.data.bad"), c.contents) << "kept as it was";
+        } else {
+            EXPECT_EQ(tree_of(folder()), persistence_test::with_lock({"settings.data"}));
+        }
+        // Kept aside once: the file this game wrote is its own.
+        std::filesystem::remove(folder() / "settings.data.bad");
+        ASSERT_TRUE(s.save(saves));
+        EXPECT_EQ(tree_of(folder()), persistence_test::with_lock({"settings.data"}));
+    }
+}
+
+TEST_F(Settings_file, options_survive_a_save_and_a_newer_versions_keys_are_written_back)
+{
+    new_profile("round_trip");
+    write_file(folder() / "settings.data", "1024x768\n0\nversion 2\nsparkles many\nsound off\n");
+    GE::Settings s;
+    s.load(saves);
+    s.effects_volume = 70;
+    s.palette = GE::Palette::colour_safe;
+    s.motion = GE::Motion::reduced;
+    s.difficulty = "relaxed";
+
+    ASSERT_TRUE(s.save(saves));
+
+    EXPECT_EQ(read_file(folder() / "settings.data"),
+              "1024x768" + newline + "0" + newline +
+                  option_text("off", "70", "colour_safe", "reduced", "relaxed") + "sparkles many" + newline);
+    GE::Settings back;
+    back.load(saves);
+    EXPECT_FALSE(back.sound);
+    EXPECT_EQ(back.effects_volume, 70);
+    EXPECT_EQ(back.palette, GE::Palette::colour_safe);
+    EXPECT_EQ(back.motion, GE::Motion::reduced);
+    EXPECT_EQ(back.difficulty, "relaxed");
+}
+
+TEST_F(Settings_file, a_size_that_cannot_be_read_keeps_the_file_aside_at_the_next_save)
+{
+    new_profile("bad_size");
+    const std::string damaged = "800x\n1\nversion 2\nsound off\n";
+    write_file(folder() / "settings.data", damaged);
+    GE::Settings s;
+    EXPECT_NE(load_error(s, saves), std::nullopt);
+    s.reset_display();
+
+    ASSERT_TRUE(s.save(saves));
+
+    EXPECT_EQ(read_file(folder() / "settings.data.bad"), damaged);
+    EXPECT_EQ(read_file(folder() / "settings.data"), "800x600" + newline + "0" + newline + option_text());
+}
+
 }  // namespace
 
 namespace {
 
 // Speak is a "key value" line after the display lines, written only when on, so a file of the
 // first version reads as before and a file with keys this version does not know still reads.
-TEST_F(Settings_file, speak_is_a_key_line_after_the_display_lines)
+TEST_F(Settings_file, speak_is_an_option_line_after_the_display_lines)
 {
     const struct {
         const char* name;
@@ -140,9 +256,9 @@ TEST_F(Settings_file, speak_is_a_key_line_after_the_display_lines)
         bool speak;
     } loads[] = {
         {"the first version's two lines", "800x600\n0", false},
-        {"speak on", "800x600\n1\nspeak 1", true},
-        {"speak off", "800x600\n0\nspeak 0", false},
-        {"a key of a later version before it", "800x600\n0\nvolume 70\nspeak 1", true},
+        {"speak on", "800x600\n1\nversion 2\nspeak on", true},
+        {"speak off", "800x600\n0\nversion 2\nspeak off", false},
+        {"a key of a later version before it", "800x600\n0\nversion 2\nloudness 70\nspeak on", true},
     };
     for (const auto& c : loads) {
         SCOPED_TRACE(c.name);
@@ -155,10 +271,11 @@ TEST_F(Settings_file, speak_is_a_key_line_after_the_display_lines)
     GE::Settings s = settings_with("1024x768", false);
     s.speak = true;
     ASSERT_TRUE(s.save(saves));
-    EXPECT_EQ(read_file(folder() / "settings.data"), "1024x768" + newline + "0" + newline + "speak 1");
+    EXPECT_EQ(read_file(folder() / "settings.data"),
+              "1024x768" + newline + "0" + newline + option_text("on", "100", "standard", "full", "normal", "on"));
     s.speak = false;
     ASSERT_TRUE(s.save(saves));
-    EXPECT_EQ(read_file(folder() / "settings.data"), "1024x768" + newline + "0") << "off is the default: not written";
+    EXPECT_EQ(read_file(folder() / "settings.data"), "1024x768" + newline + "0" + newline + option_text());
 }
 
 }  // namespace

@@ -283,3 +283,131 @@ TEST(Run_test, a_level_without_words_is_an_error_naming_the_list)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Difficulty_test, each_difficulty_sets_the_attempts_the_candidates_and_the_hint_price)
+{
+    using Game::Difficulty;
+    const struct {
+        Difficulty difficulty;
+        const char* name;
+        int attempts_for_three_switchers;  // HOUSE at level 1: H, U and E switch
+        std::size_t candidates;            // level 1 gives three
+        int hint_price;
+    } cases[] = {
+        {Difficulty::relaxed, "relaxed", 45, 3, 2},
+        {Difficulty::normal, "normal", 30, 3, 3},
+        {Difficulty::hard, "hard", 18, 4, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game::Random_source random = zeros();
+        Game::Letter_weights even;
+        even.add("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        const Round round = Game::make_round("HOUSE", 1, even, random, c.difficulty);
+        ASSERT_EQ(round.switchers().size(), 3u);
+        EXPECT_EQ(round.start_attempts(), c.attempts_for_three_switchers);
+        for (const std::size_t at : round.switchers())
+            EXPECT_EQ(round.cells()[at].candidates.size(), c.candidates);
+        EXPECT_EQ(Game::rules_of(c.difficulty).hint_price, c.hint_price);
+        EXPECT_EQ(Game::difficulty_named(c.name), c.difficulty);
+    }
+    EXPECT_EQ(Game::difficulty_named("Hard"), std::nullopt);
+    EXPECT_EQ(Game::difficulty_named(""), std::nullopt);
+}
+
+TEST(Round_test, a_hint_turns_the_first_wrong_switcher_right_for_its_price)
+{
+    const auto listed = list_of({"cat"});
+    Round round = cat_round();
+    // C shows A, T shows A: the C comes first.
+    auto hinted = round.hint(3, listed);
+    ASSERT_TRUE(hinted);
+    EXPECT_EQ(hinted->switcher, 0u);
+    EXPECT_EQ(hinted->outcome, Step_outcome::one_attempt_fewer);
+    EXPECT_EQ(round.shown(), "CAA");
+    EXPECT_EQ(round.attempts(), 17);
+    // The C is right now: the next hint is the T's, and it solves the word.
+    hinted = round.hint(3, listed);
+    ASSERT_TRUE(hinted);
+    EXPECT_EQ(hinted->switcher, 1u);
+    EXPECT_EQ(hinted->outcome, Step_outcome::solved);
+    EXPECT_EQ(round.shown(), "CAT");
+    EXPECT_EQ(round.attempts(), 14);
+    EXPECT_EQ(round.hint(3, listed), std::nullopt) << "nothing is wrong any more";
+    EXPECT_EQ(round.attempts(), 14);
+}
+
+TEST(Round_test, a_hint_never_spends_the_last_attempt)
+{
+    const auto listed = list_of({"cat"});
+    for (const int left : {3, 4}) {
+        SCOPED_TRACE(left);
+        Round round("CAT", {Cell{'C', {'A', 'B', 'C'}, 0}, Cell{'A', {}, 0}, Cell{'T', {}, 0}});
+        for (int step = 0; round.attempts() > left; ++step)
+            round.step(0, step % 2 == 0 ? forward : backward, listed);
+        const Round before = round;
+        const auto hinted = round.hint(3, listed);
+        if (left == 3) {
+            EXPECT_EQ(hinted, std::nullopt);
+            EXPECT_EQ(round, before) << "a refused hint changes nothing";
+        } else {
+            ASSERT_TRUE(hinted);
+            EXPECT_EQ(round.attempts(), 1);
+        }
+    }
+}
+
+TEST(Run_test, a_hint_costs_the_games_price_counts_and_can_solve_the_word)
+{
+    Game::Run run(every_length, zeros(), 0);
+    EXPECT_EQ(run.hint(), std::nullopt) << "not before play";
+    run.start_or_resume();
+    ASSERT_EQ(run.round().word(), "COT");
+    const int start = run.round().attempts();
+    // COT at level 1: C and T switch; two hints solve it.
+    auto result = run.hint();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->outcome, Step_outcome::one_attempt_fewer);
+    EXPECT_EQ(run.round().attempts(), start - 3);
+    result = run.hint();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->outcome, Step_outcome::solved);
+    EXPECT_EQ(run.state(), Game_state::completed);
+    EXPECT_EQ(run.score(), 1);
+    EXPECT_EQ(run.hints_used(), 2);
+    EXPECT_EQ(run.hint(), std::nullopt) << "not on a solved word";
+    EXPECT_EQ(run.hints_used(), 2);
+    run.next_word();
+    EXPECT_EQ(run.hints_used(), 2) << "counted over the game";
+    run.new_game();
+    EXPECT_EQ(run.hints_used(), 0);
+}
+
+TEST(Run_test, a_difficulty_holds_from_the_next_new_game_with_a_best_of_its_own)
+{
+    using Game::Difficulty;
+    Game::Run run(every_length, zeros(), 4);
+    // Before the first game the choice deals the first word again.
+    run.choose_difficulty(Difficulty::relaxed);
+    EXPECT_EQ(run.difficulty(), Difficulty::relaxed);
+    EXPECT_EQ(run.round().attempts(), 30);
+    EXPECT_EQ(run.best_score(), 0) << "relaxed has a best of its own";
+    run.start_or_resume();
+    solve(run);
+    run.next_word();
+    // During a game the choice waits for the next one.
+    run.choose_difficulty(Difficulty::hard);
+    EXPECT_EQ(run.difficulty(), Difficulty::relaxed);
+    EXPECT_EQ(run.hint_price(), 2);
+    EXPECT_TRUE(run.new_game()) << "the relaxed best rose";
+    EXPECT_EQ(run.difficulty(), Difficulty::hard);
+    EXPECT_EQ(run.hint_price(), 5);
+    EXPECT_EQ(run.round().attempts(), 12);
+    EXPECT_EQ(run.best_score(Difficulty::relaxed), 1);
+    EXPECT_EQ(run.best_score(Difficulty::normal), 4);
+    EXPECT_EQ(run.best_score(), 0);
+}
+
+}  // namespace

@@ -38,6 +38,7 @@ TEST_F(Game_test, steady_frames_of_every_screen_allocate_nothing)
         {"solved", {{"play"}, {"solve"}}, Screen::play, Game_state::completed},
         {"lost, with the game-over menu", {{"play"}, {"lose"}}, Screen::play, Game_state::game_over},
         {"settings with the list open", {{"settings"}}, Screen::settings, Game_state::not_started, true},
+        {"options", {{"settings"}, {"options"}}, Screen::options, Game_state::not_started},
     };
     // The pixels just below the closed list, where the open column goes.
     const auto below_the_list = [this] {

@@ -184,12 +184,12 @@ TEST_F(Keyboard_test, f11_and_alt_enter_toggle_full_screen_at_once_and_save_it)
     press(Key{SDLK_F11});
     EXPECT_TRUE(services.settings.fullscreen);
     EXPECT_NE(SDL_GetWindowFlags(game->window.handle) & SDL_WINDOW_FULLSCREEN, 0u);
-    EXPECT_EQ(screens_test::read_save_file("settings.data"), test::with_native_newlines("800x600\n1"));
+    EXPECT_EQ(screens_test::saved_size_and_flag(), test::with_native_newlines("800x600\n1"));
     EXPECT_TRUE(game->get_settings_menu()->get_fullscreen_checkbox()->checked()) << "settings show what is in force";
     press(Key{SDLK_RETURN, KMOD_LALT});
     EXPECT_FALSE(services.settings.fullscreen);
     EXPECT_EQ(SDL_GetWindowFlags(game->window.handle) & SDL_WINDOW_FULLSCREEN, 0u);
-    EXPECT_EQ(screens_test::read_save_file("settings.data"), test::with_native_newlines("800x600\n0"));
+    EXPECT_EQ(screens_test::saved_size_and_flag(), test::with_native_newlines("800x600\n0"));
 }
 
 int refuse_full_screen(SDL_Window*, Uint32) { return SDL_SetError("the display refuses the mode"); }
@@ -228,7 +228,7 @@ TEST_F(Keyboard_test, a_refused_full_screen_keeps_the_window_and_tells_the_playe
                   "Full screen is not available (the display refuses the mode); the game stays in a window");
         EXPECT_TRUE(find_shown("save_notice")) << "the line is on the screen";
         // F11 saves nothing it could not do; Apply saves what works.
-        EXPECT_EQ(screens_test::read_save_file("settings.data"),
+        EXPECT_EQ(screens_test::saved_size_and_flag(),
                   std::string(way.name) == "F11" ? std::nullopt
                                                  : std::optional<std::string>(test::with_native_newlines("800x600\n0")));
         EXPECT_TRUE(click_on(game->screen() == Screen::settings ? "back" : "settings")) << "the game goes on";
@@ -327,7 +327,7 @@ TEST_F(Keyboard_test, a_new_window_size_lays_every_screen_out_once_and_is_kept_a
     EXPECT_FLOAT_EQ(main_play->height, 101.0f);
 
     end_game();
-    EXPECT_EQ(screens_test::read_save_file("settings.data"), test::with_native_newlines("1920x1080\n0"));
+    EXPECT_EQ(screens_test::saved_size_and_flag(), test::with_native_newlines("1920x1080\n0"));
 }
 
 TEST_F(Keyboard_test, the_size_given_by_hand_is_kept_at_exit_after_full_screen_went_on_and_off)
@@ -337,7 +337,7 @@ TEST_F(Keyboard_test, the_size_given_by_hand_is_kept_at_exit_after_full_screen_w
     press(Key{SDLK_F11});  // saves 1280x720 in full screen
     press(Key{SDLK_F11});  // and windowed again
     ASSERT_FALSE(services.settings.fullscreen);
-    ASSERT_EQ(screens_test::read_save_file("settings.data"), test::with_native_newlines("1280x720\n0"));
+    ASSERT_EQ(screens_test::saved_size_and_flag(), test::with_native_newlines("1280x720\n0"));
     // Back to the size the game started with, which differs from what F11 saved since. Through
     // another size first: where leaving full screen gave the window its first size back, a
     // resize to that size alone would be no change.
@@ -345,7 +345,7 @@ TEST_F(Keyboard_test, the_size_given_by_hand_is_kept_at_exit_after_full_screen_w
     resize(800, 600);
     ASSERT_EQ(services.settings.resolution->text, "800x600");
     end_game();
-    EXPECT_EQ(screens_test::read_save_file("settings.data"), test::with_native_newlines("800x600\n0"));
+    EXPECT_EQ(screens_test::saved_size_and_flag(), test::with_native_newlines("800x600\n0"));
 }
 
 TEST_F(Keyboard_test, a_switched_letter_keeps_its_place_through_a_new_scale)

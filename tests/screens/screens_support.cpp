@@ -12,6 +12,7 @@
 #include "tests/support/profile.hpp"
 #include "tests/support/switcher_box.hpp"
 
+#include <algorithm>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -248,6 +249,19 @@ std::optional<std::string> read_save_file(const std::string& name)
     std::ostringstream contents;
     contents << in.rdbuf();
     return contents.str();
+}
+
+std::optional<std::string> saved_size_and_flag()
+{
+    auto contents = read_save_file("settings.data");
+    if (!contents)
+        return contents;
+    const auto first = contents->find('\n');
+    if (first != std::string::npos)
+        contents->erase(std::min(contents->size(), contents->find('\n', first + 1)));
+    if (!contents->empty() && contents->back() == '\r')
+        contents->pop_back();
+    return contents;
 }
 
 void forget_saves()

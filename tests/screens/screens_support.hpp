@@ -131,6 +131,9 @@ std::filesystem::path save_folder();
 void write_save_file(const std::string& name, const std::string& contents);
 // The whole file, or nothing when it does not exist.
 std::optional<std::string> read_save_file(const std::string& name);
+// The size and the flag of "settings.data" (its first two lines, with the line break between
+// them as written); nullopt without the file.
+std::optional<std::string> saved_size_and_flag();
 // Removes everything the game may have saved, so each test starts without saves.
 void forget_saves();
 

@@ -20,6 +20,14 @@
 
 namespace {
 
+// The file a save writes for the size and the flag, with every option at its default.
+std::string with_default_options(const std::string& size_and_flag)
+{
+    return size_and_flag +
+           "\nversion 2\nsound on\neffects_volume 100\npalette standard\nmotion full\n"
+           "difficulty normal\nspeak off\n";
+}
+
 using Game::Screen;
 using screens_test::Game_test;
 using screens_test::Test_settings_menu;
@@ -237,7 +245,7 @@ TEST_P(Apply_test, applies_the_choice_to_the_settings_the_file_and_the_window)
     EXPECT_EQ(settings.resolution->width, row.width);
     EXPECT_EQ(settings.resolution->height, row.height);
     EXPECT_EQ(settings.fullscreen, row.full_screen);
-    EXPECT_EQ(screens_test::read_save_file("settings.data"), test::with_native_newlines(row.file));
+    EXPECT_EQ(screens_test::read_save_file("settings.data"), test::with_native_newlines(with_default_options(row.file)));
     expect_window(row.width, row.height, row.full_screen);
     EXPECT_EQ(menu->applied, 1);
     // Rebuilt from the layout and the machine's modes, preselected from the new settings.
@@ -278,7 +286,7 @@ TEST_F(Settings_test, with_no_entries_apply_keeps_the_resolution_and_still_appli
     click_on("apply");
     EXPECT_EQ(settings.resolution->text, "800x600");
     EXPECT_TRUE(settings.fullscreen);
-    EXPECT_EQ(screens_test::read_save_file("settings.data"), test::with_native_newlines("800x600\n1"));
+    EXPECT_EQ(screens_test::read_save_file("settings.data"), test::with_native_newlines(with_default_options("800x600\n1")));
     // 800x600 is no mode of the dummy display: full screen takes the desktop mode.
     expect_window(1024, 768, true);
     EXPECT_EQ(menu->applied, 1);
@@ -329,7 +337,7 @@ TEST_F(Game_test, apply_refreshes_the_overlay_then_the_main_menu_then_the_game_o
     EXPECT_EQ(game->screen(), Game::Screen::settings);
     EXPECT_EQ(game->window.width, 1024);
     EXPECT_EQ(game->window.height, 768);
-    EXPECT_EQ(screens_test::read_save_file("settings.data"), test::with_native_newlines("1024x768\n0"));
+    EXPECT_EQ(screens_test::read_save_file("settings.data"), test::with_native_newlines(with_default_options("1024x768\n0")));
     // Each screen is laid out for the new size.
     EXPECT_FLOAT_EQ(game->get_play_ui()->get_child("completed_label")->get_y(), 192.0f);
     EXPECT_FLOAT_EQ(game->get_play_ui()->get_child("game_over_label")->get_y(), 192.0f);

@@ -340,6 +340,39 @@ TEST_P(Screenshots, every_screen_shows_its_content)
     ASSERT_TRUE(tick->checked());
     point_at(*find("apply"), false);
     save("settings-ticked");
+
+    game->handle_click("options", 0.0f, 0.0f);
+    ASSERT_EQ(game->screen(), Screen::options);
+    point_at(*find("difficulty"), false);
+    save("options");
+    EXPECT_TRUE(shows_something(SDL_Rect{w / 2 - 120, h / 2 - 28, 240, 56})) << "the options' buttons";
+}
+
+// The colour-safe palette, chosen on the options screen, on every screen that shows a meaning
+// colour: the solved word with its tick, the lost one's answer with its line, the messages.
+TEST_P(Screenshots, the_colour_safe_palette_shows_on_every_screen)
+{
+    // A first start opens on how to play: back to the main menu first.
+    ASSERT_EQ(game->screen(), Screen::how_to_play);
+    game->handle_click("back", 0.0f, 0.0f);
+    for (const char* button : {"settings", "options", "palette"})
+        game->handle_click(button, 0.0f, 0.0f);
+    ASSERT_EQ(services.settings.palette, GE::Palette::colour_safe);
+    save("options-colour-safe");
+    game->handle_click("back", 0.0f, 0.0f);
+    save("settings-colour-safe");
+    game->handle_click("back", 0.0f, 0.0f);
+    save("main-menu-colour-safe");
+    game->handle_click("play", 0.0f, 0.0f);
+    ASSERT_EQ(game->screen(), Screen::play);
+    save("play-colour-safe");
+    solve();
+    ASSERT_EQ(game->get_run().state(), Game_state::completed);
+    save("solved-colour-safe");
+    game->handle_click("", 1.0f, 1.0f);
+    lose();
+    ASSERT_EQ(game->get_run().state(), Game_state::game_over);
+    save("lost-colour-safe");
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, Screenshots, ::testing::Values(Size{800, 600}, Size{1280, 720}, Size{1920, 1080}, Size{2560, 1440}),

@@ -1,0 +1,218 @@
+#include "game/screens/options_menu.hpp"
+
+#include "engine/ui/focus_ring.hpp"
+#include "engine/ui/layout_loader.hpp"
+#include "engine/widgets/button.hpp"
+#include "engine/widgets/highlight.hpp"
+#include "engine/widgets/label.hpp"
+#include "game/core/sounds.hpp"
+#include "game/rules/difficulty.hpp"
+#include "game/screens/button_clicks.hpp"
+#include "game/screens/layout_lookup.hpp"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+namespace Game {
+
+namespace {
+
+constexpr int volume_step = 10;
+
+template <class Value>
+struct Named_value {
+    Value value;
+    const char* caption;
+};
+
+constexpr std::array<Named_value<bool>, 2> sounds{{{true, "On"}, {false, "Off"}}};
+constexpr std::array<Named_value<GE::Palette>, 2> palettes{
+    {{GE::Palette::standard, "Standard"}, {GE::Palette::colour_safe, "Blue-orange"}}};
+constexpr std::array<Named_value<GE::Motion>, 2> motions{{{GE::Motion::full, "Full"}, {GE::Motion::reduced, "Reduced"}}};
+constexpr std::array<Named_value<Difficulty>, 3> difficulties{
+    {{Difficulty::relaxed, "Relaxed"}, {Difficulty::normal, "Normal"}, {Difficulty::hard, "Hard"}}};
+
+template <class Value, std::size_t count>
+std::size_t position_of(const std::array<Named_value<Value>, count>& values, const Value& value)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        if (values[i].value == value)
+            return i;
+    return 0;
+}
+
+template <class Value, std::size_t count>
+Value stepped(const std::array<Named_value<Value>, count>& values, const Value& value, Switch_direction direction)
+{
+    const std::size_t at = position_of(values, value);
+    return values[direction == Switch_direction::forward ? (at + 1) % count : (at + count - 1) % count].value;
+}
+
+Difficulty difficulty_of(const GE::Settings& settings)
+{
+    return difficulty_named(settings.difficulty).value_or(Difficulty::normal);
+}
+
+std::string volume_caption(int percent) { return "Effects volume: " + std::to_string(percent) + " %"; }
+
+}  // namespace
+
+const std::vector<std::string> option_ids = {"sound", "effects_volume", "palette", "motion", "difficulty"};
+
+std::string option_caption(const std::string& id, const GE::Settings& settings)
+{
+    if (id == "sound")
+        return std::string("Sound: ") + sounds[position_of(sounds, settings.sound)].caption;
+    if (id == "effects_volume")
+        return volume_caption(settings.effects_volume);
+    if (id == "palette")
+        return std::string("Colours: ") + palettes[position_of(palettes, settings.palette)].caption;
+    if (id == "motion")
+        return std::string("Motion: ") + motions[position_of(motions, settings.motion)].caption;
+    if (id == "difficulty")
+        return std::string("Difficulty: ") + difficulties[position_of(difficulties, difficulty_of(settings))].caption;
+    return {};
+}
+
+std::vector<std::string> option_captions(const std::string& id)
+{
+    std::vector<std::string> captions;
+    GE::Settings each;
+    if (id == "effects_volume") {
+        for (int percent = 0; percent <= 100; percent += volume_step)
+            captions.push_back(volume_caption(percent));
+        return captions;
+    }
+    // Every other option has a few values: step through them once.
+    const std::string first = option_caption(id, each);
+    if (first.empty())
+        return captions;
+    do {
+        captions.push_back(option_caption(id, each));
+        step_option(id, each, Switch_direction::forward);
+    } while (option_caption(id, each) != first);
+    return captions;
+}
+
+void step_option(const std::string& id, GE::Settings& settings, Switch_direction direction)
+{
+    const bool forward = direction == Switch_direction::forward;
+    if (id == "sound")
+        settings.sound = stepped(sounds, settings.sound, direction);
+    else if (id == "effects_volume")
+        settings.effects_volume = (settings.effects_volume + (forward ? volume_step : 100)) % (100 + volume_step);
+    else if (id == "palette")
+        settings.palette = stepped(palettes, settings.palette, direction);
+    else if (id == "motion")
+        settings.motion = stepped(motions, settings.motion, direction);
+    else if (id == "difficulty")
+        settings.difficulty = rules_of(stepped(difficulties, difficulty_of(settings), direction)).name;
+}
+
+Options_menu::Options_menu(GE::Renderer* renderer_, GE::Window* window_, Sounds sounds_, GE::Settings& settings_,
+                           GE::Save_store& saves_, const std::string& layout_file_)
+    : GE::UI(renderer_, window_), sounds(sounds_), settings(settings_), saves(saves_), layout_file(layout_file_)
+{
+}
+
+void Options_menu::init()
+{
+    load_layout(loader, *this, layout_file);
+    const auto main_panel = require_child<GE::Display_object_container>(*this, "main_panel", layout_file);
+    const auto options = require_child<GE::Display_object_container>(*main_panel, "options_panel", layout_file);
+    const auto buttons = require_child<GE::Display_object_container>(*main_panel, "buttons_panel", layout_file);
+    const auto back = require_child<GE::Display_object>(*buttons, "back", layout_file);
+    std::vector<std::shared_ptr<GE::Display_object>> order;
+    for (const std::string& option : option_ids)
+        if (const auto button = options->get_child_as<GE::Button>(option)) {
+            for (const std::string& caption : option_captions(option))
+                button->get_label()->get_font()->require_glyphs(caption);
+            order.push_back(button);
+        }
+    order.push_back(back);
+    focus.set_order(order);
+    show_captions();
+}
+
+void Options_menu::show_captions()
+{
+    const auto main_panel = require_child<GE::Display_object_container>(*this, "main_panel", layout_file);
+    const auto options = require_child<GE::Display_object_container>(*main_panel, "options_panel", layout_file);
+    for (const std::string& option : option_ids) {
+        const auto button = options->get_child_as<GE::Button>(option);
+        if (!button)
+            continue;
+        const auto& old = button->get_label();
+        const std::string text = option_caption(option, settings);
+        if (old->get_text() != text)
+            button->set_label(std::make_shared<GE::Label>(*renderer, old->id, old->get_font(), old->get_color(), text));
+    }
+}
+
+void Options_menu::refresh()
+{
+    remove_children();
+    init();
+}
+
+Choices Options_menu::step(const std::string& name, Switch_direction direction)
+{
+    if (name == "back")
+        return {Open{Screen::settings}};
+    if (std::find(option_ids.begin(), option_ids.end(), name) == option_ids.end())
+        return {};
+    step_option(name, settings, direction);
+    // A failed save is reported by the save itself; the option holds for this run all the same.
+    settings.save(saves);
+    show_captions();
+    return {Options_changed{}};
+}
+
+Choices Options_menu::on_click(float px, float py, Switch_direction direction)
+{
+    Choices chosen;
+    const auto main_panel = require_child<GE::Display_object_container>(*this, "main_panel", layout_file);
+    for (const char* panel_id : {"options_panel", "buttons_panel"}) {
+        const auto panel = require_child<GE::Display_object_container>(*main_panel, panel_id, layout_file);
+        click_buttons(*panel, sounds, px, py, [&](const std::string& name) {
+            focus.focus_on(name);
+            for (const Choice& choice : step(name, direction))
+                chosen.push_back(choice);
+            return true;
+        });
+    }
+    return chosen;
+}
+
+Choices Options_menu::on_button(const std::string& name) { return step(name, Switch_direction::forward); }
+
+Choices Options_menu::on_key(const SDL_KeyboardEvent& key)
+{
+    if (GE::menu_key(key.keysym) == GE::Menu_key::cancel)
+        return key.repeat ? Choices{} : Choices{Open{Screen::settings}};
+    if (const auto widget = focus.take_key(key)) {
+        sounds.play_click();
+        return on_button(widget->id);
+    }
+    return {};
+}
+
+Choices Options_menu::on_click(const Run&, float px, float py, Switch_direction direction)
+{
+    return on_click(px, py, direction);
+}
+
+Choices Options_menu::on_button(const Run&, const std::string& name) { return on_button(name); }
+
+Choices Options_menu::on_key(const Run&, const SDL_KeyboardEvent& key) { return on_key(key); }
+
+void Options_menu::clear_looks()
+{
+    focus.clear();
+    GE::point_buttons(*this, -1.0f, -1.0f, false);
+}
+
+void Options_menu::compose(GE::Display_object_container& root, const Run&) { root.add_child(shared_from_this()); }
+
+}  // namespace Game
