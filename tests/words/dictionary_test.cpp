@@ -150,6 +150,32 @@ TEST(Dictionary, crlf_line_ends_give_the_same_words_as_lf)
     EXPECT_EQ(loaded("crlf.txt"), lf);
 }
 
+// The file is read in blocks of 64 KiB: the words on either side of a block's edge, and a last
+// block of a byte or two, arrive whole.
+TEST(Dictionary, words_across_the_reads_and_a_last_read_of_one_byte_arrive_whole)
+{
+    const test::Scratch_folder folder("words");
+    constexpr std::size_t block = 64 * 1024;
+    for (const std::size_t tail : {std::size_t{1}, std::size_t{2}, std::size_t{5}}) {
+        SCOPED_TRACE("a last read of " + std::to_string(tail) + " bytes");
+        // "cat\n" lines up to the block's end, so the file ends with `tail` bytes past it.
+        std::string text;
+        while (text.size() + 4 <= block)
+            text += "cat\n";
+        text += std::string(block - text.size(), '\n');
+        const std::string last = tail == 1 ? "o" : tail == 2 ? "ox" : "hare\n";
+        text += last;
+        ASSERT_EQ(text.size(), block + tail);
+        const auto file = folder / "dictionary.txt";
+        test::write_bytes(file, text);
+        Dictionary dictionary;
+        Game::load_dictionary(file.string(), dictionary, 10);
+        EXPECT_EQ(dictionary[3], (Game::Word_list{"cat"}));
+        const std::string word = tail == 5 ? "hare" : last;
+        EXPECT_EQ(dictionary[word.size()], (Game::Word_list{word}));
+    }
+}
+
 TEST(Dictionary, a_missing_file_leaves_the_sets_as_they_are)
 {
     Dictionary dictionary;
