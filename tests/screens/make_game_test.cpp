@@ -66,6 +66,22 @@ TEST_F(Startup_test, full_screen_or_windowed_from_the_command_line_holds_for_thi
     }
 }
 
+// The very first start (no settings file yet) opens on how to play and writes the settings at once,
+// so the next start opens on the main menu; a saved file of any kind is no first start.
+TEST_F(Startup_test, only_the_very_first_start_opens_on_how_to_play)
+{
+    start();
+    EXPECT_EQ(game->screen(), Game::Screen::how_to_play);
+    EXPECT_TRUE(screens_test::read_save_file("settings.data").has_value()) << "the first start is marked";
+    end_game();
+    start();
+    EXPECT_EQ(game->screen(), Game::Screen::main_menu);
+    end_game();
+    screens_test::write_save_file("settings.data", "garbage");
+    start();
+    EXPECT_EQ(game->screen(), Game::Screen::main_menu) << "a broken file is a player's file too";
+}
+
 TEST_F(Startup_test, without_saved_settings_the_window_is_800_by_600_and_windowed)
 {
     start();

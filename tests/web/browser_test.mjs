@@ -122,7 +122,9 @@ try {
     const cell = { x: x - 22, y: y - 24, w: 44, h: 48 };
     check(differing(play, switched, cell) > 20, 'a click on a switcher shows its next letter');
     const stepTold = await announced();
-    check(/ \u2014 cell \d+ of \d+, \d+ attempts?$/.test(stepTold), `the live region tells the cell worked on (${stepTold})`);
+    // One step may already spell an accepted word: then the result is told instead.
+    check(/ \u2014 cell \d+ of \d+, \d+ attempts?$/.test(stepTold) || stepTold.startsWith('Solved: '),
+          `the live region tells the cell worked on (${stepTold})`);
     check(await solve(cells), 'trying the letters solves the word');
     const resultTold = await announced();
     check(resultTold.startsWith('Solved: '), `the live region tells the result (${resultTold})`);
