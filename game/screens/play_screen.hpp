@@ -85,6 +85,8 @@ public:
     const std::shared_ptr<Game_over_menu>& get_game_over_menu() const { return game_over_menu; }
     // What the word spelled (solved) or the answer (lost) means, under it; empty while playing.
     const Meaning_line& get_meaning() const { return meaning; }
+    // Reduced motion shows every end state at once (no wave); full motion is the default.
+    void set_reduced_motion(bool reduced) { reduced_motion = reduced; }
 
 private:
     // Fixed letters in the solved colour with a tick beside them.
@@ -119,6 +121,7 @@ private:
     Meaning_line meaning;
     // The solved word's answer; it never holds up input: a click during it goes on at once.
     Solved_wave wave;
+    bool reduced_motion = false;
 };
 
 }  // namespace Game

@@ -9,7 +9,6 @@
 
 namespace Game {
 
-bool reduced_motion() { return false; }
 
 Solved_wave::Solved_wave(std::function<std::uint64_t()> clock_)
     : clock(clock_ ? std::move(clock_) : std::function<std::uint64_t()>{[] { return SDL_GetTicks64(); }})

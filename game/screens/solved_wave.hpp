@@ -10,9 +10,6 @@ namespace Game {
 
 class Word;
 
-// Whether effects move or show their end at once; full until the settings hold the player's choice.
-bool reduced_motion();
-
 // A solved word's answer: its cells hop in turn, left to right, one after another within half a
 // second; then the word stands still. Reduced motion shows the still word at once.
 class Solved_wave {

@@ -81,6 +81,26 @@ TEST_F(Wave_test, reduced_motion_shows_the_still_word_at_once)
     EXPECT_TRUE(wave.apply(*game->get_puzzle()));
 }
 
+// The player's Motion setting, chosen on the options screen, reaches the play screen at once.
+TEST_F(Wave_test, with_motion_reduced_in_the_options_a_solved_word_stands_still)
+{
+    use_word_list(word_list);
+    start_game();
+    game->get_play_screen()->get_wave().set_clock([this] { return now; });
+    for (const char* button : {"settings", "options", "motion"})
+        game->handle_click(button, 0.0f, 0.0f);
+    ASSERT_EQ(services.settings.motion, GE::Motion::reduced);
+    game->handle_click("back", 0.0f, 0.0f);
+    game->handle_click("back", 0.0f, 0.0f);
+    click_on("play");
+    solve();
+    ASSERT_EQ(game->get_run().state(), Game_state::completed);
+    const std::vector<float> first = frame_at(1000);
+    EXPECT_FALSE(game->get_play_screen()->get_wave().moving());
+    EXPECT_FALSE(game->frame_requested()) << "nothing moves, so no frame is asked for";
+    EXPECT_EQ(frame_at(1100), first);
+}
+
 TEST_F(Wave_test, a_click_during_the_wave_brings_the_next_word_at_once)
 {
     start_solved();
