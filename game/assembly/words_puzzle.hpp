@@ -116,7 +116,8 @@ private:
     void compose_notice();
     // Saves a score above the best one of the difficulty as its best.
     void keep_score(Difficulty difficulty, int score);
-    // The saved options take effect: the sound at once, the difficulty from the next new game.
+    // The saved options take effect: the sound, the motion and the colours at once, the
+    // difficulty from the next new game.
     void apply_options();
 
     Dictionary dictionary;

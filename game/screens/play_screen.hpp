@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/screens/game_screen.hpp"
+#include "engine/persistence/settings.hpp"
 #include "game/core/palette.hpp"
 #include "game/words/glyph_style.hpp"
 #include "game/words/word.hpp"
@@ -60,6 +61,9 @@ public:
     // counted; a new game began (with the best raised first, when it was).
     void show_new_round(const Run& run);
     void show_step(const Run& run, const Step_result& result);
+    // Full motion, or every end state at once: what the player chose, for whatever moves here.
+    void set_motion(GE::Motion chosen) { motion_chosen = chosen; }
+    GE::Motion motion() const { return motion_chosen; }
     // The colours of a solved word and of a lost word's answer, from now on (the word is drawn
     // again in them).
     void set_meaning_colors(const Meaning_colors& colors);
@@ -88,6 +92,7 @@ private:
     GE::Window& window;
     std::shared_ptr<Play_UI> overlay;
     std::shared_ptr<Game_over_menu> game_over_menu;
+    GE::Motion motion_chosen = GE::Motion::full;
     // The styles as designed for 800 x 600, and as drawn at the current scale.
     Glyph_style design_word_style;
     Glyph_style design_answer_style;
