@@ -1,6 +1,7 @@
 // The two yardsticks for a still screen: a bare SDL loop that draws and presents a striped frame
 // over and over ("present": paced as the game used to be, by vsync or else by sleeping the rest of
-// a 60 Hz period), and one that waits for events and draws only after them ("wait"). Prints its
+// a 60 Hz period: what a busy screen costs, no floor for a still one), and one that waits for
+// events as the game does and draws only after them ("wait"). Prints its
 // renderer's name, then runs until SIGINT. The drivers come from the environment.
 #include <SDL.h>
 
@@ -22,13 +23,30 @@ void frame(SDL_Renderer* renderer)
     SDL_RenderPresent(renderer);
 }
 
+// Waits for one event as the game does: SDL's own wait in slices of 250 ms where the video driver
+// can block, and polling every 10 ms under a driver that has nothing to block on (dummy, offscreen).
+void wait_for_event(SDL_Event& event)
+{
+    const char* const driver = SDL_GetCurrentVideoDriver();
+    const bool headless = driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
+    if (!headless) {
+        while (SDL_WaitEventTimeout(&event, 250) == 0) {
+        }
+        return;
+    }
+    while (!SDL_PollEvent(&event))
+        SDL_Delay(10);
+}
+
 // Takes every pending event; false once a quit came.
 bool take_events(bool wait)
 {
     bool running = true;
     SDL_Event event;
-    if (wait && SDL_WaitEvent(&event) && event.type == SDL_QUIT)
-        running = false;
+    if (wait) {
+        wait_for_event(event);
+        running = event.type != SDL_QUIT;
+    }
     while (SDL_PollEvent(&event))
         if (event.type == SDL_QUIT)
             running = false;

@@ -27,25 +27,21 @@ writeFileSync(join(emptyFolder, 'index.html'),
   '<!doctype html><html><body style="margin:0"><canvas id="canvas" width="800" height="600"></canvas>' +
   '<script>performance.mark("game-ready");</script></body></html>');
 
-// CPU seconds (user + system) of the browser's renderer processes.
+// CPU seconds of the browser's renderer processes: the kernel's scheduler accounting of each of
+// their threads (/proc/PID/task/*/schedstat, in ns), which the 10 ms ticks of /proc/PID/stat are
+// far too coarse for at rest.
 function rendererSeconds(browserPid) {
-  const ticks = 100;  // USER_HZ on Linux
   let total = 0;
   for (const name of readdirSync('/proc')) {
     if (!/^\d+$/.test(name)) continue;
-    let cmdline;
-    let stat;
     try {
-      cmdline = readFileSync(`/proc/${name}/cmdline`, 'utf8');
-      stat = readFileSync(`/proc/${name}/stat`, 'utf8');
+      if (!readFileSync(`/proc/${name}/cmdline`, 'utf8').includes('--type=renderer')) continue;
+      if (!isDescendant(Number(name), browserPid)) continue;
+      for (const task of readdirSync(`/proc/${name}/task`))
+        total += Number(readFileSync(`/proc/${name}/task/${task}/schedstat`, 'utf8').split(' ')[0]) / 1e9;
     } catch {
       continue;  // gone meanwhile
     }
-    if (!cmdline.includes('--type=renderer') || !cmdline.includes(`--user-data-dir`)) continue;
-    const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-    // Only this browser's: its renderers are its children.
-    if (Number(fields[1]) !== browserPid && !isDescendant(Number(fields[1]), browserPid)) continue;
-    total += (Number(fields[11]) + Number(fields[12])) / ticks;
   }
   return total;
 }
@@ -137,12 +133,8 @@ try {
 console.log(`browser: renderer CPU while the main menu stands still, % of one core over ${windowMs / 1000} s ` +
             `after ${settleMs / 1000} s; ${rounds} rounds side by side; min median`);
 for (const [name, values] of resting) console.log(`  ${name.padEnd(28)} ${figure(values)}`);
-// The kernel counts CPU time in ticks of 10 ms: an empty page often shows none in the window,
-// so its figure is taken as at least one tick.
-const tickPercent = (0.01 / (windowMs / 1000)) * 100;
-const restRatio = Math.max(median(resting.get('page')), tickPercent) /
-                  Math.max(median(resting.get('empty page with a canvas')), tickPercent);
-console.log(`  page / empty page (medians, each at least one tick, ${tickPercent.toFixed(3)} %) ${restRatio.toFixed(2)} (goal <= ${goals.restRatio}, ${verdict(restRatio <= goals.restRatio)})`);
+const restRatio = median(resting.get('page')) / median(resting.get('empty page with a canvas'));
+console.log(`  page / empty page (medians) ${restRatio.toFixed(2)} (goal <= ${goals.restRatio}, ${verdict(restRatio <= goals.restRatio)})`);
 console.log('browser: first frame from navigation over 10 Mbit/s, 40 ms, no cache; ms min median');
 for (const [name, values] of first)
   console.log(`  ${name.padEnd(28)} ${Math.min(...values).toFixed(0)} ${median(values).toFixed(0)}`);

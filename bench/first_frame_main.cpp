@@ -28,8 +28,8 @@ int main(int argc, char** argv)
     setenv("USERPROFILE", argv[1], 1);
     setenv("HOME", argv[1], 1);
     unsetenv("XDG_DATA_HOME");
-    return GE::run_application(Game::title, [] {
-        auto game = Game::make_game();
+    return GE::run_application(Game::title, [](GE::Services& services) {
+        auto game = Game::make_game(services);
         SDL_Event quit{};
         quit.type = SDL_QUIT;
         SDL_PushEvent(&quit);

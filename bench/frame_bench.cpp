@@ -70,7 +70,7 @@ void require(bool condition, const std::string& what)
 // The real game, driven the way the tests drive it: state written directly, clicks by position.
 class Game_driver {
 public:
-    Game_driver() : game(Game::make_game())
+    Game_driver() : game(Game::make_game(services))
     {
         game->compose();
         prepare_level_word();
@@ -93,23 +93,23 @@ public:
     {
         switch (scene) {
         case Scene::main_menu:
-            game->screen() = Screen::main_menu;
+            game->get_router().show(Screen::main_menu);
             game->get_run().set_state(Game_state::paused);
             game->compose();
             break;
         case Scene::play:
-            game->screen() = Screen::play;
+            game->get_router().show(Screen::play);
             game->get_run().set_state(Game_state::playing);
             game->compose();
             break;
         case Scene::lost:
-            game->screen() = Screen::play;
+            game->get_router().show(Screen::play);
             game->get_run().set_state(Game_state::game_over);
             game->compose();
             require(game->get_answer() != nullptr, "the lost word shows no answer line");
             break;
         case Scene::settings:
-            game->screen() = Screen::settings;
+            game->get_router().show(Screen::settings);
             game->compose();
             open_resolution_list();
             break;
@@ -121,7 +121,7 @@ public:
     void click_switcher()
     {
         if (game->get_run().round().attempts() <= 1)
-            game->get_run().round().attempts() = full_attempts;
+            game->get_run().set_attempts(full_attempts);
         game->handle_click("", first_centre.x, first_centre.y);
     }
 
@@ -158,7 +158,7 @@ private:
         if (keeper->letter() == game->get_word()[cell_index(keeper)]) {
             const SDL_FPoint centre = test::switcher_centre(*keeper);
             game->handle_click("", centre.x, centre.y);
-            game->get_run().round().attempts() = full_attempts;
+            game->get_run().set_attempts(full_attempts);
         }
         require(keeper->letter() != game->get_word()[cell_index(keeper)], "the second switcher shows the right letter");
         const char shown = first->letter();
@@ -190,6 +190,7 @@ private:
         list_opened = true;
     }
 
+    GE::Services services;
     std::shared_ptr<Game::Words_puzzle> game;
     const Game::Glyph_switcher* first = nullptr;
     SDL_FPoint first_centre{};

@@ -28,14 +28,14 @@ int main(int argc, char** argv)
     setenv("USERPROFILE", argv[2], 1);
     setenv("HOME", argv[2], 1);
     unsetenv("XDG_DATA_HOME");
-    return GE::run_application(Game::title, [] {
-        auto game = Game::make_game();
+    return GE::run_application(Game::title, [](GE::Services& services) {
+        auto game = Game::make_game(services);
         // run() composes the screen that these two name, as after the player's clicks.
         if (screen == "play") {
-            game->screen() = Game::Screen::play;
+            game->get_router().show(Game::Screen::play);
             game->get_run().set_state(Game::Game_state::playing);
         } else if (screen == "settings") {
-            game->screen() = Game::Screen::settings;
+            game->get_router().show(Game::Screen::settings);
         }
         return std::unique_ptr<GE::App>(std::move(game));
     });

@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -30,9 +31,13 @@ namespace {
 constexpr double replay_goal = 1.05;
 constexpr double idle_goal_xvfb = 0.5;
 constexpr double idle_goal_dummy = 2.0;
-constexpr double startup_goal = 1.5;
+constexpr double startup_goal = 1.3;
+constexpr double peak_memory_goal = 1.3;
 constexpr double word_list_goal_ms = 30.0;
+// A list ten times as long may cost at most this many times as much: linear, with some room.
+constexpr double word_list_growth_goal = 12.0;
 constexpr int word_list_lines = 100000;
+constexpr int long_word_list_lines = 1000000;
 constexpr unsigned word_list_seed = 20240601;
 
 struct Options {
@@ -249,14 +254,19 @@ void print_startup(const bench::Startup_figures& s, double cpu_ratio)
     std::cout << "  first-frame cpu ratio (medians) " << fixed(cpu_ratio, 2) << " (goal <= " << fixed(startup_goal, 1) << ", "
               << verdict(cpu_ratio <= startup_goal) << "); the shutdown wall time is mostly SDL's dummy audio"
               << " driver closing (it sleeps), in both programs\n";
+    const double memory_ratio = s.game.peak_rss_mib / s.bare.peak_rss_mib;
+    std::cout << "  peak resident memory (medians) game " << fixed(s.game.peak_rss_mib, 1) << " MiB, bare "
+              << fixed(s.bare.peak_rss_mib, 1) << " MiB: ratio " << fixed(memory_ratio, 2) << " (goal <= "
+              << fixed(peak_memory_goal, 1) << ", " << verdict(memory_ratio <= peak_memory_goal) << ")\n";
 }
 
-void print_word_list(const std::string& what, const bench::Word_list_figures& w, double ratio)
+// `judged`: the row the load-time goal is for (the 100,000 lines); the others are shown beside it.
+void print_word_list(const std::string& what, const bench::Word_list_figures& w, double ratio, bool judged)
 {
     std::cout << "  " << padded(what, 34) << padded(std::to_string(w.lines), 8) << padded(std::to_string(w.stored), 8)
               << padded(fixed(w.load_min, 2) + " " + fixed(w.load_ms, 2), 14)
               << padded(fixed(w.destroy_min, 2) + " " + fixed(w.destroy_ms, 2), 14) << padded(fixed(w.getline_ms, 2), 11)
-              << padded(fixed(ratio, 2), 7) << verdict(w.load_ms < word_list_goal_ms) << '\n';
+              << padded(fixed(ratio, 2), 7) << (judged ? verdict(w.load_ms < word_list_goal_ms) : "(no goal)") << '\n';
 }
 
 int run(const Options& options)
@@ -278,8 +288,8 @@ int run(const Options& options)
         {"game: main menu", TU_BENCH_IDLE, {"main_menu", folder}},
         {"game: play", TU_BENCH_IDLE, {"play", folder}},
         {"game: settings", TU_BENCH_IDLE, {"settings", folder}},
-        {"bare SDL loop presenting every frame", TU_BENCH_BARE_LOOP, {"present"}},
-        {"bare SDL loop waiting for events", TU_BENCH_BARE_LOOP, {"wait"}},
+        {"bare SDL loop drawing 60 frames a second", TU_BENCH_BARE_LOOP, {"present"}},
+        {"bare SDL loop waiting as the game waits", TU_BENCH_BARE_LOOP, {"wait"}},
     };
     const auto idle_x = bench::measure_idle("Xvfb", idle_programs, options.idle, folder);
     print_idle(idle_x, options.idle, idle_goal_xvfb);
@@ -298,20 +308,32 @@ int run(const Options& options)
 
     const auto startup = bench::measure_startup(TU_BENCH_FIRST_FRAME, TU_BENCH_BARE_START, folder, options.startup_runs);
     const double cpu_ratio = startup.game.first_median.cpu_ms / startup.bare.first_median.cpu_ms;
+    const double memory_ratio = startup.game.peak_rss_mib / startup.bare.peak_rss_mib;
     print_startup(startup, cpu_ratio);
 
     const auto list_file = profile.path / "word_list.txt";
     bench::write_word_list(list_file, word_list_lines, word_list_seed);
     const auto generated = bench::measure_word_list(list_file, options.word_list_runs);
     const auto real = bench::measure_word_list("dictionary.txt", options.word_list_runs);
+    const auto long_list_file = profile.path / "long_word_list.txt";
+    bench::write_word_list(long_list_file, long_word_list_lines, word_list_seed);
+    const auto long_list = bench::measure_word_list(long_list_file, std::max(3, options.word_list_runs / 3));
+    std::filesystem::remove(long_list_file);
+    const double growth = long_list.load_ms / generated.load_ms;
     std::cout << "\nword lists: Game::load_dictionary and the destruction of what it loaded, next to std::getline into"
               << " a vector;\n  " << options.word_list_runs << " runs each, alternating; min median in ms\n"
               << "  " << padded("file", 34) << padded("lines", 8) << padded("kept", 8) << padded("load", 14)
               << padded("destroy", 14) << padded("getline", 11) << padded("ratio", 7) << "goal: load < "
               << fixed(word_list_goal_ms, 0) << " ms\n";
-    print_word_list("dictionary.txt (the game's own)", real, real.load_ms / real.getline_ms);
-    print_word_list(std::to_string(word_list_lines) + " generated lines", generated, generated.load_ms / generated.getline_ms);
-    for (const auto* w : {&real, &generated})
+    print_word_list("dictionary.txt (the game's own)", real, real.load_ms / real.getline_ms, true);
+    print_word_list(std::to_string(word_list_lines) + " generated lines", generated, generated.load_ms / generated.getline_ms,
+                    true);
+    print_word_list(std::to_string(long_word_list_lines) + " generated lines", long_list,
+                    long_list.load_ms / long_list.getline_ms, false);
+    std::cout << "  " << long_word_list_lines << " lines against " << word_list_lines << " (load medians): "
+              << fixed(growth, 2) << " x (goal <= " << fixed(word_list_growth_goal, 0) << ", "
+              << verdict(growth <= word_list_growth_goal) << ")\n";
+    for (const auto* w : {&real, &generated, &long_list})
         if (!w->warnings.empty())
             std::cout << "  the loader said (once per load, kept out of the timing's output): " << w->warnings;
 
@@ -320,7 +342,7 @@ int run(const Options& options)
         if (!f.skipped.empty())
             return std::string(" skipped");
         std::string text;
-        const char* const names[] = {"exe", "main", "play", "settings", "present-loop", "wait-loop"};
+        const char* const names[] = {"exe", "main", "play", "settings", "60-fps-loop", "wait-loop"};
         for (std::size_t i = 0; i < f.rows.size(); ++i)
             text += std::string(" ") + names[i] + " " + fixed(f.rows[i].median_percent, 2);
         return text;
@@ -345,10 +367,16 @@ int run(const Options& options)
         std::cout << ' ' << f.file.substr(0, f.file.find('.')) << ' ' << fixed(f.converted_us / f.loaded_us, 2);
     std::cout << "; click/frame " << fixed(frames.click_ratio, 2) << "; first frame cpu "
               << fixed(startup.game.first_median.cpu_ms, 1) << " ms wall " << fixed(startup.game.first_median.wall_ms, 1)
-              << " ms (cpu ratio " << fixed(cpu_ratio, 2) << "), shutdown wall " << fixed(startup.game.shutdown_median.wall_ms, 1)
-              << " ms; dictionary.txt load " << fixed(real.load_ms, 2) << " ms destroy " << fixed(real.destroy_ms, 2)
-              << " ms; generated load " << fixed(generated.load_ms, 1) << " ms destroy " << fixed(generated.destroy_ms, 1)
-              << " ms\n";
+              << " ms (cpu ratio " << fixed(cpu_ratio, 2) << ", goal <= " << fixed(startup_goal, 1) << ", "
+              << verdict(cpu_ratio <= startup_goal) << "), shutdown wall " << fixed(startup.game.shutdown_median.wall_ms, 1)
+              << " ms; peak memory " << fixed(startup.game.peak_rss_mib, 1) << " MiB (ratio " << fixed(memory_ratio, 2)
+              << ", goal <= " << fixed(peak_memory_goal, 1) << ", " << verdict(memory_ratio <= peak_memory_goal)
+              << "); dictionary.txt load " << fixed(real.load_ms, 2) << " ms destroy " << fixed(real.destroy_ms, 2)
+              << " ms; generated load " << fixed(generated.load_ms, 1) << " ms (goal < " << fixed(word_list_goal_ms, 0)
+              << ", " << verdict(generated.load_ms < word_list_goal_ms) << ") destroy " << fixed(generated.destroy_ms, 1)
+              << " ms; " << long_word_list_lines << " / " << word_list_lines << " lines " << fixed(growth, 2)
+              << " x (goal <= " << fixed(word_list_growth_goal, 0) << ", " << verdict(growth <= word_list_growth_goal)
+              << ")\n";
     return 0;
 }
 

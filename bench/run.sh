@@ -1,10 +1,25 @@
 #!/usr/bin/env bash
-# Builds the benchmark in release mode into build/bench and runs it from the run folder.
-# Extra arguments go to the benchmark (--quick for a rough run in a few seconds).
+# Builds the benchmark in release mode into build/bench and runs it from the run folder; then,
+# where emscripten and Chromium are installed, builds the page (the web preset) and measures it.
+# Extra arguments go to the benchmark (--quick for a rough run in a few seconds, and fewer rounds
+# in the browser). Sets up only what the Linux build needs; the page's figures are skipped, saying
+# so, on a machine without the browser toolchain (tools/setup.sh without TU_LINUX_ONLY installs it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/setup.sh
+TU_LINUX_ONLY=1 tools/setup.sh
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DTU_BUILD_BENCH=ON -DTU_BUILD_TESTS=OFF >/dev/null
 cmake --build build/bench -j "$(nproc)" --target tu_bench
-cd build/bench/game
-exec ../bench/tu_bench "$@"
+(cd build/bench/game && ../bench/tu_bench "$@")
+
+rounds=5
+[ "${1:-}" = --quick ] && rounds=1
+chromium=$(command -v chromium || command -v chromium-browser || true)
+if ! command -v emcc >/dev/null || [ -z "$chromium" ] || [ ! -d tests/web/node_modules/puppeteer-core ]; then
+  echo
+  echo "browser: skipped (no emscripten, Chromium or the browser test's npm packages: tools/setup.sh installs them)"
+  exit 0
+fi
+cmake --preset web >/dev/null
+cmake --build --preset web -j "$(nproc)" --target tarnavel-umbrane >/dev/null
+echo
+NODE_PATH=/usr/share/nodejs node bench/browser_bench.mjs build/web/game "$chromium" "$rounds"

@@ -31,6 +31,7 @@ double monotonic_ms()
 struct Run {
     Process_cost first;
     Process_cost shutdown;
+    double peak_rss_mib = 0.0;
 };
 
 // One run of the program, split at its first present by the report the child writes.
@@ -54,16 +55,19 @@ Run run_once(const std::string& program, const std::string& profile)
     std::ifstream in(report);
     double first_cpu = 0.0;
     double first_at = 0.0;
-    if (!(in >> first_cpu >> first_at))
+    double peak_kib = 0.0;
+    if (!(in >> first_cpu >> first_at >> peak_kib))
         throw std::runtime_error(program + " presented no frame (no " + report + ")");
     const double cpu = milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
-    return Run{Process_cost{first_cpu, first_at - start}, Process_cost{cpu - first_cpu, end - first_at}};
+    return Run{Process_cost{first_cpu, first_at - start}, Process_cost{cpu - first_cpu, end - first_at},
+               peak_kib / 1024.0};
 }
 
 struct Samples {
-    std::vector<double> first_cpu, first_wall, shutdown_cpu, shutdown_wall;
+    std::vector<double> first_cpu, first_wall, shutdown_cpu, shutdown_wall, peak;
     void add(const Run& r)
     {
+        peak.push_back(r.peak_rss_mib);
         first_cpu.push_back(r.first.cpu_ms);
         first_wall.push_back(r.first.wall_ms);
         shutdown_cpu.push_back(r.shutdown.cpu_ms);
@@ -75,7 +79,8 @@ struct Samples {
         return Phase_costs{{least(first_cpu), least(first_wall)},
                            {median(first_cpu), median(first_wall)},
                            {least(shutdown_cpu), least(shutdown_wall)},
-                           {median(shutdown_cpu), median(shutdown_wall)}};
+                           {median(shutdown_cpu), median(shutdown_wall)},
+                           median(peak)};
     }
 };
 

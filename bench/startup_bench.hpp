@@ -14,6 +14,7 @@ struct Process_cost {
 struct Phase_costs {
     Process_cost first_min, first_median;
     Process_cost shutdown_min, shutdown_median;
+    double peak_rss_mib = 0.0;  // median of the peak resident memory up to the first frame
 };
 
 struct Startup_figures {

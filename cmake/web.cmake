@@ -37,6 +37,8 @@ target_link_libraries(tu_web_sdl INTERFACE SDL2_image::SDL2_image-static SDL2_tt
 add_library(PkgConfig::SDL2 ALIAS tu_web_sdl)
 
 find_program(TU_MAGICK NAMES convert REQUIRED)
+# Debian's fonttools; without it the page carries the fonts whole (a few hundred KB more).
+find_program(TU_PYFTSUBSET pyftsubset)
 find_program(TU_GZIP gzip REQUIRED)
 # Debian's brotli; without it the page is served with gzip copies only.
 find_program(TU_BROTLI brotli)
@@ -56,6 +58,19 @@ function(tu_web_page target page_dir)
     get_filename_component(name "${file}" NAME)
     if(name MATCHES "^LICENSE")
       continue()
+    endif()
+    # The game draws Latin-1 only: the page's fonts keep those characters and drop the other
+    # scripts, most of their weight. The game still checks every glyph it shows when it starts.
+    if(name MATCHES "\\.ttf$" AND TU_PYFTSUBSET)
+      set(subset "${CMAKE_BINARY_DIR}/web-fonts/${name}")
+      add_custom_command(OUTPUT "${subset}"
+          COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/web-fonts"
+          COMMAND "${TU_PYFTSUBSET}" "${file}" "--unicodes=U+0020-007E,U+00A0-00FF" "--layout-features=*"
+                  "--output-file=${subset}"
+          DEPENDS "${file}" VERBATIM)
+      add_custom_target(${target}_font_${name} DEPENDS "${subset}")
+      add_dependencies(${target} ${target}_font_${name})
+      set(file "${subset}")
     endif()
     list(APPEND preload "SHELL:--preload-file \"${file}@/${name}\"")
     list(APPEND depends "${file}")

@@ -6,5 +6,7 @@
 
 int main(int argc, char** argv)
 {
-    return GE::run_program(Game::program(), argc, argv, [] { return std::unique_ptr<GE::App>(Game::make_game()); });
+    return GE::run_program(Game::program(), argc, argv, [](GE::Services& services) {
+        return std::unique_ptr<GE::App>(Game::make_game(services));
+    });
 }

@@ -9,16 +9,17 @@ cd "$(dirname "$0")/.."
 
 packages=(g++ cmake make pkg-config ca-certificates
           libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libpugixml-dev zlib1g-dev
-          libgtest-dev libgmock-dev libbenchmark-dev fonts-roboto-unhinted wordnet-base
+          libgtest-dev libgmock-dev libbenchmark-dev libspeechd-dev fonts-roboto-unhinted wordnet-base
           xvfb xauth xdotool openbox wmctrl x11-utils imagemagick desktop-file-utils appstream valgrind
           man-db bsdextrautils
           build-essential debhelper dpkg-dev fakeroot lintian debootstrap mount piuparts)
 # The Windows build: the cross compiler, Wine to run its tests, and what fetching and building
-# Debian's source packages takes; the browser build: emscripten and Chromium for its test.
+# Debian's source packages takes; the browser build: emscripten, Chromium for its test, and
+# fonttools for the page's Latin-1 fonts.
 if [ "${TU_LINUX_ONLY:-0}" != 1 ]; then
   packages+=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 patch xz-utils bzip2
              ninja-build googletest zip unzip
-             emscripten binaryen chromium brotli)
+             emscripten binaryen chromium brotli fonttools)
 fi
 
 as_root() {

@@ -51,14 +51,14 @@ EM_JS(void, page_listen_for_wakers, (), {
         }
     }
     // Nor does every browser tell of a new device pixel ratio (Chromium's emulation does not):
-    // looked at twice a second, which costs nothing that shows.
+    // looked at once a second, which costs nothing that shows.
     var ratio = devicePixelRatio;
     Module.gameRatioWatch = setInterval(function() {
         if (devicePixelRatio !== ratio) {
             ratio = devicePixelRatio;
             wake();
         }
-    }, 500);
+    }, 1000);
 });
 
 EM_JS(void, page_stop_listening_for_wakers, (), {

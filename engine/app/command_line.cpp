@@ -35,7 +35,7 @@ Command_line parse_command_line(int argc, const char* const* argv)
 
 std::string help_text(const Program& program, const std::vector<std::filesystem::path>& data_folders)
 {
-    const std::filesystem::path saves = save_folder_path();
+    const std::filesystem::path saves = Save_folder(program.title).path();
     std::string text = "Usage: " + program.command + " [--fullscreen | --windowed]\n" + program.summary + "\n\n" +
                        "Options:\n"
                        "  --fullscreen  start in full screen, for this run only (the saved setting stays)\n"
@@ -52,12 +52,6 @@ std::string help_text(const Program& program, const std::vector<std::filesystem:
         text += "    " + (folder == "." ? std::string("the current folder") : folder.string()) + "\n";
     text += "    (set " + program.data_variable + " to use another folder)\n";
     return text;
-}
-
-Launch_options& launch_options()
-{
-    static Launch_options options;
-    return options;
 }
 
 }  // namespace GE

@@ -35,14 +35,13 @@ struct Command_line {
 
 Command_line parse_command_line(int argc, const char* const* argv);
 
-// The --help text: usage, options, how to play, where the saves live and the folders looked at
-// for the data (`data_folders`, in order).
+// The --help text: usage, options, how to play, where the saves live (the save folder named after
+// the program's title) and the folders looked at for the data (`data_folders`, in order).
 std::string help_text(const Program& program, const std::vector<std::filesystem::path>& data_folders);
 
 // Choices from the command line that hold for this run only and are never saved.
 struct Launch_options {
     std::optional<bool> fullscreen;
 };
-Launch_options& launch_options();
 
 }  // namespace GE

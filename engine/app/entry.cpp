@@ -5,7 +5,6 @@
 #include "engine/app/media_libraries.hpp"
 #include "engine/base/errors.hpp"
 #include "engine/media/resource_cache.hpp"
-#include "engine/persistence/save_folder.hpp"
 #include "engine/video/video_driver.hpp"
 
 #include <SDL.h>
@@ -39,20 +38,21 @@ void system_dialog(const char* title, const std::string& message)
 #endif
 }
 
-Dialog& dialog()
-{
-    static Dialog shown = system_dialog;
-    return shown;
-}
+// Where the player is shown what went wrong: the message on stderr, then in `dialog` (the
+// system's when null).
+struct Reporter {
+    const char* title;
+    Dialog dialog;
 
-void report(const char* title, const std::string& message)
-{
-    std::cerr << title << ": " << message << '\n';
-    dialog()(title, message);
-}
+    void operator()(const std::string& message) const
+    {
+        std::cerr << title << ": " << message << '\n';
+        (dialog ? dialog : system_dialog)(title, message);
+    }
+};
 
 // Runs `work` and reports what it throws; false when it threw. A quit during the work is no error.
-bool reported(const char* title, const std::function<void()>& work)
+bool reported(const Reporter& report, const std::function<void()>& work)
 {
     try {
         work();
@@ -60,9 +60,9 @@ bool reported(const char* title, const std::function<void()>& work)
     } catch (const Quit_requested&) {
         return true;
     } catch (const std::exception& error) {
-        report(title, player_message(error));
+        report(player_message(error));
     } catch (...) {
-        report(title, "unknown error");
+        report("unknown error");
     }
     return false;
 }
@@ -72,18 +72,25 @@ std::string shown_folder(const std::filesystem::path& folder)
     return folder == "." ? "the current folder (" + std::filesystem::current_path().string() + ")" : folder.string();
 }
 
-// Textures first, while the renderer still exists; then the App, which releases its tree before its
-// renderer; then the libraries.
-int shut_down(std::shared_ptr<App>& app, bool ok)
-{
-    resource_cache().clear_textures();
-    app.reset();
-    quit_media_libraries();
-    return ok ? 0 : 1;
-}
+// Drops the cache's textures when it goes: declared after the App, it goes first, while the
+// App's renderer still exists.
+struct Textures_before_renderer {
+    Resource_cache& cache;
+    ~Textures_before_renderer() { cache.clear_textures(); }
+};
+
+// Everything a run holds, in the order it is made; members go in reverse. The App (its tree,
+// then its renderer) goes after the cached textures and before the services it refers to; the
+// libraries close last, after every resource of theirs is gone.
+struct Process {
+    Media_libraries libraries;
+    Services services;
+    std::shared_ptr<App> app;
+    Textures_before_renderer textures{resource_cache()};
+};
 
 // Makes the data folder the current one, so every file is opened by its bare name from there.
-bool enter_data_folder(const Program& program)
+bool enter_data_folder(const Program& program, const Reporter& report)
 {
     const auto candidates = data_folder_candidates(program, executable_folder());
     const auto found = find_data_folder(candidates, program.data_marker);
@@ -97,7 +104,7 @@ bool enter_data_folder(const Program& program)
                           program.data_variable + " to the folder that holds the game's files.\n\nLooked in:";
     for (const auto& folder : candidates)
         message += "\n  " + shown_folder(folder);
-    report(program.title.c_str(), message);
+    report(message);
     return false;
 }
 
@@ -154,14 +161,11 @@ std::string wrapped(const std::string& message, std::size_t width)
     return result;
 }
 
-void set_dialog(Dialog shown) { dialog() = shown ? shown : system_dialog; }
-
-int run_program(const Program& program, int argc, const char* const* argv, App_factory make_app)
+int run_program(const Program& program, int argc, const char* const* argv, App_factory make_app, Dialog dialog)
 {
     const Command_line line = parse_command_line(argc, argv);
     switch (line.action) {
     case Command_line::Action::help:
-        set_save_folder(program.title);
         std::cout << help_text(program, data_folder_candidates(program, executable_folder()));
         return 0;
     case Command_line::Action::version:
@@ -173,39 +177,51 @@ int run_program(const Program& program, int argc, const char* const* argv, App_f
     case Command_line::Action::run:
         break;
     }
-    if (!enter_data_folder(program))
+    if (!enter_data_folder(program, Reporter{program.title.c_str(), dialog}))
         return 1;
-    launch_options().fullscreen = line.fullscreen;
-    return run_application(program.title.c_str(), make_app);
+    Launch_options launch;
+    launch.fullscreen = line.fullscreen;
+    return run_application(program.title.c_str(), make_app, launch, dialog);
 }
 
-int run_application(const char* title, App_factory make_app)
+int run_application(const char* title, App_factory make_app, const Launch_options& launch, Dialog dialog)
 {
-    std::shared_ptr<App> app;
+    const Reporter report{title, dialog};
 #ifdef __EMSCRIPTEN__
     // The browser cannot be blocked in a loop: the App starts here and then runs one animation
-    // frame at a time; the shutdown follows when it stops.
-    if (reported(title, [&] {
-            init_media_libraries();
-            app = make_app();
-            app->start();
+    // frame at a time; the shutdown follows when it stops. This function's frame does not outlive
+    // that, so the run lives on the heap, held by the shutdown that ends it.
+    auto process = std::make_shared<Process>();
+    process->services.launch = launch;
+    if (reported(report, [&] {
+            process->libraries.start();
+            process->app = make_app(process->services);
+            process->app->start();
         })) {
         Browser_run run;
-        run.app = std::move(app);
-        run.guarded = [title](const std::function<void()>& work) { return reported(title, work); };
-        run.stopped = [](std::shared_ptr<App>& finished, bool ok) { shut_down(finished, ok); };
+        run.app = std::move(process->app);
+        run.guarded = [report](const std::function<void()>& work) { return reported(report, work); };
+        run.stopped = [process](std::shared_ptr<App>& finished, bool) mutable {
+            process->app = std::move(finished);
+            process.reset();
+        };
         run_in_browser(std::move(run));
     }
-    const int status = shut_down(app, false);
+    process.reset();
     tell_page_stopped(false);
-    return status;
+    return 1;
 #else
-    const bool ok = reported(title, [&] {
-        init_media_libraries();
-        app = make_app();
-        app->run();
-    });
-    return shut_down(app, ok);
+    bool ok = false;
+    {
+        Process process;
+        process.services.launch = launch;
+        ok = reported(report, [&] {
+            process.libraries.start();
+            process.app = make_app(process.services);
+            process.app->run();
+        });
+    }
+    return ok ? 0 : 1;
 #endif
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/app/app.hpp"
 #include "engine/app/command_line.hpp"
+#include "engine/app/services.hpp"
 
 #include <cstddef>
 #include <exception>
@@ -10,7 +11,8 @@
 
 namespace GE {
 
-using App_factory = std::unique_ptr<App> (*)();
+// Assembles the App from the run's services, which outlive it.
+using App_factory = std::unique_ptr<App> (*)(Services& services);
 
 // Not an error: the player asked to quit (closed the window, SIGTERM, SIGINT) while a long step of
 // the start was still running. run_application then ends the run quietly, as after a quit from
@@ -21,18 +23,27 @@ struct Quit_requested {};
 // browser, where nothing can ask for a quit while the start runs.
 void stop_if_quit_requested();
 
+// Shows the player a message in a dialog where a display can show one (not with the dummy or
+// offscreen video drivers, nor in a browser, which shows it on the page); starts SDL's video for
+// it when a start was refused before the media libraries. Tests give their own to read what a
+// player would be shown.
+using Dialog = void (*)(const char* title, const std::string& message);
+
 // The whole life of the process: start the libraries, assemble the App, run it, release it while
 // the renderer exists, close the libraries. Returns 0 after a normal run, and after a quit during
-// the start (Quit_requested). An error that reaches it
-// is written to stderr as "<title>: <message>", shown in a message box when video is up, followed by
-// the same shutdown, and gives 1.
-int run_application(const char* title, App_factory make_app);
+// the start (Quit_requested). An error that reaches it is written to stderr as "<title>:
+// <message>", shown in `dialog` (the system's message box when null, when video is up), followed
+// by the same shutdown, and gives 1. The run's services are made here, with `launch` for this run.
+int run_application(const char* title, App_factory make_app, const Launch_options& launch = {},
+                    Dialog dialog = nullptr);
 
 // The program as started from the command line: --help and --version print and give 0, a bad
 // argument is reported on stderr and gives 2; otherwise the current folder becomes the data folder
 // (see data_folder.hpp; none found is reported and gives 1), the command line's choices for this
-// run are set in launch_options(), and run_application does the rest.
-int run_program(const Program& program, int argc, const char* const* argv, App_factory make_app);
+// run go to run_application, which does the rest. Errors are shown in `dialog` as in
+// run_application.
+int run_program(const Program& program, int argc, const char* const* argv, App_factory make_app,
+                Dialog dialog = nullptr);
 
 // What the player reads about an error: when a data file is at fault, what it is, the folder it
 // was looked for in and what restores it, then the detail; otherwise the message alone.
@@ -42,12 +53,5 @@ std::string player_message(const std::exception& error);
 // wrap, and a long line would make it wider than the screen); a word longer than that, such as a
 // long path, stands on a line of its own. Line breaks already in it stay.
 std::string wrapped(const std::string& message, std::size_t width);
-
-// Shows the player a message in a dialog where a display can show one (not with the dummy or
-// offscreen video drivers, nor in a browser, which shows it on the page); starts SDL's video for
-// it when a start was refused before the media libraries. Tests replace it to read what a player
-// would be shown; null restores the system's dialog.
-using Dialog = void (*)(const char* title, const std::string& message);
-void set_dialog(Dialog dialog);
 
 }  // namespace GE

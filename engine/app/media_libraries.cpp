@@ -78,14 +78,11 @@ void require_display()
 }
 
 // Sound is not needed to play: without a device (or its decoder) the game goes on silently.
-bool open_audio()
+void open_audio()
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_Init(MIX_INIT_OGG) == 0 ||
-        Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 4096) != 0) {
+        Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 4096) != 0)
         warn(std::string("no sound (") + SDL_GetError() + "); playing without it");
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -102,7 +99,7 @@ void init_media_libraries()
         throw_sdl_error("IMG_Init");
     if (TTF_Init() != 0)
         throw_sdl_error("TTF_Init");
-    set_sound_enabled(open_audio());
+    open_audio();
 }
 
 void quit_media_libraries()
@@ -113,7 +110,6 @@ void quit_media_libraries()
     resource_cache().clear_chunks();
     if (sound_enabled())
         Mix_CloseAudio();
-    set_sound_enabled(false);
     Mix_Quit();
     TTF_Quit();
     IMG_Quit();

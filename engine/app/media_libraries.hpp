@@ -12,4 +12,16 @@ void init_media_libraries();
 // Empties the font, texture and chunk caches, then closes the mixer, SDL_ttf, SDL_image and SDL.
 void quit_media_libraries();
 
+// The media libraries of one run: start() opens them as init_media_libraries does; they close when
+// this goes, whether the start got far or not, as quit_media_libraries closes them.
+class Media_libraries {
+public:
+    Media_libraries() = default;
+    Media_libraries(const Media_libraries&) = delete;
+    Media_libraries& operator=(const Media_libraries&) = delete;
+    ~Media_libraries() { quit_media_libraries(); }
+
+    void start() { init_media_libraries(); }
+};
+
 }  // namespace GE

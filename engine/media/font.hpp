@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <bitset>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -34,8 +35,9 @@ private:
 
     std::string file;
     int size;
-    // The font reads its file while it is open: the bytes live as long as it.
-    std::string bytes;
+    // The font reads its file while it is open: the bytes live as long as it, shared with the
+    // other sizes of the same file.
+    std::shared_ptr<const std::string> bytes;
     TTF_Font* font;
     // The characters already found drawable: labels share most of their letters.
     mutable std::bitset<256> drawable;

@@ -7,81 +7,48 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <map>
-#include <set>
 
 namespace GE {
 
-namespace {
+// The mixer counts its opens: the device is there exactly while the count is above zero.
+bool sound_enabled() { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
 
-std::map<std::string, std::string>& registry()
+Mix_Chunk* Sound_registry::chunk_of(const std::string& file)
 {
-    static std::map<std::string, std::string> names;
-    return names;
-}
-
-// The player's choice, apart from whether a device is there: it holds across a device change.
-bool& effects_heard()
-{
-    static bool heard = true;
-    return heard;
-}
-
-bool& enabled_flag()
-{
-    static bool enabled = false;
-    return enabled;
-}
-
-// Files that could not be loaded: tried once, warned about once, then left silent.
-std::set<std::string>& unplayable()
-{
-    static std::set<std::string> files;
-    return files;
-}
-
-// The sound's chunk, or null when its file cannot be loaded.
-Mix_Chunk* chunk_of(const std::string& file)
-{
-    if (unplayable().count(file) != 0)
+    if (unplayable.count(file) != 0)
         return nullptr;
     try {
-        return resource_cache().get_chunk(file)->get();
+        return cache.get_chunk(file)->get();
     } catch (const GE_runtime_error& error) {
-        unplayable().insert(file);
+        unplayable.insert(file);
         warn(std::string(error.what()) + "; the game goes on without this sound", file);
         return nullptr;
     }
 }
 
-}  // namespace
+void Sound_registry::register_sound(const char* name, const char* file) { names[name] = file; }
 
-void set_effects(bool on, int volume_percent)
+void Sound_registry::set_effects(bool on, int volume_percent)
 {
     const int percent = std::clamp(volume_percent, 0, 100);
-    effects_heard() = on && percent > 0;
+    effects_heard = on && percent > 0;
     Mix_Volume(-1, MIX_MAX_VOLUME * percent / 100);
 }
 
-void set_sound_enabled(bool enabled) { enabled_flag() = enabled; }
-bool sound_enabled() { return enabled_flag(); }
-
-void register_sound(const char* name, const char* file) { registry()[name] = file; }
-
-void load_registered_sounds()
+void Sound_registry::load_registered_sounds()
 {
-    if (!enabled_flag())
+    if (!sound_enabled())
         return;
-    for (const auto& [name, file] : registry())
+    for (const auto& [name, file] : names)
         chunk_of(file);
 }
 
-void play_sound(const std::string& name)
+void Sound_registry::play_sound(const std::string& name)
 {
     // Map nodes never move, so the name can be used in place instead of copied on every click.
-    const std::string& file = registry()[name];
+    const std::string& file = names[name];
     // Silence is not played: a playing channel keeps the browser's loop awake.
-    if (!enabled_flag() || !effects_heard())
+    if (!sound_enabled() || !effects_heard)
         return;
     // A broken or missing sound must not end a running game.
     Mix_Chunk* const chunk = chunk_of(file);

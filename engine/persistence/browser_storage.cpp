@@ -1,7 +1,8 @@
 #include "engine/persistence/browser_storage.hpp"
 
 #ifdef __EMSCRIPTEN__
-#include "engine/persistence/save_file.hpp"
+#include "engine/base/log.hpp"
+#include "engine/persistence/save_store.hpp"
 
 #include <emscripten.h>
 
@@ -9,6 +10,14 @@
 
 #include <string>
 #include <string_view>
+
+namespace {
+
+// The store whose copies the page is making. The page has one game, and its answers come back
+// with no other way to find it; it does not own the store, which tells it when it goes.
+GE::Save_store* page_store = nullptr;
+
+}  // namespace
 
 // The page calls this when a copy to IndexedDB has ended: `paths` are the files it copied, one a
 // line; `error` is empty when they are stored, else what the storage said.
@@ -18,10 +27,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tu_saves_stored(const char* paths, const ch
     for (std::size_t start = 0; start < all.size();) {
         const std::size_t end = std::min(all.find('\n', start), all.size());
         const std::filesystem::path path(std::string(all.substr(start, end - start)));
-        if (*error == '\0')
-            GE::report_kept_save(path);
-        else
-            GE::report_failed_save(path, error);
+        if (page_store == nullptr) {
+            // The game has ended: stderr is all that is left to tell.
+            if (*error != '\0')
+                GE::warn("could not write " + path.string() + ": " + error, path);
+        } else if (*error == '\0') {
+            page_store->report_kept(path);
+        } else {
+            page_store->report_failed(path, error);
+        }
         start = end + 1;
     }
 }
@@ -32,15 +46,27 @@ EM_JS(void, page_keep_saves, (const char* path, int keep_higher), { Module.keepS
 
 namespace GE {
 
-bool keep_saved_files(const std::filesystem::path& path, Kept_as kept)
+bool keep_saved_files(const std::filesystem::path& path, Kept_as kept, Save_store& store)
 {
 #ifdef __EMSCRIPTEN__
+    page_store = &store;
     page_keep_saves(path.c_str(), kept == Kept_as::higher_number ? 1 : 0);
     return false;
 #else
     static_cast<void>(path);
     static_cast<void>(kept);
+    static_cast<void>(store);
     return true;
+#endif
+}
+
+void forget_save_store(const Save_store& store)
+{
+#ifdef __EMSCRIPTEN__
+    if (page_store == &store)
+        page_store = nullptr;
+#else
+    static_cast<void>(store);
 #endif
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/log.hpp"
 #include "engine/persistence/regular_file.hpp"
-#include "engine/persistence/save_file.hpp"
+#include "engine/persistence/save_store.hpp"
 #include "engine/persistence/save_folder.hpp"
 
 #include <algorithm>
@@ -80,9 +80,9 @@ std::string printable(const std::filesystem::path& path)
 
 }  // namespace
 
-std::int32_t load_best_score()
+std::int32_t load_best_score(const Save_store& saves)
 {
-    const std::filesystem::path path = save_path_for_reading("save.data");
+    const std::filesystem::path path = saves.folder().path_for_reading("save.data");
     const Save_file_contents file = read_save_file(path, score_bytes);
     if (file.status == Save_file_contents::Status::unreadable)
         warn_unreadable(path, file.reason);
@@ -98,9 +98,9 @@ std::int32_t load_best_score()
     return 0;
 }
 
-std::int32_t load_best_score(const std::string& name)
+std::int32_t load_best_score(const Save_store& saves, const std::string& name)
 {
-    const std::filesystem::path path = save_path_for_reading("save.data");
+    const std::filesystem::path path = saves.folder().path_for_reading("save.data");
     const Save_file_contents file = read_save_file(path, score_bytes);
     if (file.status != Save_file_contents::Status::read)
         return 0;
@@ -110,10 +110,10 @@ std::int32_t load_best_score(const std::string& name)
     return 0;
 }
 
-bool save_best_score(std::int32_t value, const std::string& name)
+bool save_best_score(Save_store& saves, std::int32_t value, const std::string& name)
 {
     const std::int32_t kept = std::max(value, 0);
-    return update_save_file("save.data", score_bytes, [&](const Save_file_contents& now) {
+    return saves.update("save.data", score_bytes, [&](const Save_file_contents& now) {
         Save_plan plan;
         plan.kept = Kept_as::higher_number;
         if (now.status == Save_file_contents::Status::unreadable) {
@@ -138,12 +138,12 @@ bool save_best_score(std::int32_t value, const std::string& name)
     });
 }
 
-bool save_best_score(std::int32_t value)
+bool save_best_score(Save_store& saves, std::int32_t value)
 {
     const std::string text = std::to_string(std::max(value, 0));
     // Read again just before writing, under the folder's lock: another copy of the game may have
     // saved a higher score.
-    return update_save_file("save.data", score_bytes, [&](const Save_file_contents& now) {
+    return saves.update("save.data", score_bytes, [&](const Save_file_contents& now) {
         Save_plan plan;
         plan.kept = Kept_as::higher_number;
         switch (now.status) {

@@ -29,12 +29,6 @@ namespace GE {
 
 namespace {
 
-std::filesystem::path& save_folder()
-{
-    static std::filesystem::path folder{"Default Game"};
-    return folder;
-}
-
 #ifdef _WIN32
 
 std::filesystem::path profile_folder()
@@ -65,11 +59,12 @@ bool make_folder(const std::filesystem::path& path)
     return _wmkdir(path.c_str()) == 0 || (errno == EEXIST && is_folder(path));
 }
 
-std::filesystem::path save_path(const std::filesystem::path& file, bool make_missing_folders)
+std::filesystem::path save_path(const std::filesystem::path& name, const std::filesystem::path& file,
+                                bool make_missing_folders)
 {
     std::filesystem::path path = profile_folder();
     for (const std::filesystem::path& folder : {std::filesystem::path("Documents"),
-                                                std::filesystem::path("My Games"), save_folder()}) {
+                                                std::filesystem::path("My Games"), name}) {
         path = join(path, folder);
         if (make_missing_folders && !is_folder(path) && !make_folder(path))
             throw GE_runtime_error("Cannot make a directory");
@@ -92,10 +87,10 @@ std::filesystem::path home_folder()
 }
 
 // "Tarnavel Umbrane" -> "tarnavel-umbrane", as folders under the XDG data folder are named.
-std::filesystem::path xdg_folder_name()
+std::filesystem::path xdg_folder_name(const std::filesystem::path& title)
 {
     std::string name;
-    for (const char c : save_folder().string())
+    for (const char c : title.string())
         name += c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return name;
 }
@@ -116,7 +111,7 @@ bool make_folder(const std::filesystem::path& path)
 // The folder that must exist already, then each folder below it that writing makes when missing;
 // empty when there is nowhere to save. An XDG_DATA_HOME that does not exist yet is made whole; a
 // missing home folder is never made.
-std::vector<std::filesystem::path> folders_on_the_way()
+std::vector<std::filesystem::path> folders_on_the_way(const std::filesystem::path& name)
 {
     std::vector<std::filesystem::path> folders;
     const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -133,69 +128,77 @@ std::vector<std::filesystem::path> folders_on_the_way()
             return {};
         folders = {home, home / ".local", home / ".local" / "share"};
     }
-    folders.push_back(folders.back() / xdg_folder_name());
+    folders.push_back(folders.back() / xdg_folder_name(name));
     return folders;
 }
 
 #endif
 
-}  // namespace
-
-void set_save_folder(const std::string& title)
+// The title is plain ASCII: on Windows each character becomes the wide character of the same code.
+std::filesystem::path folder_name(const std::string& title)
 {
 #ifdef _WIN32
-    // The title is plain ASCII: each character becomes the wide character of the same code.
     std::wstring wide;
     for (const unsigned char c : title)
         wide += static_cast<wchar_t>(c);
-    save_folder() = wide;
+    return wide;
 #else
-    save_folder() = title;
+    return title;
 #endif
 }
 
+}  // namespace
+
+Save_folder::Save_folder(const std::string& title) : name(folder_name(title)) {}
+
 #ifdef _WIN32
 
-std::filesystem::path save_folder_path() { return save_path("", false).parent_path(); }
+std::filesystem::path Save_folder::path() const { return save_path(name, "", false).parent_path(); }
 
-std::filesystem::path old_save_folder_path() { return {}; }
+std::filesystem::path Save_folder::old_path() const { return {}; }
 
-std::filesystem::path save_path_for_reading(const std::filesystem::path& file) { return save_path(file, false); }
+std::filesystem::path Save_folder::path_for_reading(const std::filesystem::path& file) const
+{
+    return save_path(name, file, false);
+}
 
-std::filesystem::path save_path_for_writing(const std::filesystem::path& file) { return save_path(file, true); }
+std::filesystem::path Save_folder::path_for_writing(const std::filesystem::path& file) const
+{
+    return save_path(name, file, true);
+}
 
 #else
 
-std::filesystem::path save_folder_path()
+std::filesystem::path Save_folder::path() const
 {
-    const auto folders = folders_on_the_way();
+    const auto folders = folders_on_the_way(name);
     return folders.empty() ? std::filesystem::path{} : folders.back();
 }
 
-std::filesystem::path old_save_folder_path()
+std::filesystem::path Save_folder::old_path() const
 {
     const std::filesystem::path home = home_folder();
-    return home.empty() ? home : home / "Documents" / "My Games" / save_folder();
+    return home.empty() ? home : home / "Documents" / "My Games" / name;
 }
 
-std::filesystem::path save_path_for_reading(const std::filesystem::path& file)
+std::filesystem::path Save_folder::path_for_reading(const std::filesystem::path& file) const
 {
-    const std::filesystem::path folder = save_folder_path();
+    const std::filesystem::path folder = path();
     if (folder.empty())
         return {};
     std::error_code error;
     if (!std::filesystem::exists(folder / file, error)) {
         // Saves from before the move to the XDG folder; the next write goes to the new folder.
-        const std::filesystem::path old_folder = old_save_folder_path();
+        const std::filesystem::path old_folder = old_path();
         if (!old_folder.empty() && std::filesystem::is_regular_file(old_folder / file, error))
             return old_folder / file;
     }
     return folder / file;
 }
 
-std::filesystem::path save_path_for_writing(const std::filesystem::path& file)
+std::filesystem::path Save_folder::path_for_writing(const std::filesystem::path& file) const
 {
-    const auto folders = folders_on_the_way();
+    const auto folders = folders_on_the_way(name);
     if (folders.empty())
         throw GE_runtime_error("No home folder to save " + file.string() + " in");
     // The first one must exist; each one after it is made, one level at a time, when missing.

@@ -7,8 +7,6 @@
 
 namespace GE {
 
-Settings settings;
-
 Settings::Settings() : resolution(std::make_unique<Resolution>("800x600")) {}
 
 void Settings::reset_display()

@@ -7,6 +7,8 @@
 
 namespace GE {
 
+class Save_store;
+
 // The colours the game draws with: its own, or one whose success and failure colours stay apart
 // for players who tell red from green poorly.
 enum class Palette { standard, colour_safe };
@@ -25,16 +27,16 @@ struct Resolution {
     std::int32_t height;
 };
 
-// The display settings; the program has one, `settings`.
+// The display settings; the run's own record lives in GE::Services.
 struct Settings {
     Settings();
 
     // Reads "settings.data" from the save folder; a missing file leaves the record unchanged, a
     // malformed resolution word throws as Resolution does and also leaves it unchanged.
-    void load();
+    void load(const Save_store& saves);
     // Writes "settings.data" to the save folder through a temporary file. Never throws: a failure
-    // is reported as write_save_file reports it, and the result is false.
-    bool save();
+    // is reported as Save_store::write reports it, and the result is false.
+    bool save(Save_store& saves);
     // Whether the window size differs from the one this run last read from or wrote to
     // "settings.data" (from the default size when it did neither).
     bool resolution_differs_from_saved() const;
@@ -51,6 +53,8 @@ struct Settings {
     Motion motion = Motion::full;
     // The rules' name of it: "relaxed", "normal" or "hard".
     std::string difficulty = "normal";
+    // Whether the game speaks what the screen shows (where the build can speak).
+    bool speak = false;
 
     // Back to the default size and a window, as if nothing had been read; the options stay.
     void reset_display();
@@ -63,8 +67,6 @@ private:
     // the next save keeps it as "settings.data.bad" first.
     bool keep_file_aside = false;
 };
-
-extern Settings settings;
 
 // The C library's strtol rules with std::stoi's errors and the messages the settings file reports.
 std::int32_t parse_int(const std::string& text);

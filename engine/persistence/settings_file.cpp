@@ -1,7 +1,6 @@
 #include "engine/base/log.hpp"
 #include "engine/persistence/regular_file.hpp"
-#include "engine/persistence/save_file.hpp"
-#include "engine/persistence/save_folder.hpp"
+#include "engine/persistence/save_store.hpp"
 #include "engine/persistence/settings.hpp"
 #include "engine/persistence/settings_options.hpp"
 
@@ -25,9 +24,9 @@ std::string printable(const std::filesystem::path& path)
 
 }  // namespace
 
-void Settings::load()
+void Settings::load(const Save_store& saves)
 {
-    const auto path = save_path_for_reading("settings.data");
+    const auto path = saves.folder().path_for_reading("settings.data");
     const Save_file_contents file = read_save_file(path, settings_bytes);
     if (file.status == Save_file_contents::Status::unreadable)
         warn_unreadable(path, file.reason);
@@ -72,12 +71,12 @@ void Settings::load()
     }
 }
 
-bool Settings::save()
+bool Settings::save(Save_store& saves)
 {
     const std::string contents = resolution->text + '\n' + (fullscreen ? '1' : '0') + '\n' +
                                  option_lines(*this, foreign_lines);
     const bool aside = keep_file_aside;
-    const bool saved = update_save_file("settings.data", settings_bytes, [&](const Save_file_contents& now) {
+    const bool saved = saves.update("settings.data", settings_bytes, [&](const Save_file_contents& now) {
         Save_plan plan;
         // A file that cannot be read may hold more than this game knows: it stays.
         if (now.status == Save_file_contents::Status::unreadable)

@@ -84,6 +84,7 @@ const std::vector<Option_key>& option_keys()
         word_option("palette", &Settings::palette, palettes),
         word_option("motion", &Settings::motion, motions),
         word_option("difficulty", &Settings::difficulty, difficulties),
+        word_option("speak", &Settings::speak, on_off),
     };
     return keys;
 }

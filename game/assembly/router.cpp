@@ -104,7 +104,11 @@ void Router::apply(const Choice& choice)
                        play_screen->show_new_round(run);
                    },
                    [this](const Step_switcher& chosen) { step(chosen); },
-                   [this](const Settings_applied&) { lay_out(&current_screen()); },
+                   [this](const Settings_applied&) {
+                       lay_out(&current_screen());
+                       if (hooks.settings_applied)
+                           hooks.settings_applied();
+                   },
                    [this](const Options_changed&) {
                        if (hooks.apply_options)
                            hooks.apply_options();

@@ -23,6 +23,8 @@ public:
     struct Hooks {
         // A score above the best of the difficulty is to be kept (saved) now.
         std::function<void(Difficulty difficulty, int score)> keep_score;
+        // New settings are in force (after every screen is laid out again); may be empty.
+        std::function<void()> settings_applied;
         // The saved options are to be applied now.
         std::function<void()> apply_options;
     };
@@ -47,6 +49,8 @@ public:
     void compose(GE::Display_object_container& root);
 
     Screen current() const { return shown; }
+    // Shows the named screen, as a choice does: the screen left hears it, then the one entered.
+    void show(Screen name);
     Game_screen& current_screen() const;
     Play_screen& play() const { return *play_screen; }
     // Every listed screen, in the order listed.
@@ -60,8 +64,6 @@ private:
 
     void step(const Step_switcher& step);
     void hint();
-    // The screen left hears it, then the one entered.
-    void show(Screen name);
 
     Run& run;
     Hooks hooks;

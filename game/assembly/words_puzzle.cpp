@@ -2,14 +2,17 @@
 
 #include "engine/app/entry.hpp"
 #include "engine/base/errors.hpp"
+#include "engine/base/log.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "engine/persistence/progress_file.hpp"
-#include "engine/persistence/save_file.hpp"
+#include "engine/persistence/save_store.hpp"
 #include "engine/ui/focus_ring.hpp"
 #include "engine/widgets/highlight.hpp"
 #include "engine/media/sound.hpp"
 #include "engine/widgets/label.hpp"
+#include "game/assembly/announcements.hpp"
 #include "game/core/palette.hpp"
+#include "game/screens/how_to_play.hpp"
 #include "game/screens/menus.hpp"
 #include "game/screens/options_menu.hpp"
 #include "game/screens/play_screen.hpp"
@@ -18,6 +21,7 @@
 #include "game/screens/settings_menu.hpp"
 #include "game/words/dictionary.hpp"
 
+#include <algorithm>
 #include <ctime>
 #include <utility>
 
@@ -25,7 +29,10 @@ namespace Game {
 
 namespace {
 
+// The answers a puzzle is drawn from, and the broader list of words that solve one.
 const char* const dictionary_file = "dictionary.txt";
+const char* const accepted_file = "accepted.txt";
+const char* const meanings_file = "meanings.txt";
 constexpr int minimum_width = 640;
 constexpr int minimum_height = 480;
 const char* const notice_font_file = "RobotoCondensed-Regular.ttf";
@@ -58,43 +65,75 @@ bool is_enter(SDL_Keycode key) { return key == SDLK_RETURN || key == SDLK_KP_ENT
 }  // namespace
 
 Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const Glyph_style& puzzle_style,
-                           const Glyph_style& answer_style, UI_Factory& factory, GE::Settings& settings_,
+                           const Glyph_style& answer_style, UI_Factory& factory, GE::Services& services,
                            Random_source random)
-    : GE::App(title, background, settings_),
+    : GE::App(title, background, services.settings),
+      sounds(services.sounds),
       main_menu(factory.make_main_menu(renderer, window)),
       game_over_menu(factory.make_game_over_menu(renderer, window)),
-      settings_menu(factory.make_settings_menu(display, settings_)),
+      settings_menu(factory.make_settings_menu(display, services.settings, services.saves)),
       play_ui(factory.make_play_ui(renderer, window)),
-      play(std::make_shared<Play_screen>(renderer, window, play_ui, game_over_menu, puzzle_style, answer_style)),
-      settings(settings_)
+      play(std::make_shared<Play_screen>(renderer, window, sounds, play_ui, game_over_menu, puzzle_style,
+                                         answer_style, meanings)),
+      how_to_play(std::make_shared<How_to_play>(&renderer, &window, sounds, "how_to_play.xml", puzzle_style)),
+      settings(services.settings),
+      saves(services.saves)
 {
     // The settings in force are the ones the window was opened with.
     if (display.opened_with_defaults())
-        settings_.reset_display();
+        settings.reset_display();
     // Below this the layouts no longer fit; a smaller saved size grows to it.
     SDL_SetWindowMinimumSize(window.handle, minimum_width, minimum_height);
     window.read_size();
     play->prepare_fonts();
     // A huge list takes a while: a quit meanwhile ends the start.
-    load_dictionary(dictionary_file, dictionary, longest_word, GE::stop_if_quit_requested);
-    require_every_length(dictionary, dictionary_file);
-    const std::int32_t best = GE::load_best_score();
+    words = load_vocabulary();
+    meanings = load_meanings();
+    const std::int32_t best = GE::load_best_score(saves);
     random.seed(static_cast<unsigned>(std::time(nullptr)));
-    rounds = std::make_unique<Run>(dictionary, std::move(random), best);
+    rounds = std::make_unique<Run>(words, std::move(random), best);
     for (const Difficulty other : {Difficulty::relaxed, Difficulty::hard})
-        rounds->set_best_score(other, GE::load_best_score(rules_of(other).name));
+        rounds->set_best_score(other, GE::load_best_score(saves, rules_of(other).name));
     // The screens, in the order they are built and laid out. A new screen is one entry here (a name
     // in Screen, a class, its layout file), reached by a choice that opens it.
     router = std::make_unique<Router>(
         *rounds, Router::Hooks{[this](Difficulty difficulty, int score) { keep_score(difficulty, score); },
-                               [this] { apply_options(); }});
+                               [this] { follow_speak_setting(); }, [this] { apply_options(); }});
     router->add_play(play);
     router->add(Screen::main_menu, main_menu);
     router->add(Screen::settings, settings_menu);
-    router->add(Screen::options, std::make_shared<Options_menu>(&renderer, &window, settings, "options_menu.xml"));
+    router->add(Screen::how_to_play, how_to_play);
+    router->add(Screen::options,
+                std::make_shared<Options_menu>(&renderer, &window, sounds, settings, saves, "options_menu.xml"));
     apply_options();
     router->build();
     built = true;
+}
+
+Vocabulary Words_puzzle::load_vocabulary()
+{
+    Dictionary answers;
+    load_dictionary(dictionary_file, answers, longest_word, GE::stop_if_quit_requested);
+    require_every_length(answers, dictionary_file);
+    Dictionary accepted;
+    load_dictionary(accepted_file, accepted, longest_word, GE::stop_if_quit_requested);
+    // Without it only the answers would solve: a player's real word refused is worse than no start.
+    if (std::all_of(accepted.begin(), accepted.end(), [](const Word_list& list) { return list.empty(); }))
+        throw GE::GE_runtime_error(std::string("The word list \"") + accepted_file +
+                                       "\" is missing or has no word; it holds the words that solve a puzzle",
+                                   accepted_file);
+    return make_vocabulary(std::move(answers), std::move(accepted));
+}
+
+Meanings Words_puzzle::load_meanings()
+{
+    // The game plays on without them, as without a sound: the player is told once.
+    try {
+        return Meanings::load(meanings_file);
+    } catch (const GE::GE_runtime_error& error) {
+        GE::warn(std::string(error.what()) + "; the words are shown without their meanings", meanings_file);
+        return Meanings{};
+    }
 }
 
 Words_puzzle::~Words_puzzle()
@@ -105,21 +144,21 @@ Words_puzzle::~Words_puzzle()
     // The size the player gave the window by hand is where the next start opens, whatever was
     // saved in between (F11, Apply).
     if (!settings.fullscreen && settings.resolution_differs_from_saved())
-        settings.save();
+        settings.save(saves);
 }
 
 void Words_puzzle::keep_score(Difficulty difficulty, int score)
 {
     // The normal best is the file's first number, which every earlier version reads as its best.
     if (difficulty == Difficulty::normal)
-        GE::save_best_score(score);
+        GE::save_best_score(saves, score);
     else
-        GE::save_best_score(score, rules_of(difficulty).name);
+        GE::save_best_score(saves, score, rules_of(difficulty).name);
 }
 
 void Words_puzzle::apply_options()
 {
-    GE::set_effects(settings.sound, settings.effects_volume);
+    sounds.set_effects(settings.sound, settings.effects_volume);
     play->set_motion(settings.motion);
     if (const auto difficulty = difficulty_named(settings.difficulty))
         rounds->choose_difficulty(*difficulty);
@@ -137,9 +176,73 @@ const std::shared_ptr<Word>& Words_puzzle::get_puzzle() const { return play->get
 
 const std::shared_ptr<Word>& Words_puzzle::get_answer() const { return play->get_answer(); }
 
-void Words_puzzle::draw() { render_frame(); }
+void Words_puzzle::draw()
+{
+    // Frames follow one another only while something moves; then the loop waits again.
+    if (router->current() == Screen::play && play->animate())
+        request_frame();
+    render_frame();
+}
 
-void Words_puzzle::start() { compose(); }
+void Words_puzzle::start()
+{
+    compose();
+    announce(moment(), true);
+}
+
+void Words_puzzle::set_announcer(std::unique_ptr<Announcer> told)
+{
+    announcer = std::move(told);
+    announcer_set = true;
+}
+
+void Words_puzzle::follow_speak_setting()
+{
+    if (announcer_set)
+        return;
+    if (!settings.speak) {
+        announcer.reset();
+        settings_menu->show_speech_unavailable(false);
+        return;
+    }
+    if (!announcer)
+        announcer = make_speech_announcer();
+    settings_menu->show_speech_unavailable(!announcer);
+}
+
+void Words_puzzle::announce(const Moment& before, bool started)
+{
+    if (!announcer)
+        return;
+    const Moment now = moment();
+    const bool new_screen = started || now.screen != before.screen;
+    std::string line = new_screen ? screen_announcement(now.screen) : std::string{};
+    const auto add = [&line](const std::string& part) {
+        if (!part.empty())
+            line += (line.empty() ? "" : ". ") + part;
+    };
+    // Each part is told when it changed: the cells or the result, then the control the keys act on.
+    std::string play_part;
+    if (now.screen == Screen::play) {
+        const Game_state state = rounds->state();
+        if (state == Game_state::playing)
+            play_part = cells_announcement(*play->get_puzzle(), *rounds);
+        else if (state == Game_state::completed || state == Game_state::game_over)
+            play_part = result_announcement(*rounds, play->get_play_ui()->best_passed_shown());
+    }
+    if (new_screen || play_part != announced_play)
+        add(play_part);
+    announced_play = play_part;
+    const GE::UI& keys_on = input_screen();
+    const auto control = keys_on.focus.frame_shown() ? keys_on.focus.focused() : nullptr;
+    if (control && (new_screen || control.get() != announced_control))
+        add(control_announcement(*control));
+    announced_control = control.get();
+    if (line.empty())
+        return;
+    announced = line;
+    announcer->say(line);
+}
 
 bool Words_puzzle::handle_event(const SDL_Event& event)
 {
@@ -241,6 +344,7 @@ bool Words_puzzle::settle_input(const Moment& before, bool by_key)
     compose();
     if (now.input != before.input)
         start_screen(by_key);
+    announce(before, false);
     return rounds->state() != Game_state::quit;
 }
 
@@ -256,7 +360,7 @@ void Words_puzzle::update_save_notice()
         save_notice.reset();
         save_notice_kept.reset();
     }
-    const GE::Save_problem problem = GE::take_save_problem();
+    const GE::Save_problem problem = saves.take_problem();
     if (problem.empty() && display.mode_problem().empty())
         return;
     const auto font = GE::resource_cache().get_font(
@@ -320,12 +424,28 @@ bool Words_puzzle::handle_key(const SDL_KeyboardEvent& key)
             toggle_fullscreen();
         return true;
     }
+    if (code == SDLK_F1) {
+        if (key.repeat)
+            return true;
+        const Moment before = moment();
+        open_how_to_play();
+        return settle_input(before, true);
+    }
     // The keys take the frame from the pointer: one frame on the screen, the keyboard's.
     if (GE::menu_key(key.keysym) != GE::Menu_key::none)
         point_at(-1.0f, -1.0f, false);
     const Moment before = moment();
     router->apply(router->current_screen().on_key(*rounds, key));
     return settle_input(before, true);
+}
+
+void Words_puzzle::open_how_to_play()
+{
+    if (router->current() == Screen::how_to_play)
+        return;
+    if (router->current() == Screen::play)
+        router->apply(Leave_play{});
+    router->apply(Open{Screen::how_to_play});
 }
 
 void Words_puzzle::on_window_resized(int new_width, int new_height)
@@ -346,7 +466,7 @@ void Words_puzzle::toggle_fullscreen()
     }
     const bool fullscreen = settings.fullscreen;
     // A failed save is reported by the save itself and shown after the key; the setting stays.
-    settings.save();
+    settings.save(saves);
     update_save_notice();
     // The settings screen shows what is in force: the size full screen gave the window too, which
     // some systems report later, some never. The windowed size comes back with its own event, as a

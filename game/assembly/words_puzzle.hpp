@@ -1,11 +1,15 @@
 #pragma once
 
 #include "engine/app/app.hpp"
+#include "engine/app/services.hpp"
 #include "game/assembly/router.hpp"
+#include "game/core/announcer.hpp"
+#include "game/core/sounds.hpp"
 #include "game/rules/random_source.hpp"
 #include "game/rules/run.hpp"
 #include "game/screens/ui_factory.hpp"
 #include "game/words/glyph_style.hpp"
+#include "game/words/meanings.hpp"
 #include "game/words/word.hpp"
 
 #include <cstdint>
@@ -20,6 +24,7 @@ class UI;
 namespace Game {
 
 class Game_over_menu;
+class How_to_play;
 class Main_menu;
 class Play_screen;
 class Play_UI;
@@ -31,11 +36,13 @@ class Settings_menu;
 class Words_puzzle : public GE::App {
 public:
     // Opens the window, gets the screens from the factory (used only here), opens the two fonts,
-    // reads "dictionary.txt" and the best score, deals the first word and builds the screens.
-    // Throws GE::GE_runtime_error naming "dictionary.txt" when a word length from 3 to 10 has no word,
-    // and naming the font file when a letter font cannot draw A to Z.
+    // reads the answers "dictionary.txt", the accepted words "accepted.txt" and the best score,
+    // deals the first word and builds the screens. Throws GE::GE_runtime_error naming
+    // "dictionary.txt" when a word length from 3 to 10 has no answer, "accepted.txt" when it is
+    // missing or empty, and the font file when a letter font cannot draw A to Z. Keeps references
+    // into `services`, which outlive it.
     Words_puzzle(const std::string& title, SDL_Color background, const Glyph_style& puzzle_style,
-                 const Glyph_style& answer_style, UI_Factory& factory, GE::Settings& settings,
+                 const Glyph_style& answer_style, UI_Factory& factory, GE::Services& services,
                  Random_source random = {});
     // Saves a best score the last game beat; a failing save is reported on stderr.
     ~Words_puzzle() override;
@@ -56,6 +63,17 @@ public:
     void on_window_resized(int new_width, int new_height);
     // Full screen on or off at once, saved as applying the settings does.
     void toggle_fullscreen();
+    // Who tells the player what the screen shows (the page's live region), whatever the settings
+    // say; none by default.
+    void set_announcer(std::unique_ptr<Announcer> told);
+    // Without an announcer set: speech while the settings say Speak (the settings screen tells
+    // when none can be had), none otherwise.
+    void follow_speak_setting();
+    // The last line told: the screen and its focused control, the cells in play, a result.
+    const std::string& get_announcement() const { return announced; }
+    // Shows the page on how to play (F1, and the very first start); from the play screen the word
+    // is left first, as "menu" leaves it, so "back" finds the main menu with the game paused.
+    void open_how_to_play();
 
     // Routes one click (or, with a name, one button action); false once quit. A save that failed
     // during the click is shown as a line on the screen until a click changes the screen or the
@@ -80,8 +98,11 @@ public:
     const std::shared_ptr<Main_menu>& get_main_menu() const { return main_menu; }
     const std::shared_ptr<Game_over_menu>& get_game_over_menu() const { return game_over_menu; }
     const std::shared_ptr<Settings_menu>& get_settings_menu() const { return settings_menu; }
+    // The game's sounds, as the screens play them.
+    Sounds get_sounds() const { return sounds; }
     const std::shared_ptr<Play_UI>& get_play_ui() const { return play_ui; }
     const std::shared_ptr<Play_screen>& get_play_screen() const { return play; }
+    const std::shared_ptr<How_to_play>& get_how_to_play() const { return how_to_play; }
     // The line that tells the player a save (or a full-screen switch) failed; null while there is
     // nothing to tell. A failed save has a second line saying what is kept.
     const std::shared_ptr<GE::Label>& get_save_notice() const { return save_notice; }
@@ -114,24 +135,43 @@ private:
     bool is_rest_of_double_click(const SDL_MouseButtonEvent& button) const;
     void update_save_notice();
     void compose_notice();
+    // Tells what the input changed (everything, at the start); what has not changed is not said
+    // again.
+    void announce(const Moment& before, bool started);
     // Saves a score above the best one of the difficulty as its best.
     void keep_score(Difficulty difficulty, int score);
     // The saved options take effect: the sound, the motion and the colours at once, the
     // difficulty from the next new game.
     void apply_options();
+    // Reads the answers and the accepted words; throws GE::GE_runtime_error naming the list that
+    // is missing or lacks a length.
+    static Vocabulary load_vocabulary();
+    // The meanings of "meanings.txt"; none, with a warning, when it cannot be read.
+    static Meanings load_meanings();
 
-    Dictionary dictionary;
+    Vocabulary words;
+    Meanings meanings;
+    // The play screen's; the factory gives the other screens theirs.
+    Sounds sounds;
     // Made by the factory in this order: main menu, game-over menu, settings menu, overlay.
     std::shared_ptr<Main_menu> main_menu;
     std::shared_ptr<Game_over_menu> game_over_menu;
     std::shared_ptr<Settings_menu> settings_menu;
     std::shared_ptr<Play_UI> play_ui;
     std::shared_ptr<Play_screen> play;
+    std::shared_ptr<How_to_play> how_to_play;
     GE::Settings& settings;
+    GE::Save_store& saves;
     std::unique_ptr<Run> rounds;
     std::unique_ptr<Router> router;
     std::shared_ptr<GE::Label> save_notice;
     std::shared_ptr<GE::Label> save_notice_kept;
+    std::unique_ptr<Announcer> announcer;
+    bool announcer_set = false;
+    std::string announced;
+    // What was last told of the play screen, and the control last told (compared, never used).
+    std::string announced_play;
+    const GE::Display_object* announced_control = nullptr;
     // The palette the screens are built in, and whether they are built yet.
     GE::Palette palette = GE::Palette::standard;
     bool built = false;

@@ -1,7 +1,5 @@
 #include "game/core/sounds.hpp"
 
-#include "engine/media/sound.hpp"
-
 namespace Game {
 
 namespace {
@@ -13,17 +11,17 @@ const char* const game_over = "game_over";
 
 }  // namespace
 
-void register_sounds()
+Sounds::Sounds(GE::Sound_registry& registry_) : registry(registry_)
 {
-    GE::register_sound(click, "impactBell_heavy_003.ogg");
-    GE::register_sound(switch_letter, "metalClick.ogg");
-    GE::register_sound(completed, "impactBell_heavy_000.ogg");
-    GE::register_sound(game_over, "impactBell_heavy_001.ogg");
+    registry.register_sound(click, "impactBell_heavy_003.ogg");
+    registry.register_sound(switch_letter, "metalClick.ogg");
+    registry.register_sound(completed, "impactBell_heavy_000.ogg");
+    registry.register_sound(game_over, "impactBell_heavy_001.ogg");
 }
 
-void play_click() { GE::play_sound(click); }
-void play_switch() { GE::play_sound(switch_letter); }
-void play_completed() { GE::play_sound(completed); }
-void play_game_over() { GE::play_sound(game_over); }
+void Sounds::play_click() { registry.play_sound(click); }
+void Sounds::play_switch() { registry.play_sound(switch_letter); }
+void Sounds::play_completed() { registry.play_sound(completed); }
+void Sounds::play_game_over() { registry.play_sound(game_over); }
 
 }  // namespace Game

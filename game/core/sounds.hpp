@@ -1,14 +1,25 @@
 #pragma once
 
+#include "engine/media/sound.hpp"
+
 namespace Game {
 
-// Binds the game's four sound names to their files ("click", "switch", "completed", "game_over").
-void register_sounds();
+// The game's four sounds ("click", "switch", "completed", "game_over"), bound to their files in
+// the registry when made. The screens and the word get it at construction.
+class Sounds {
+public:
+    // Binds the four names in `registry`, which outlives this.
+    explicit Sounds(GE::Sound_registry& registry);
 
-// Each plays one of the four names through the engine's registry.
-void play_click();
-void play_switch();
-void play_completed();
-void play_game_over();
+    void play_click();
+    void play_switch();
+    void play_completed();
+    void play_game_over();
+    // The player's effects: on or off, and their volume in percent.
+    void set_effects(bool on, int volume_percent) { registry.set_effects(on, volume_percent); }
+
+private:
+    GE::Sound_registry& registry;
+};
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 
 namespace Game {
 
+class Letter_weights;
 class Random_source;
 
 // How a level's puzzle is built: every period-th letter (from the first) is a switcher with
@@ -18,9 +19,9 @@ Puzzle_pattern puzzle_pattern(int level);
 
 // The candidate letters of one switcher, count distinct letters one of which is right_letter.
 // Takes one random value for the right letter's position k (never 0), then one per other
-// position, left to right: 'A' + value mod 25 (so Z only as the right letter or a replacement);
-// a letter already in the list is replaced by the first free letter from A to Z.
+// position, left to right: a letter not yet in the list, drawn by how often the letters occur in
+// the answers (draw_letter), so the wrong ones look like the letters of real words.
 // Throws GE::GE_runtime_error unless 2 <= count <= 26.
-std::vector<char> make_candidates(char right_letter, int count, Random_source& random);
+std::vector<char> make_candidates(char right_letter, int count, const Letter_weights& weights, Random_source& random);
 
 }  // namespace Game

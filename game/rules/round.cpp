@@ -75,7 +75,8 @@ std::string Round::shown() const
     return text;
 }
 
-Round make_round(const std::string& word, int level, Random_source& random, Difficulty difficulty)
+Round make_round(const std::string& word, int level, const Letter_weights& weights, Random_source& random,
+                 Difficulty difficulty)
 {
     const Difficulty_rules& rules = rules_of(difficulty);
     Puzzle_pattern pattern = puzzle_pattern(level);
@@ -86,7 +87,7 @@ Round make_round(const std::string& word, int level, Random_source& random, Diff
         Cell cell;
         cell.letter = word[i];
         if (i % static_cast<std::size_t>(pattern.period) == 0)
-            cell.candidates = make_candidates(word[i], pattern.candidate_count, random);
+            cell.candidates = make_candidates(word[i], pattern.candidate_count, weights, random);
         cells.push_back(std::move(cell));
     }
     return Round(word, std::move(cells), rules.attempts_per_switcher);

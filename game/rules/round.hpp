@@ -72,6 +72,8 @@ public:
     int attempts() const { return attempts_left; }
     // The attempts the round started with.
     int start_attempts() const { return attempts_at_start; }
+    // Sets the attempts left, as a restored game or a benchmark needs them.
+    void set_attempts(int left) { attempts_left = left; }
     bool operator==(const Round&) const = default;
 
 private:
@@ -82,13 +84,14 @@ private:
     int attempts_at_start = 0;
 };
 
+class Letter_weights;
 class Random_source;
 
 // The round of an upper-case word at a level: per the level's pattern every period-th cell from
 // the first is a switcher whose candidates take their random values (switchers left to right),
 // the others fixed letters; every switcher shows its first candidate. The difficulty sets the
 // attempts and adds its extra candidates to the level's count.
-Round make_round(const std::string& word, int level, Random_source& random,
+Round make_round(const std::string& word, int level, const Letter_weights& weights, Random_source& random,
                  Difficulty difficulty = Difficulty::normal);
 
 }  // namespace Game

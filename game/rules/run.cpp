@@ -16,7 +16,7 @@ char upper_case(char c) { return static_cast<char>(std::toupper(static_cast<unsi
 
 }  // namespace
 
-Run::Run(const Dictionary& words_, Random_source random, std::int32_t best_score)
+Run::Run(const Vocabulary& words_, Random_source random, std::int32_t best_score)
     : words(words_), source(std::move(random))
 {
     set_best_score(Difficulty::normal, best_score);
@@ -25,20 +25,23 @@ Run::Run(const Dictionary& words_, Random_source random, std::int32_t best_score
 
 const Word_list& Run::words_for_level() const
 {
-    return words[static_cast<std::size_t>(word_length_for_level(current_level))];
+    return words.answers[static_cast<std::size_t>(word_length_for_level(current_level))];
 }
 
-bool Run::starts_solved(const Round& round) const { return spells_a_word(round.shown(), round.word(), words); }
+bool Run::starts_solved(const Round& round) const
+{
+    return spells_a_word(round.shown(), round.word(), words.accepted);
+}
 
 void Run::deal()
 {
     std::string word = pick_word(words_for_level(), source);
     std::transform(word.begin(), word.end(), word.begin(), upper_case);
-    Round round = make_round(word, current_level, source, game_difficulty);
+    Round round = make_round(word, current_level, words.letters, source, game_difficulty);
     // Starting letters that already spell a listed word would be solved before the first click,
     // with nothing to credit it.
     for (int draw = 1; draw < starting_letter_draws && starts_solved(round); ++draw)
-        round = make_round(word, current_level, source, game_difficulty);
+        round = make_round(word, current_level, words.letters, source, game_difficulty);
     for (std::size_t switcher = 0; switcher < round.switchers().size(); ++switcher) {
         const auto& cell = round.cells()[round.switchers()[switcher]];
         for (std::size_t step = 1; step < cell.candidates.size() && starts_solved(round); ++step)
@@ -53,14 +56,14 @@ Step_result Run::step(std::size_t switcher, Switch_direction direction)
     Step_result result;
     if (game_state != Game_state::playing)
         return result;
-    return settle(current_round.step(switcher, direction, words));
+    return settle(current_round.step(switcher, direction, words.accepted));
 }
 
 std::optional<Step_result> Run::hint()
 {
     if (game_state != Game_state::playing)
         return std::nullopt;
-    const auto hinted = current_round.hint(hint_price(), words);
+    const auto hinted = current_round.hint(hint_price(), words.accepted);
     if (!hinted)
         return std::nullopt;
     ++hints;

@@ -31,9 +31,10 @@ struct Step_result {
 // transitions between them. Plain C++: a test drives it without a window.
 class Run {
 public:
-    // Deals the first round at level 1 at the normal difficulty, whose best is best_score; the
-    // words must outlive the run. Throws GE::GE_runtime_error when the level's length has no word.
-    Run(const Dictionary& words, Random_source random, std::int32_t best_score);
+    // Deals the first round at level 1 from the answers at the normal difficulty, whose best is
+    // best_score; the accepted words solve. The words must outlive the run. Throws
+    // GE::GE_runtime_error when the level's length has no answer.
+    Run(const Vocabulary& words, Random_source random, std::int32_t best_score);
 
     // Steps a switcher of the round while playing: solved raises the score (and every fifth the
     // level, up to the highest), the last attempt spent loses the game. Does nothing otherwise
@@ -78,7 +79,7 @@ public:
     // Counts the rounds dealt: a view built for one round knows when it is out of date.
     std::size_t round_number() const { return rounds_dealt; }
     Random_source& random() { return source; }
-    // The list the current level draws from.
+    // The answers the current level draws from.
     const Word_list& words_for_level() const;
 
     // Sets the counters as a test or a restored game needs them; the round stays.
@@ -87,6 +88,7 @@ public:
     void set_level(int level) { current_level = level; }
     void set_best_score(std::int32_t score) { set_best_score(game_difficulty, score); }
     void set_best_score(Difficulty of, std::int32_t score) { bests[static_cast<std::size_t>(of)] = score; }
+    void set_attempts(int left) { current_round.set_attempts(left); }
 
 private:
     // A puzzle for the current level whose starting letters spell no listed word.
@@ -95,7 +97,7 @@ private:
     // What a solved or lost word does to the run, after a step or a hint.
     Step_result settle(Step_outcome outcome);
 
-    const Dictionary& words;
+    const Vocabulary& words;
     Random_source source;
     Round current_round;
     std::size_t rounds_dealt = 0;

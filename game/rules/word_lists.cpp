@@ -4,6 +4,8 @@
 #include "game/rules/random_source.hpp"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 #include <tuple>
 
 namespace Game {
@@ -47,6 +49,21 @@ int word_length_for_level(int level)
 bool spells_a_word(const std::string& shown, const std::string& hidden, const Dictionary& dictionary)
 {
     return shown == hidden || (shown.size() == hidden.size() && is_listed(dictionary, shown));
+}
+
+Vocabulary make_vocabulary(Dictionary answers, Dictionary accepted)
+{
+    Vocabulary words;
+    for (std::size_t length = 0; length < answers.size(); ++length) {
+        Word_list& both = words.accepted[length];
+        std::set_union(answers[length].begin(), answers[length].end(), accepted[length].begin(),
+                       accepted[length].end(), std::back_inserter(both));
+        for (const std::string& answer : answers[length])
+            words.letters.add(answer);
+    }
+    words.letters.add("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    words.answers = std::move(answers);
+    return words;
 }
 
 void require_every_length(const Dictionary& dictionary, const std::string& file_name)

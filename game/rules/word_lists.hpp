@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/rules/letter_weights.hpp"
+
 #include <array>
 #include <vector>
 #include <string>
@@ -34,6 +36,19 @@ int word_length_for_level(int level);
 // The solving rule: the cells spell the hidden word, or any word of the same length in the word
 // list, in any mix of case.
 bool spells_a_word(const std::string& shown, const std::string& hidden, const Dictionary& dictionary);
+
+// The words of a game: the answers a puzzle is drawn from, the broader list of words that solve
+// one (every answer among them), and how often each letter occurs in the answers.
+struct Vocabulary {
+    Dictionary answers;
+    Dictionary accepted;
+    Letter_weights letters;
+};
+
+// The answers and the accepted words, with every answer added to the accepted ones and the
+// answers' letters counted, each letter of the alphabet once more: a letter no answer has may
+// still be a wrong candidate, only rarely.
+Vocabulary make_vocabulary(Dictionary answers, Dictionary accepted);
 
 // Throws GE::GE_runtime_error naming the file and the lengths from 3 to 10 that have no word.
 void require_every_length(const Dictionary& dictionary, const std::string& file_name);

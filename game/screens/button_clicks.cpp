@@ -1,10 +1,9 @@
 #include "game/screens/button_clicks.hpp"
 
-#include "game/core/sounds.hpp"
 
 namespace Game {
 
-void click_buttons(const GE::Display_object_container& panel, float px, float py,
+void click_buttons(const GE::Display_object_container& panel, Sounds& sounds, float px, float py,
                    const std::function<bool(const std::string&)>& act)
 {
     for (std::size_t i = 0; i < panel.get_children().size(); ++i) {
@@ -12,7 +11,7 @@ void click_buttons(const GE::Display_object_container& panel, float px, float py
         const auto child = panel.get_children()[i];
         if (!child->hit_test(px, py))
             continue;
-        play_click();
+        sounds.play_click();
         if (!act(child->id))
             return;
     }

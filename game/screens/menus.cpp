@@ -30,12 +30,12 @@ void build_menu(GE::Layout_loader& loader, GE::UI& menu, const std::string& layo
 
 // Every child of "buttons_panel" under the point acts, in child order.
 // The keys go on from the button a click pressed.
-Choices click_menu(GE::UI& menu, const std::string& layout_file, float px, float py,
+Choices click_menu(GE::UI& menu, Sounds& sounds, const std::string& layout_file, float px, float py,
                    const std::function<Choice(const std::string&)>& choice_of)
 {
     Choices chosen;
     const auto panel = require_child<GE::Display_object_container>(menu, "buttons_panel", layout_file);
-    click_buttons(*panel, px, py, [&](const std::string& name) {
+    click_buttons(*panel, sounds, px, py, [&](const std::string& name) {
         menu.focus.focus_on(name);
         if (const Choice choice = choice_of(name); chose(choice))
             chosen.push_back(choice);
@@ -48,8 +48,8 @@ Choices only(const Choice& choice) { return chose(choice) ? Choices{choice} : Ch
 
 }  // namespace
 
-Main_menu::Main_menu(GE::Renderer* renderer_, GE::Window* window_, const std::string& layout_file_)
-    : GE::UI(renderer_, window_), layout_file(layout_file_)
+Main_menu::Main_menu(GE::Renderer* renderer_, GE::Window* window_, Sounds sounds_, const std::string& layout_file_)
+    : GE::UI(renderer_, window_), layout_file(layout_file_), sounds(sounds_)
 {
 }
 
@@ -92,7 +92,7 @@ void Main_menu::refresh()
 
 Choices Main_menu::on_click(float px, float py)
 {
-    return click_menu(*this, layout_file, px, py, [this](const std::string& name) { return on_button(name); });
+    return click_menu(*this, sounds, layout_file, px, py, [this](const std::string& name) { return on_button(name); });
 }
 
 Choice Main_menu::on_button(const std::string& name) const
@@ -101,6 +101,8 @@ Choice Main_menu::on_button(const std::string& name) const
         return Start_game{};
     if (name == "settings")
         return Open{Screen::settings};
+    if (name == "how_to_play")
+        return Open{Screen::how_to_play};
     if (name == "exit")
         return Quit{};
     return No_choice{};
@@ -109,7 +111,7 @@ Choice Main_menu::on_button(const std::string& name) const
 Choices Main_menu::on_key(const SDL_KeyboardEvent& key)
 {
     if (const auto widget = focus.take_key(key)) {
-        play_click();
+        sounds.play_click();
         return only(on_button(widget->id));
     }
     return {};
@@ -133,8 +135,9 @@ void Main_menu::compose(GE::Display_object_container& root, const Run& run)
     root.add_child(shared_from_this());
 }
 
-Game_over_menu::Game_over_menu(GE::Renderer* renderer_, GE::Window* window_, const std::string& layout_file_)
-    : GE::UI(renderer_, window_), layout_file(layout_file_)
+Game_over_menu::Game_over_menu(GE::Renderer* renderer_, GE::Window* window_, Sounds sounds_,
+                               const std::string& layout_file_)
+    : GE::UI(renderer_, window_), layout_file(layout_file_), sounds(sounds_)
 {
 }
 
@@ -170,7 +173,7 @@ void Game_over_menu::refresh()
 
 Choices Game_over_menu::on_click(float px, float py)
 {
-    return click_menu(*this, layout_file, px, py, [this](const std::string& name) { return on_button(name); });
+    return click_menu(*this, sounds, layout_file, px, py, [this](const std::string& name) { return on_button(name); });
 }
 
 Choice Game_over_menu::on_button(const std::string& name) const
@@ -187,7 +190,7 @@ Choices Game_over_menu::on_key(const SDL_KeyboardEvent& key)
     if (GE::menu_key(key.keysym) == GE::Menu_key::cancel)
         return key.repeat ? Choices{} : Choices{Leave_play{}};
     if (const auto widget = focus.take_key(key)) {
-        play_click();
+        sounds.play_click();
         return widget == leave_button.lock() ? Choices{Leave_play{}} : only(on_button(widget->id));
     }
     return {};

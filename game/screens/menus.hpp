@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/ui.hpp"
+#include "game/core/sounds.hpp"
 #include "game/screens/game_screen.hpp"
 
 #include <SDL.h>
@@ -14,7 +15,7 @@ namespace Game {
 // inside "buttons_panel".
 class Main_menu : public GE::UI, public Game_screen {
 public:
-    Main_menu(GE::Renderer* renderer, GE::Window* window, const std::string& layout_file);
+    Main_menu(GE::Renderer* renderer, GE::Window* window, Sounds sounds, const std::string& layout_file);
 
     // Builds the layout; throws when it lacks "buttons_panel" or one of the three buttons.
     void init() override;
@@ -23,7 +24,8 @@ public:
     // Every child of "buttons_panel" under the point plays "click" and chooses, in child order.
     Choices on_click(float px, float py);
     // The choice of one button, without the sound: "play" starts (or goes on with) the game,
-    // "settings" opens the settings, "exit" quits; unknown names choose nothing.
+    // "settings" opens the settings, "how_to_play" the page on playing (a layout of the first version
+    // has no such button), "exit" quits; unknown names choose nothing.
     Choice on_button(const std::string& name) const;
     // Moves the focus over the buttons or activates the focused one; Escape does nothing here.
     Choices on_key(const SDL_KeyboardEvent& key);
@@ -45,6 +47,7 @@ public:
 
 protected:
     std::string layout_file;
+    Sounds sounds;
 
 private:
     void show_play_caption();
@@ -56,7 +59,7 @@ private:
 // The menu shown over a lost word: "play_again" and "exit" inside "buttons_panel".
 class Game_over_menu : public GE::UI {
 public:
-    Game_over_menu(GE::Renderer* renderer, GE::Window* window, const std::string& layout_file);
+    Game_over_menu(GE::Renderer* renderer, GE::Window* window, Sounds sounds, const std::string& layout_file);
 
     void init() override;
     void refresh() override;
@@ -71,6 +74,7 @@ public:
 
 protected:
     std::string layout_file;
+    Sounds sounds;
 
 private:
     void follow_with_leave_button();

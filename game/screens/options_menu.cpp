@@ -110,9 +110,9 @@ void step_option(const std::string& id, GE::Settings& settings, Switch_direction
         settings.difficulty = rules_of(stepped(difficulties, difficulty_of(settings), direction)).name;
 }
 
-Options_menu::Options_menu(GE::Renderer* renderer_, GE::Window* window_, GE::Settings& settings_,
-                           const std::string& layout_file_)
-    : GE::UI(renderer_, window_), settings(settings_), layout_file(layout_file_)
+Options_menu::Options_menu(GE::Renderer* renderer_, GE::Window* window_, Sounds sounds_, GE::Settings& settings_,
+                           GE::Save_store& saves_, const std::string& layout_file_)
+    : GE::UI(renderer_, window_), sounds(sounds_), settings(settings_), saves(saves_), layout_file(layout_file_)
 {
 }
 
@@ -164,7 +164,7 @@ Choices Options_menu::step(const std::string& name, Switch_direction direction)
         return {};
     step_option(name, settings, direction);
     // A failed save is reported by the save itself; the option holds for this run all the same.
-    settings.save();
+    settings.save(saves);
     show_captions();
     return {Options_changed{}};
 }
@@ -175,7 +175,7 @@ Choices Options_menu::on_click(float px, float py, Switch_direction direction)
     const auto main_panel = require_child<GE::Display_object_container>(*this, "main_panel", layout_file);
     for (const char* panel_id : {"options_panel", "buttons_panel"}) {
         const auto panel = require_child<GE::Display_object_container>(*main_panel, panel_id, layout_file);
-        click_buttons(*panel, px, py, [&](const std::string& name) {
+        click_buttons(*panel, sounds, px, py, [&](const std::string& name) {
             focus.focus_on(name);
             for (const Choice& choice : step(name, direction))
                 chosen.push_back(choice);
@@ -192,7 +192,7 @@ Choices Options_menu::on_key(const SDL_KeyboardEvent& key)
     if (GE::menu_key(key.keysym) == GE::Menu_key::cancel)
         return key.repeat ? Choices{} : Choices{Open{Screen::settings}};
     if (const auto widget = focus.take_key(key)) {
-        play_click();
+        sounds.play_click();
         return on_button(widget->id);
     }
     return {};

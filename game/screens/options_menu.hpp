@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/persistence/save_store.hpp"
 #include "engine/persistence/settings.hpp"
 #include "engine/ui/ui.hpp"
+#include "game/core/sounds.hpp"
 #include "game/screens/game_screen.hpp"
 
 #include <SDL.h>
@@ -27,7 +29,9 @@ void step_option(const std::string& id, GE::Settings& settings, Switch_direction
 // change is saved at once and reported, so the game applies it at once.
 class Options_menu : public GE::UI, public Game_screen {
 public:
-    Options_menu(GE::Renderer* renderer, GE::Window* window, GE::Settings& settings, const std::string& layout_file);
+    // The settings are saved into the store at each change; both outlive the screen.
+    Options_menu(GE::Renderer* renderer, GE::Window* window, Sounds sounds, GE::Settings& settings,
+                 GE::Save_store& saves, const std::string& layout_file);
 
     // Builds the layout with each option's caption; throws when it lacks "main_panel", in it
     // "options_panel" and "buttons_panel", or "back" in the latter. An option without its button
@@ -58,7 +62,9 @@ private:
     Choices step(const std::string& name, Switch_direction direction);
     void show_captions();
 
+    Sounds sounds;
     GE::Settings& settings;
+    GE::Save_store& saves;
     std::string layout_file;
 };
 

@@ -18,6 +18,8 @@ namespace {
 const char* const letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 // The answer line sits this many puzzle-cell heights below the middle of the window.
 constexpr float answer_offset_in_cells = 1.5f;
+// The meaning keeps this many puzzle-cell heights from the word above it.
+constexpr float meaning_gap_in_cells = 0.25f;
 // The attempts turn to the warning colour from this fraction (one in so many) of the start.
 constexpr int low_attempts_share = 5;
 
@@ -39,15 +41,17 @@ void add_chosen(Choices& chosen, const Choice& choice)
 
 }  // namespace
 
-Play_screen::Play_screen(GE::Renderer& renderer_, GE::Window& window_, std::shared_ptr<Play_UI> overlay_,
+Play_screen::Play_screen(GE::Renderer& renderer_, GE::Window& window_, Sounds sounds_, std::shared_ptr<Play_UI> overlay_,
                          std::shared_ptr<Game_over_menu> game_over_menu_, const Glyph_style& puzzle_style,
-                         const Glyph_style& answer_style_)
+                         const Glyph_style& answer_style_, const Meanings& meanings_)
     : renderer(renderer_),
       window(window_),
+      sounds(sounds_),
       overlay(std::move(overlay_)),
       game_over_menu(std::move(game_over_menu_)),
       design_word_style(puzzle_style),
-      design_answer_style(answer_style_)
+      design_answer_style(answer_style_),
+      meanings(meanings_)
 {
 }
 
@@ -85,6 +89,7 @@ void Play_screen::lay_out()
     const float before = words_scale;
     prepare_fonts();
     overlay->refresh();
+    meaning.lay_out(renderer, window, meanings);
     if (!puzzle || words_scale == before)
         return;
     // A solved word is all fixed letters in the solved colour; a word in play keeps its switchers.
@@ -109,8 +114,10 @@ Choices Play_screen::on_click(const Run& run, float px, float py, Switch_directi
         chosen = game_over_menu->on_click(px, py);
         break;
     case Game_state::playing:
-        if (puzzle->click(px, py, direction))
+        if (puzzle->click(px, py, direction)) {
+            sounds.play_switch();
             chosen.push_back(Step_switcher{static_cast<std::size_t>(puzzle->focused_switcher()), direction});
+        }
         break;
     default:
         break;
@@ -170,8 +177,10 @@ Choices Play_screen::play_key(const Run&, const SDL_KeyboardEvent& key)
         const auto direction = code == SDLK_DOWN ? Switch_direction::backward : Switch_direction::forward;
         if (puzzle->focused_switcher() < 0)
             puzzle->move_focus(1);
-        else if (puzzle->step_focused(direction))
+        else if (puzzle->step_focused(direction)) {
+            sounds.play_switch();
             return {Step_switcher{static_cast<std::size_t>(puzzle->focused_switcher()), direction}};
+        }
     }
     return {};
 }
@@ -181,6 +190,10 @@ void Play_screen::compose(GE::Display_object_container& root, const Run& run)
     overlay->show_state(run.state());
     root.add_child(overlay);
     root.add_child(puzzle);
+    const float middle = static_cast<float>(window.height) * 0.5f;
+    const float cell = puzzle->get_height();
+    if (run.state() == Game_state::completed)
+        meaning.compose(root, window, middle + cell * (0.5f + meaning_gap_in_cells));
     if (run.state() != Game_state::game_over)
         return;
     root.add_child(game_over_menu);
@@ -188,7 +201,9 @@ void Play_screen::compose(GE::Display_object_container& root, const Run& run)
                                      answer_style.switcher_color),
                     Word::Mark::underline, answer_style.letter_color);
     root.add_child(answer);
-    answer->set_y(puzzle->get_height() * answer_offset_in_cells);
+    answer->set_y(cell * answer_offset_in_cells);
+    meaning.compose(root, window,
+                    middle + answer->get_y() + answer->get_height() * 0.5f + cell * meaning_gap_in_cells);
 }
 
 GE::UI& Play_screen::input(const Run& run)
@@ -235,6 +250,8 @@ void Play_screen::start_by_key(const Run& run)
 void Play_screen::show_new_round(const Run& run)
 {
     solved_shown = false;
+    meaning.clear();
+    wave.stop();
     puzzle = make_round_word(renderer, window, run.round(), word_style, *word_font);
     // Who played with the keys finds the next word focused.
     if (cells_by_keyboard)
@@ -248,7 +265,7 @@ void Play_screen::show_step(const Run& run, const Step_result& result)
     const int attempts = run.round().attempts();
     const int start = run.round().start_attempts();
     if (result.outcome == Step_outcome::solved) {
-        play_completed();
+        sounds.play_completed();
         show_score(run.score());
         // The best follows the score live; it is saved by the rules for saving it.
         if (result.beats_best)
@@ -262,13 +279,26 @@ void Play_screen::show_step(const Run& run, const Step_result& result)
         // The word the player spelled, which need not be the one drawn.
         solved_shown = true;
         puzzle = solved_word(run.round().shown());
+        meaning.show(renderer, window, meanings, run.round().shown());
+        show_solved_answer(run, result);
     } else if (result.outcome == Step_outcome::lost) {
-        play_game_over();
+        sounds.play_game_over();
         if (result.beats_best)
             overlay->announce_new_best(run.score());
+        meaning.show(renderer, window, meanings, run.round().word());
     }
     show_attempts(attempts, start);
 }
+
+void Play_screen::show_solved_answer(const Run& run, const Step_result& result)
+{
+    wave.start(puzzle->cells().size(), motion_chosen == GE::Motion::reduced);
+    // Said once, by the word that takes the score past a best there was.
+    if (result.beats_best && run.best_score() > 0 && run.score() == run.best_score() + 1)
+        overlay->announce_best_passed();
+}
+
+bool Play_screen::animate() { return puzzle && wave.apply(*puzzle); }
 
 std::unique_ptr<Word> Play_screen::solved_word(const std::string& text) const
 {

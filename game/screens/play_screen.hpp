@@ -1,8 +1,11 @@
 #pragma once
 
+#include "game/core/sounds.hpp"
 #include "game/screens/game_screen.hpp"
 #include "engine/persistence/settings.hpp"
 #include "game/core/palette.hpp"
+#include "game/screens/meaning_line.hpp"
+#include "game/screens/solved_wave.hpp"
 #include "game/words/glyph_style.hpp"
 #include "game/words/word.hpp"
 
@@ -18,6 +21,7 @@ struct Window;
 namespace Game {
 
 class Game_over_menu;
+class Meanings;
 class Play_UI;
 struct Step_result;
 struct Value_panel;
@@ -27,9 +31,10 @@ struct Value_panel;
 class Play_screen : public Game_screen {
 public:
     // The overlay and the menu are built but not initialised; the styles are the 800 x 600 design's.
-    Play_screen(GE::Renderer& renderer, GE::Window& window, std::shared_ptr<Play_UI> overlay,
+    // The meanings are read when a round ends, so they may be filled in after construction.
+    Play_screen(GE::Renderer& renderer, GE::Window& window, Sounds sounds, std::shared_ptr<Play_UI> overlay,
                 std::shared_ptr<Game_over_menu> game_over_menu, const Glyph_style& puzzle_style,
-                const Glyph_style& answer_style);
+                const Glyph_style& answer_style, const Meanings& meanings);
 
     // The letter styles and fonts for the window's scale. Throws GE::GE_runtime_error naming the
     // font file when a letter font cannot draw A to Z.
@@ -71,6 +76,9 @@ public:
     void show_hint(const Run& run, const Step_result& result);
     void show_new_game(const Run& run, bool best_rose);
     void show_attempts(int value, int start_attempts);
+    // Moves what moves for the frame about to be drawn; true while a frame is due after it.
+    bool animate();
+    Solved_wave& get_wave() { return wave; }
     void show_score(int value);
     void show_level(int value);
     void show_best_score(int value);
@@ -79,6 +87,8 @@ public:
     const std::shared_ptr<Word>& get_answer() const { return answer; }
     const std::shared_ptr<Play_UI>& get_play_ui() const { return overlay; }
     const std::shared_ptr<Game_over_menu>& get_game_over_menu() const { return game_over_menu; }
+    // What the word spelled (solved) or the answer (lost) means, under it; empty while playing.
+    const Meaning_line& get_meaning() const { return meaning; }
 
 private:
     // Fixed letters in the solved colour with a tick beside them.
@@ -86,10 +96,13 @@ private:
     // The overlay's "menu" button joins the game-over menu's keys; again after either is rebuilt.
     void link_leave_button();
     void show_value(const Value_panel& which, int value);
+    // A solved word answers: the wave over its cells, and "New best!" when it passed the best.
+    void show_solved_answer(const Run& run, const Step_result& result);
     Choices play_key(const Run& run, const SDL_KeyboardEvent& key);
 
     GE::Renderer& renderer;
     GE::Window& window;
+    Sounds sounds;
     std::shared_ptr<Play_UI> overlay;
     std::shared_ptr<Game_over_menu> game_over_menu;
     GE::Motion motion_chosen = GE::Motion::full;
@@ -107,6 +120,10 @@ private:
     bool solved_shown = false;
     std::shared_ptr<Word> puzzle;
     std::shared_ptr<Word> answer;
+    const Meanings& meanings;
+    Meaning_line meaning;
+    // The solved word's answer; it never holds up input: a click during it goes on at once.
+    Solved_wave wave;
 };
 
 }  // namespace Game

@@ -18,8 +18,8 @@ constexpr SDL_Color default_warning_color{220, 100, 100, 255};
 
 }  // namespace
 
-Play_UI::Play_UI(GE::Renderer* renderer_, GE::Window* window_, const std::string& layout_file_)
-    : GE::UI(renderer_, window_), layout_file(layout_file_)
+Play_UI::Play_UI(GE::Renderer* renderer_, GE::Window* window_, Sounds sounds_, const std::string& layout_file_)
+    : GE::UI(renderer_, window_), layout_file(layout_file_), sounds(sounds_)
 {
 }
 
@@ -44,6 +44,7 @@ void Play_UI::init()
     hint_button = get_child("hint_button");
     level_up = optional_announcement("level_up_label", level_up.shown);
     new_best = optional_announcement("new_best_label", new_best.shown);
+    best_passed = optional_announcement("best_passed_label", best_passed.shown);
 }
 
 Play_UI::Announcement Play_UI::optional_announcement(const std::string& label_id, bool shown) const
@@ -67,6 +68,8 @@ void Play_UI::draw(float parent_x, float parent_y)
         level_up.label->visible = level_up.shown && state == Game_state::completed;
     if (new_best.label)
         new_best.label->visible = new_best.shown && state == Game_state::game_over;
+    if (best_passed.label)
+        best_passed.label->visible = best_passed.shown && state == Game_state::completed;
     if (hint)
         hint->visible = state == Game_state::playing;
     if (hint_button)
@@ -78,10 +81,13 @@ void Play_UI::announce_level(int level) { announce(level_up, "Level " + std::to_
 
 void Play_UI::announce_new_best(int score) { announce(new_best, "New best: " + std::to_string(score)); }
 
+void Play_UI::announce_best_passed() { best_passed.shown = true; }
+
 void Play_UI::clear_announcements()
 {
     level_up.shown = false;
     new_best.shown = false;
+    best_passed.shown = false;
 }
 
 void Play_UI::announce(Announcement& announcement, const std::string& text)
@@ -111,6 +117,7 @@ void Play_UI::refresh()
         values.push_back(value_label(panel, label)->get_text());
     const Announcement level_before = level_up;
     const Announcement best_before = new_best;
+    const bool best_passed_before = best_passed.shown;
     remove_children();
     init();
     for (std::size_t i = 0; i < values.size(); ++i)
@@ -119,10 +126,11 @@ void Play_UI::refresh()
         announce(level_up, level_before.text);
     if (best_before.shown)
         announce(new_best, best_before.text);
+    best_passed.shown = best_passed_before;
     const float message_y = std::trunc(static_cast<float>(window->height) * 0.25f);
     require_child<GE::Display_object>(*this, "completed_label", layout_file)->set_y(message_y);
     require_child<GE::Display_object>(*this, "game_over_label", layout_file)->set_y(message_y);
-    for (const Announcement* announcement : {&level_up, &new_best})
+    for (const Announcement* announcement : {&level_up, &new_best, &best_passed})
         if (announcement->label)
             announcement->label->set_y(std::trunc(static_cast<float>(window->height) * announcement->height_share));
 }
@@ -135,7 +143,7 @@ Choice Play_UI::on_click(float px, float py)
                                                                                 : nullptr;
     const Choice choice = pressed ? on_button(pressed) : Choice{No_choice{}};
     if (chose(choice))
-        play_click();
+        sounds.play_click();
     return choice;
 }
 

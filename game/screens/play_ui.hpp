@@ -3,6 +3,7 @@
 #include "engine/ui/ui.hpp"
 #include "engine/widgets/label.hpp"
 #include "game/core/choice.hpp"
+#include "game/core/sounds.hpp"
 #include "game/rules/game_state.hpp"
 
 #include <map>
@@ -30,7 +31,7 @@ inline constexpr Value_panel best_score_panel{"best_score_panel", "best_score"};
 // their announcements (a level rise, a new best) and the hint shown while a word is played.
 class Play_UI : public GE::UI {
 public:
-    Play_UI(GE::Renderer* renderer, GE::Window* window, const std::string& layout_file);
+    Play_UI(GE::Renderer* renderer, GE::Window* window, Sounds sounds, const std::string& layout_file);
 
     // Shows "completed_label" only while completed, with "level_up_label" when a level was announced;
     // "game_over_label" only while game over, with "new_best_label" when a new best was announced;
@@ -64,11 +65,16 @@ public:
     void announce_level(int level);
     // "New best: N" under the game-over message, until the announcements are cleared.
     void announce_new_best(int score);
+    // The layout's "best_passed_label" ("New best!") with the solved message, until the
+    // announcements are cleared; a layout without it shows nothing.
+    void announce_best_passed();
+    bool best_passed_shown() const { return best_passed.shown; }
     void clear_announcements();
 
 protected:
     Game_state state = Game_state::not_started;
     std::string layout_file;
+    Sounds sounds;
 
 private:
     std::shared_ptr<GE::Label> value_label(const std::string& panel_name, const std::string& label_name) const;
@@ -94,6 +100,7 @@ private:
     std::shared_ptr<GE::Display_object> hint_button;
     Announcement level_up;
     Announcement new_best;
+    Announcement best_passed;
     // The value labels' colours as the layout gives them, and the labels shown as a warning.
     std::map<std::string, SDL_Color> layout_colors;
     std::set<std::string> warned;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/persistence/save_file.hpp"
+#include "engine/persistence/save_store.hpp"
 
 #include <functional>
 #include <string>

@@ -11,6 +11,7 @@
 #include "engine/widgets/label.hpp"
 #include "game/screens/button_clicks.hpp"
 #include "game/screens/layout_lookup.hpp"
+#include "game/core/announcer.hpp"
 #include "game/core/sounds.hpp"
 
 #include <algorithm>
@@ -86,10 +87,13 @@ std::vector<std::string> list_display_modes(int max_per_display)
     return distinct_sizes(modes_per_display, max_per_display);
 }
 
-Settings_menu::Settings_menu(GE::Display& display_, GE::Settings& settings_, const std::string& layout_file_)
+Settings_menu::Settings_menu(GE::Display& display_, GE::Settings& settings_, GE::Save_store& saves_,
+                             Sounds sounds_, const std::string& layout_file_)
     : GE::UI(&display_.renderer(), &display_.window()),
       display(display_),
       settings(settings_),
+      saves(saves_),
+      sounds(sounds_),
       layout_file(layout_file_)
 {
 }
@@ -126,10 +130,24 @@ void Settings_menu::init()
     const auto fullscreen_panel =
         require_child<GE::Display_object_container>(*settings_panel, "fullscreen_panel", layout_file);
     fullscreen_checkbox = require_child<GE::Checkbox>(*fullscreen_panel, "fullscreen_checkbox", layout_file);
+    // Added after the first version: without it, Speak is simply not offered.
+    speak_checkbox = fullscreen_panel->get_child("speak_checkbox")
+                         ? require_child<GE::Checkbox>(*fullscreen_panel, "speak_checkbox", layout_file)
+                         : nullptr;
+    // A build that cannot speak (Windows, the browser with its live region) does not offer it.
+    if (speak_checkbox && !speech_built_in()) {
+        for (const char* part_id : {"speak_gap", "speak_checkbox", "speak_label"})
+            if (const auto part = fullscreen_panel->get_child(part_id))
+                fullscreen_panel->remove_child(part);
+        speak_checkbox = nullptr;
+    }
+    show_speak_label();
     show_settings_in_force();
-    std::vector<std::shared_ptr<GE::Display_object>> order{resolution_list, fullscreen_checkbox,
-                                                           buttons_panel->get_child("back"),
-                                                           buttons_panel->get_child("apply")};
+    std::vector<std::shared_ptr<GE::Display_object>> order{resolution_list, fullscreen_checkbox};
+    if (speak_checkbox)
+        order.push_back(speak_checkbox);
+    order.push_back(buttons_panel->get_child("back"));
+    order.push_back(buttons_panel->get_child("apply"));
     // "more_panel" came after the first version's layout: without it the options are not offered.
     if (const auto more = get_child_as<GE::Display_object_container>("more_panel"))
         for (const auto& button : more->get_children())
@@ -137,10 +155,39 @@ void Settings_menu::init()
     focus.set_order(order);
 }
 
+void Settings_menu::show_speech_unavailable(bool unavailable)
+{
+    if (unavailable == speech_unavailable)
+        return;
+    speech_unavailable = unavailable;
+    show_speak_label();
+}
+
+void Settings_menu::show_speak_label()
+{
+    if (!speak_checkbox)
+        return;
+    const auto main_panel = require_child<GE::Display_object_container>(*this, "main_panel", layout_file);
+    const auto settings_panel = require_child<GE::Display_object_container>(*main_panel, "settings_panel", layout_file);
+    const auto panel = require_child<GE::Display_object_container>(*settings_panel, "fullscreen_panel", layout_file);
+    const auto label = panel->get_child_as<GE::Label>("speak_label");
+    if (!label)
+        return;
+    const char* text = speech_unavailable ? "Speak (unavailable)" : "Speak";
+    if (label->get_text() == text)
+        return;
+    // Rendered before the old one leaves; the panel's last child, it takes the same place.
+    auto shown = std::make_shared<GE::Label>(*renderer, label->id, label->get_font(), label->get_color(), text);
+    panel->remove_child(label);
+    panel->add_child(shown);
+}
+
 void Settings_menu::show_settings_in_force()
 {
     resolution_list->selected = current_resolution_index();
     fullscreen_checkbox->set_checked(settings.fullscreen);
+    if (speak_checkbox)
+        speak_checkbox->set_checked(settings.speak);
 }
 
 void Settings_menu::refresh()
@@ -173,20 +220,25 @@ Choices Settings_menu::on_click(float px, float py)
     // The keys go on from whatever a click pressed.
     if (resolution_list->click(px, py)) {
         focus.focus_on(resolution_list->id);
-        play_click();
+        sounds.play_click();
         return {};
     }
     if (fullscreen_checkbox->hit_test(px, py)) {
         focus.focus_on(fullscreen_checkbox->id);
         fullscreen_checkbox->set_checked(!fullscreen_checkbox->checked());
-        play_click();
+        sounds.play_click();
+    }
+    if (speak_checkbox && speak_checkbox->hit_test(px, py)) {
+        focus.focus_on(speak_checkbox->id);
+        speak_checkbox->set_checked(!speak_checkbox->checked());
+        sounds.play_click();
     }
     const auto main_panel = require_child<GE::Display_object_container>(*this, "main_panel", layout_file);
     // Held here: "apply" rebuilds the screen and releases the panel the walk goes through.
     const auto buttons_panel = require_child<GE::Display_object_container>(*main_panel, "buttons_panel", layout_file);
     Choices chosen;
     bool applied = false;
-    click_buttons(*buttons_panel, px, py, [&](const std::string& name) {
+    click_buttons(*buttons_panel, sounds, px, py, [&](const std::string& name) {
         focus.focus_on(name);
         for (const Choice& choice : on_button(name))
             chosen.push_back(choice);
@@ -196,7 +248,7 @@ Choices Settings_menu::on_click(float px, float py)
     if (applied)
         return chosen;
     if (const auto more = get_child_as<GE::Display_object_container>("more_panel"))
-        click_buttons(*more, px, py, [&](const std::string& name) {
+        click_buttons(*more, sounds, px, py, [&](const std::string& name) {
             focus.focus_on(name);
             for (const Choice& choice : on_button(name))
                 chosen.push_back(choice);
@@ -230,7 +282,7 @@ Choices Settings_menu::on_key(const SDL_KeyboardEvent& key)
     if (GE::menu_key(key.keysym) == GE::Menu_key::cancel)
         return key.repeat ? Choices{} : on_button("back");
     if (const auto widget = focus.take_key(key)) {
-        play_click();
+        sounds.play_click();
         return activate(widget->id);
     }
     return {};
@@ -263,7 +315,7 @@ void Settings_menu::on_list_key(const SDL_KeyboardEvent& key)
     case GE::Menu_key::activate:
     case GE::Menu_key::cancel:
         if (!key.repeat) {
-            play_click();
+            sounds.play_click();
             resolution_list->set_opened(false);
         }
         break;
@@ -278,6 +330,8 @@ Choices Settings_menu::activate(const std::string& name)
         resolution_list->set_opened(true);
     else if (name == fullscreen_checkbox->id)
         fullscreen_checkbox->set_checked(!fullscreen_checkbox->checked());
+    else if (speak_checkbox && name == speak_checkbox->id)
+        speak_checkbox->set_checked(!speak_checkbox->checked());
     else
         return on_button(name);
     return {};
@@ -295,9 +349,11 @@ std::string Settings_menu::chosen_resolution() const
 
 void Settings_menu::apply()
 {
+    if (speak_checkbox)
+        settings.speak = speak_checkbox->checked();
     display.apply(settings, chosen_resolution(), fullscreen_checkbox->checked());
     // A failed save is reported by the save itself; the new settings stay in force.
-    settings.save();
+    settings.save(saves);
 
     refresh();
 }

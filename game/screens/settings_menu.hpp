@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/persistence/save_store.hpp"
 #include "engine/persistence/settings.hpp"
 #include "engine/video/display.hpp"
 #include "engine/ui/ui.hpp"
+#include "game/core/sounds.hpp"
 #include "game/screens/game_screen.hpp"
 
 #include <SDL.h>
@@ -36,7 +38,8 @@ std::string without_whitespace(const std::string& text);
 class Settings_menu : public GE::UI, public Game_screen {
 public:
     // The display's window and renderer are the screen's; "apply" applies through the display.
-    Settings_menu(GE::Display& display, GE::Settings& settings, const std::string& layout_file);
+    Settings_menu(GE::Display& display, GE::Settings& settings, GE::Save_store& saves, Sounds sounds,
+                  const std::string& layout_file);
 
     // Builds the layout, lists the display modes with the current size among them, preselects it
     // and sets the check box; throws when a named element is missing or of another kind.
@@ -73,16 +76,27 @@ public:
     const std::vector<std::shared_ptr<GE::Label>>& get_entries() const { return entries; }
     const std::shared_ptr<GE::Drop_down_list>& get_resolution_list() const { return resolution_list; }
     const std::shared_ptr<GE::Checkbox>& get_fullscreen_checkbox() const { return fullscreen_checkbox; }
+    // The layout's Speak box; null in a layout of the first version, which has none, and in a
+    // build that cannot speak, which leaves the box, its label and "speak_gap" out.
+    const std::shared_ptr<GE::Checkbox>& get_speak_checkbox() const { return speak_checkbox; }
+    // Whether Speak can be heard: a Speak that found no speech server has "speak_label" say it is
+    // unavailable. Kept across rebuilds.
+    void show_speech_unavailable(bool unavailable);
 protected:
     GE::Display& display;
     GE::Settings& settings;
+    GE::Save_store& saves;
+    Sounds sounds;
     std::vector<std::shared_ptr<GE::Label>> entries;
     std::shared_ptr<GE::Drop_down_list> resolution_list;
     std::shared_ptr<GE::Checkbox> fullscreen_checkbox;
+    std::shared_ptr<GE::Checkbox> speak_checkbox;
     std::string layout_file;
 
 private:
     void apply();
+    void show_speak_label();
+    bool speech_unavailable = false;
     void on_list_key(const SDL_KeyboardEvent& key);
     Choices activate(const std::string& name);
     std::string chosen_resolution() const;

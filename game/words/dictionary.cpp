@@ -5,6 +5,8 @@
 #include "engine/persistence/regular_file.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,16 +28,6 @@ constexpr std::size_t lines_between_polls = 16384;
 bool showable(std::string_view line)
 {
     return std::all_of(line.begin(), line.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
-}
-
-// ASCII only, as the words are: std::tolower asks the locale for every byte.
-std::string folded(std::string_view text)
-{
-    std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return lower;
 }
 
 // Calls `line(text, ended)` with every line of a regular file, without its LF, until it returns
@@ -84,16 +76,42 @@ void read_lines(const std::string& file_name, Line&& line, std::size_t& overlong
         line(std::string_view(current), false);
 }
 
-// Sorts the words from `first` on into the sorted words before it and drops repeats. Lists are
-// usually sorted already, and then this is one pass; a shuffled list costs one sort.
-void sort_in(Word_list& words, std::size_t first)
+// A word of letters as a number: five bits a letter (a is 1, z is 26), the first letter highest,
+// so that among words of one length the numbers sort as the words do. Ten letters take 50 bits.
+using Word_key = std::uint64_t;
+
+Word_key key_of(std::string_view letters)
 {
-    const auto middle = words.begin() + static_cast<std::ptrdiff_t>(first);
-    if (!std::is_sorted(middle, words.end()))
-        std::sort(middle, words.end());
-    std::inplace_merge(words.begin(), middle, words.end());
-    words.erase(std::unique(words.begin(), words.end()), words.end());
-    words.shrink_to_fit();
+    Word_key key = 0;
+    for (const char c : letters)
+        key = key << 5 | static_cast<Word_key>((c | 0x20) - 'a' + 1);  // | 0x20: lower case
+    return key;
+}
+
+std::string word_of(Word_key key, std::size_t length)
+{
+    std::string word(length, 'a');
+    for (std::size_t i = length; i-- > 0; key >>= 5)
+        word[i] = static_cast<char>('a' + (key & 31) - 1);
+    return word;
+}
+
+// Adds the words the keys stand for to the sorted words, in order and each once. Sorting numbers
+// is several times quicker than sorting strings, and a sorted list (the usual kind) is one pass.
+void sort_in(Word_list& words, std::vector<Word_key>& keys, std::size_t length)
+{
+    if (!std::is_sorted(keys.begin(), keys.end()))
+        std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    const auto held = static_cast<std::ptrdiff_t>(words.size());
+    words.reserve(words.size() + keys.size());
+    for (const Word_key key : keys)
+        words.push_back(word_of(key, length));
+    if (held > 0) {
+        std::inplace_merge(words.begin(), words.begin() + held, words.end());
+        words.erase(std::unique(words.begin(), words.end()), words.end());
+    }
+    keys = {};
 }
 
 }  // namespace
@@ -105,6 +123,7 @@ void load_dictionary(std::string file_name, Dictionary& dictionary, int max_leng
     std::size_t stored = 0;
     std::size_t lines = 0;
     bool cut = false;
+    std::array<std::vector<Word_key>, std::tuple_size_v<Dictionary>> new_keys;
     const auto store = [&](std::string_view line, bool ended) {
         if (++lines % lines_between_polls == 0 && poll)
             poll();
@@ -123,24 +142,22 @@ void load_dictionary(std::string file_name, Dictionary& dictionary, int max_leng
         }
         if (std::ssize(line) > max_length || line.size() >= dictionary.size())
             return true;
-        // One case, so that a list written "Tip" finds the player's TIP with one lookup. A
-        // repeat of the line before (empty lines, a sorted list's doubles) is not held twice.
-        auto& words = dictionary[line.size()];
-        std::string word = folded(line);
-        if (words.empty() || words.back() != word) {
-            words.push_back(std::move(word));
+        // One case (the key is the same for "Tip" and "tip"), so that the player's TIP is found
+        // with one lookup. A repeat of the line before (empty lines, a sorted list's doubles) is
+        // not held twice.
+        auto& keys = new_keys[line.size()];
+        const Word_key key = key_of(line);
+        if (keys.empty() || keys.back() != key) {
+            keys.push_back(key);
             ++stored;
         }
         return true;
     };
-    // Whatever the lists held before is kept, so only the new words need sorting in.
-    std::array<std::size_t, std::tuple_size_v<Dictionary>> held{};
-    for (std::size_t n = 0; n < dictionary.size(); ++n)
-        held[n] = dictionary[n].size();
     read_lines(file_name, store, skipped);
+    // Whatever the lists held before is kept; the new words are sorted in.
     for (std::size_t n = 0; n < dictionary.size(); ++n)
-        if (dictionary[n].size() > held[n])
-            sort_in(dictionary[n], held[n]);
+        if (!new_keys[n].empty())
+            sort_in(dictionary[n], new_keys[n], n);
     if (cut)
         GE::warn(file_name + ": only the first " + std::to_string(max_list_bytes / (1024 * 1024)) + " MB or " +
                      std::to_string(max_list_words) + " words of the word list are read; the rest is skipped",

@@ -16,7 +16,7 @@ Glyph_switcher::Glyph_switcher(const GE::Renderer& context_, const std::vector<c
         throw GE::GE_runtime_error("A letter switcher needs at least one letter");
     candidates.reserve(letters.size());
     for (const char candidate : letters)
-        candidates.push_back(std::make_unique<Regular_glyph>(context_, candidate, font, color));
+        candidates.push_back(std::make_unique<Regular_glyph>(context_, candidate, font, color, box.x * 2.0f + box.w));
     background = GE::resource_cache().get_texture(context_, switcher_image);
     show(0);
 }

@@ -12,8 +12,11 @@ constexpr float letter_shift = 5.0f;
 
 }  // namespace
 
-Regular_glyph::Regular_glyph(const GE::Renderer& context, char letter, const GE::Font& font, SDL_Color color)
-    : GE::Sprite(std::make_shared<GE::Texture>(context, Glyph_surface(font, letter, color))), character(letter)
+Regular_glyph::Regular_glyph(const GE::Renderer& context, char letter, const GE::Font& font, SDL_Color color,
+                             float column_width)
+    : GE::Sprite(std::make_shared<GE::Texture>(context, Glyph_surface(font, letter, color))),
+      character(letter),
+      column(column_width)
 {
 }
 
@@ -23,7 +26,7 @@ SDL_FRect Regular_glyph::bounds() const { return SDL_FRect{x, y, width, height};
 
 void Regular_glyph::set_position(float cell_x, float cell_y)
 {
-    set_x(cell_x + letter_shift);
+    set_x(column > 0.0f ? cell_x + (column - width) * 0.5f : cell_x + letter_shift);
     set_y(cell_y - letter_shift);
 }
 

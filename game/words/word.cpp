@@ -4,7 +4,6 @@
 #include "engine/media/texture.hpp"
 #include "engine/ui/focus_ring.hpp"
 #include "engine/video/window.hpp"
-#include "game/core/sounds.hpp"
 #include "game/words/regular_glyph.hpp"
 
 #include <algorithm>
@@ -23,7 +22,7 @@ Word::~Word() = default;
 
 void Word::add_letter(char letter, const GE::Font& font, SDL_Color color)
 {
-    glyphs.push_back(std::make_unique<Regular_glyph>(*context, letter, font, color));
+    glyphs.push_back(std::make_unique<Regular_glyph>(*context, letter, font, color, cell_width));
 }
 
 void Word::add_switcher(const std::vector<char>& letters, const GE::Font& font, const SDL_FRect& switcher_box,
@@ -52,7 +51,6 @@ bool Word::click(float px, float py, Switch_direction direction)
 {
     for (std::size_t i = 0; i < switchers.size(); ++i) {
         if (switchers[i]->contains(px, py)) {
-            play_switch();
             switchers[i]->step(direction);
             // The keys go on from the cell the player just worked on.
             focused = static_cast<int>(i);
@@ -82,7 +80,6 @@ bool Word::step_focused(Switch_direction direction)
 {
     if (focused < 0 || focused >= static_cast<int>(switchers.size()))
         return false;
-    play_switch();
     switchers[static_cast<std::size_t>(focused)]->step(direction);
     focus_shown = true;
     return true;
@@ -115,6 +112,16 @@ bool Word::set_highlights(const Glyph_switcher* target, bool held)
 
 void Word::set_prefix(const std::shared_ptr<GE::Sprite>& picture) { prefix = picture; }
 
+void Word::set_lift(std::size_t cell, float design_pixels)
+{
+    if (cell >= glyphs.size())
+        return;
+    // Sized once per word, by the first lift: the frames of an animation allocate nothing.
+    if (lifts.size() != glyphs.size())
+        lifts.assign(glyphs.size(), 0.0f);
+    lifts[cell] = design_pixels;
+}
+
 float Word::get_height() const { return glyphs.empty() ? 0.0f : glyphs.front()->bounds().h; }
 
 void Word::draw(float, float)
@@ -130,7 +137,9 @@ void Word::draw(float, float)
     for (int i = 0; i < n; ++i) {
         Glyph& cell = *glyphs[static_cast<std::size_t>(i)];
         const float cell_height = cell.bounds().h;
-        const float cell_top = (window_height - cell_height) * 0.5f + y;
+        const float lift =
+            lifts.empty() ? 0.0f : GE::scaled(lifts[static_cast<std::size_t>(i)], window->scale());
+        const float cell_top = (window_height - cell_height) * 0.5f + y - lift;
         cell.set_position(step * static_cast<float>(i) + left + x, cell_top);
         cell.draw();
         top = std::min(top, cell_top);

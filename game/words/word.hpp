@@ -42,8 +42,8 @@ public:
 
     // The letters the cells show now, left to right, one byte per cell.
     std::string text() const;
-    // Plays "switch" and steps the first switcher under the point (forward unless told otherwise),
-    // which takes the keyboard focus; false, silently, when none is.
+    // Steps the first switcher under the point (forward unless told otherwise), which takes the
+    // keyboard focus; false when none is. The caller plays the sound.
     bool click(float px, float py, Switch_direction direction = Switch_direction::forward);
     // Gives the first switcher under the point the look for the pointer and the others none; true
     // when a look changed.
@@ -56,8 +56,8 @@ public:
     // Moves the keyboard focus over the switchers, wrapping; the first move focuses the first.
     // Shows the focus frame.
     void move_focus(int delta);
-    // Plays "switch" and steps the focused switcher, showing the frame; false, silently, when none
-    // is focused.
+    // Steps the focused switcher, showing the frame; false when none is focused. The caller plays
+    // the sound.
     bool step_focused(Switch_direction direction);
     // The focused switcher's position among get_switchers(); -1 before the first move.
     int focused_switcher() const { return focused; }
@@ -67,6 +67,9 @@ public:
     void show_focus();
     bool focus_frame_shown() const { return focus_shown && focused >= 0; }
 
+    // Raises the cell at this index by so many design pixels (grown by the interface scale) above
+    // its place, for an animation; 0 puts it back. An index beyond the cells does nothing.
+    void set_lift(std::size_t cell, float design_pixels);
     // From the next draw: a tick one spacing right of the last cell (a solved word) or a line under
     // the cells (the answer of a lost word), in the colour given; none draws nothing.
     void set_mark(Mark shape, SDL_Color color);
@@ -99,6 +102,8 @@ private:
     std::shared_ptr<GE::Sprite> prefix;
     int focused = -1;
     bool focus_shown = false;
+    // Each cell's lift in design pixels; empty while none is lifted.
+    std::vector<float> lifts;
     Mark mark = Mark::none;
     SDL_Color mark_color{};
 

@@ -66,7 +66,6 @@ TEST(Command_line, help_names_the_options_the_save_folder_and_the_data_folders_i
     program.playing = "Playing: with the mouse.";
     program.data_marker = "main_menu.xml";
     program.data_variable = "TARNAVEL_UMBRANE_DATA";
-    GE::set_save_folder(program.title);
 
     const std::string help = GE::help_text(program, {"/opt/game", "/usr/share/games/tarnavel-umbrane", "."});
 
@@ -74,7 +73,7 @@ TEST(Command_line, help_names_the_options_the_save_folder_and_the_data_folders_i
     for (const char* option : {"--fullscreen", "--windowed", "--help", "--version"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     EXPECT_NE(help.find("Playing: with the mouse."), std::string::npos);
-    EXPECT_NE(help.find("Saves: " + GE::save_folder_path().string() + "/\n"), std::string::npos) << help;
+    EXPECT_NE(help.find("Saves: " + GE::Save_folder(program.title).path().string() + "/\n"), std::string::npos) << help;
     const auto first = help.find("    /opt/game\n");
     const auto second = help.find("    /usr/share/games/tarnavel-umbrane\n");
     const auto last = help.find("    the current folder\n");

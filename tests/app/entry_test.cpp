@@ -34,11 +34,11 @@ void without_display()
     test::unset_env("WAYLAND_DISPLAY");
 }
 
-std::unique_ptr<GE::App> failing_factory() { throw GE::GE_runtime_error("Cannot load a file with UI"); }
+std::unique_ptr<GE::App> failing_factory(GE::Services&) { throw GE::GE_runtime_error("Cannot load a file with UI"); }
 
-std::unique_ptr<GE::App> quitting_factory()
+std::unique_ptr<GE::App> quitting_factory(GE::Services& services)
 {
-    auto app = std::make_unique<GE::App>("entry", SDL_Color{0, 0, 0, 255}, GE::Settings{});
+    auto app = std::make_unique<GE::App>("entry", SDL_Color{0, 0, 0, 255}, services.settings);
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
@@ -70,7 +70,6 @@ TEST(Entry, a_start_without_the_game_s_files_shows_a_dialog_naming_the_file_and_
     without_display();
     test::unset_env("TARNAVEL_UMBRANE_DATA");
     dialogs().clear();
-    GE::set_dialog(record_dialog);
     GE::Program program;
     program.command = "tarnavel-umbrane";
     program.title = "Tarnavel Umbrane";
@@ -79,9 +78,8 @@ TEST(Entry, a_start_without_the_game_s_files_shows_a_dialog_naming_the_file_and_
     program.installed_data_folders = {"/nowhere/share/games/tarnavel-umbrane"};
     const char* const argv[] = {"tarnavel-umbrane"};
     testing::internal::CaptureStderr();
-    const int status = GE::run_program(program, 1, argv, failing_factory);
+    const int status = GE::run_program(program, 1, argv, failing_factory, record_dialog);
     const std::string said = testing::internal::GetCapturedStderr();
-    GE::set_dialog(nullptr);
     EXPECT_EQ(status, 1);
     ASSERT_EQ(dialogs().size(), 1u);
     EXPECT_EQ(dialogs()[0].first, "Tarnavel Umbrane");
@@ -151,8 +149,8 @@ TEST(Entry, a_dialog_s_message_is_wrapped_at_spaces)
 TEST(Entry, a_hangup_ends_the_run_as_a_quit_does)
 {
     without_display();
-    const int status = GE::run_application("Tarnavel Umbrane", [] {
-        auto app = std::make_unique<GE::App>("entry", SDL_Color{0, 0, 0, 255}, GE::Settings{});
+    const int status = GE::run_application("Tarnavel Umbrane", [](GE::Services& services) {
+        auto app = std::make_unique<GE::App>("entry", SDL_Color{0, 0, 0, 255}, services.settings);
         std::raise(SIGHUP);
         return app;
     });
@@ -197,18 +195,20 @@ namespace {
 struct Silent_start {
     bool sound_on = true;
     bool played = false;
+    // Outlives the run, so that a name bound while silent can be played afterwards.
+    GE::Sound_registry* sounds = nullptr;
 };
 Silent_start silent;
 
-std::unique_ptr<GE::App> silent_factory()
+std::unique_ptr<GE::App> silent_factory(GE::Services& services)
 {
     silent.sound_on = GE::sound_enabled();
-    GE::register_sound("silent_click", "metalClick.ogg");
-    GE::play_sound("silent_click");
+    silent.sounds->register_sound("silent_click", "metalClick.ogg");
+    silent.sounds->play_sound("silent_click");
     // Not even a name nobody registered stops a silent game.
-    GE::play_sound("silent_never_registered");
+    services.sounds.play_sound("silent_never_registered");
     silent.played = true;
-    return quitting_factory();
+    return quitting_factory(services);
 }
 
 TEST(Entry, without_an_audio_device_the_game_starts_silently_with_one_warning)
@@ -216,6 +216,8 @@ TEST(Entry, without_an_audio_device_the_game_starts_silently_with_one_warning)
     without_display();
     // The test environment's own start-up used the dummy device: start again without one.
     GE::quit_media_libraries();
+    GE::Sound_registry sounds(GE::resource_cache());
+    silent.sounds = &sounds;
     setenv("SDL_AUDIODRIVER", "nonexistent", 1);
     testing::internal::CaptureStderr();
     const int status = GE::run_application("Tarnavel Umbrane", silent_factory);
@@ -232,7 +234,7 @@ TEST(Entry, without_an_audio_device_the_game_starts_silently_with_one_warning)
     // The name bound while silent plays its file once there is a device. The device is paused,
     // so a busy machine cannot let the short click end before it is looked for.
     const test::Paused_audio paused;
-    GE::play_sound("silent_click");
+    sounds.play_sound("silent_click");
     Mix_Chunk* const click = GE::resource_cache().get_chunk("metalClick.ogg")->get();
     const std::vector<Mix_Chunk*> playing = test::playing_chunks();
     EXPECT_NE(std::find(playing.begin(), playing.end(), click), playing.end());

@@ -5,6 +5,7 @@
 
 #include "engine/persistence/progress_file.hpp"
 #include "engine/persistence/save_folder.hpp"
+#include "engine/persistence/save_store.hpp"
 #include "engine/persistence/settings.hpp"
 #include "tests/fuzz/fuzz_support.hpp"
 
@@ -57,8 +58,9 @@ std::string first_word(const std::string& text)
 void check_settings(const std::string& text)
 {
     GE::Settings s;
+    const GE::Save_store saves;
     try {
-        s.load();
+        s.load(saves);
     } catch (const std::invalid_argument&) {
         if (!is_default(s))
             fuzz::fail("a rejected resolution changed the settings");
@@ -98,7 +100,8 @@ std::int32_t expected_best_score(const std::string& text)
 
 void check_best_score(const std::string& text)
 {
-    const std::int32_t score = GE::load_best_score();
+    const GE::Save_store saves;
+    const std::int32_t score = GE::load_best_score(saves);
     const std::int32_t expected = expected_best_score(text.substr(0, score_bytes));
     if (score != expected)
         fuzz::fail("best score " + std::to_string(score) + ", expected " + std::to_string(expected));
@@ -113,7 +116,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     setenv("USERPROFILE", profile.c_str(), 1);
     setenv("HOME", profile.c_str(), 1);
     unsetenv("XDG_DATA_HOME");
-    paths = new Paths{GE::save_path_for_writing("settings.data"), GE::save_path_for_writing("save.data")};
+    const GE::Save_folder folder;
+    paths = new Paths{folder.path_for_writing("settings.data"), folder.path_for_writing("save.data")};
     return 0;
 }
 

@@ -2,6 +2,7 @@
 // longest word of 10 bytes), compares the sets with the lines of the input, and draws a word from
 // every set that has one.
 
+#include "game/rules/random_source.hpp"
 #include "game/words/dictionary.hpp"
 #include "tests/fuzz/fuzz_support.hpp"
 
@@ -68,10 +69,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     if (dictionary != expected_dictionary(text))
         fuzz::fail("the word sets differ from the lines of the file");
+    Game::Random_source random;
     for (const auto& words : dictionary) {
         if (words.empty())
             continue;
-        const std::string& word = Game::pick_word(words);
+        const std::string& word = Game::pick_word(words, random);
         if (std::count(words.begin(), words.end(), word) != 1)
             fuzz::fail("the drawn word is not in its set");
     }

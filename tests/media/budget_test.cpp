@@ -71,6 +71,21 @@ TEST_F(Budgets, a_share_goes_back_when_its_last_holder_lets_go_even_after_the_bu
     second.reset();  // no budget left to give back to: nothing breaks
 }
 
+// The refusals name sizes in whole megabytes, rounded up: a byte past a megabyte is two.
+TEST(Megabytes, a_count_of_bytes_is_rounded_up_to_whole_megabytes)
+{
+    constexpr std::size_t mb = 1024 * 1024;
+    struct Case {
+        std::size_t bytes;
+        const char* text;
+    };
+    const Case cases[] = {{0, "0 MB"},           {1, "1 MB"},           {mb, "1 MB"},
+                          {mb + 1, "2 MB"},      {64 * mb - 1, "64 MB"}, {64 * mb, "64 MB"},
+                          {64 * mb + 1, "65 MB"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(GE::megabytes(c.bytes), c.text) << c.bytes << " bytes";
+}
+
 // Five valid 4096 x 4096 images in place of the game's five took 408 MB. Images together have a
 // budget: the one that would go past it is refused by name before it is decoded, and a texture
 // holds its image's share for as long as it lives.

@@ -21,23 +21,35 @@ using test::playing_chunks;
 struct Sound_test : ::testing::Test {
     void SetUp() override { ASSERT_TRUE(playing_chunks().empty()); }
     test::Paused_audio paused;
+    GE::Sound_registry sounds{GE::resource_cache()};
 };
 
 TEST_F(Sound_test, registering_a_name_again_keeps_the_second_file)
 {
-    GE::register_sound("twice", "impactBell_heavy_003.ogg");
-    GE::register_sound("twice", "metalClick.ogg");
-    GE::play_sound("twice");
+    sounds.register_sound("twice", "impactBell_heavy_003.ogg");
+    sounds.register_sound("twice", "metalClick.ogg");
+    sounds.play_sound("twice");
     EXPECT_EQ(playing_chunks(), std::vector<Mix_Chunk*>{GE::resource_cache().get_chunk("metalClick.ogg")->get()});
+}
+
+// Each game's registry has bindings of its own: a test's or another run's never change them.
+TEST_F(Sound_test, two_registries_keep_their_own_bindings)
+{
+    GE::Sound_registry other(GE::resource_cache());
+    sounds.register_sound("own", "impactBell_heavy_003.ogg");
+    other.register_sound("own", "metalClick.ogg");
+    sounds.play_sound("own");
+    EXPECT_EQ(playing_chunks(),
+              std::vector<Mix_Chunk*>{GE::resource_cache().get_chunk("impactBell_heavy_003.ogg")->get()});
 }
 
 TEST_F(Sound_test, two_names_on_one_file_share_one_chunk_and_overlap)
 {
-    GE::register_sound("bell_a", "impactBell_heavy_001.ogg");
-    GE::register_sound("bell_b", "impactBell_heavy_001.ogg");
-    GE::play_sound("bell_a");
-    GE::play_sound("bell_b");
-    GE::play_sound("bell_b");
+    sounds.register_sound("bell_a", "impactBell_heavy_001.ogg");
+    sounds.register_sound("bell_b", "impactBell_heavy_001.ogg");
+    sounds.play_sound("bell_a");
+    sounds.play_sound("bell_b");
+    sounds.play_sound("bell_b");
     Mix_Chunk* const shared = GE::resource_cache().get_chunk("impactBell_heavy_001.ogg")->get();
     EXPECT_EQ(playing_chunks(), (std::vector<Mix_Chunk*>{shared, shared, shared}));
 }
@@ -52,15 +64,15 @@ TEST_F(Sound_test, a_sound_that_cannot_be_loaded_is_skipped_with_one_warning_and
     const auto missing = (folder / "missing.ogg").string();
     test::write_bytes(broken, std::string("OggS\0\2", 6) + std::string(40, '\x7f'));
     test::write_bytes(not_ogg, "just some text\n");
-    GE::register_sound("broken", broken.c_str());
-    GE::register_sound("not_ogg", not_ogg.c_str());
-    GE::register_sound("missing", missing.c_str());
-    GE::register_sound("good", "metalClick.ogg");
+    sounds.register_sound("broken", broken.c_str());
+    sounds.register_sound("not_ogg", not_ogg.c_str());
+    sounds.register_sound("missing", missing.c_str());
+    sounds.register_sound("good", "metalClick.ogg");
 
     testing::internal::CaptureStderr();
     for (int round = 0; round < 3; ++round) {
         for (const char* name : {"broken", "not_ogg", "missing", "never_registered"})
-            EXPECT_NO_THROW(GE::play_sound(name)) << name;
+            EXPECT_NO_THROW(sounds.play_sound(name)) << name;
     }
     const std::string warnings = testing::internal::GetCapturedStderr();
 
@@ -79,7 +91,7 @@ TEST_F(Sound_test, a_sound_that_cannot_be_loaded_is_skipped_with_one_warning_and
         EXPECT_EQ(warnings.find(named, first + 1), std::string::npos) << "one warning only: " << warnings;
     }
     EXPECT_TRUE(playing_chunks().empty());
-    GE::play_sound("good");
+    sounds.play_sound("good");
     EXPECT_EQ(playing_chunks(), std::vector<Mix_Chunk*>{GE::resource_cache().get_chunk("metalClick.ogg")->get()});
 }
 
@@ -92,8 +104,8 @@ TEST_F(Sound_test, a_refused_play_does_not_throw)
         ASSERT_NE(Mix_PlayChannel(-1, busy, -1), -1) << Mix_GetError();
     ASSERT_EQ(Mix_PlayChannel(-1, busy, 0), -1) << "every channel should be busy";
 
-    GE::register_sound("refused", "metalClick.ogg");
-    EXPECT_NO_THROW(GE::play_sound("refused"));
+    sounds.register_sound("refused", "metalClick.ogg");
+    EXPECT_NO_THROW(sounds.play_sound("refused"));
     const auto chunks = playing_chunks();
     EXPECT_EQ(chunks.size(), static_cast<std::size_t>(channels));
     EXPECT_EQ(std::set<Mix_Chunk*>(chunks.begin(), chunks.end()), std::set<Mix_Chunk*>{busy});
@@ -105,7 +117,7 @@ namespace {
 
 TEST_F(Sound_test, effects_off_or_at_no_volume_play_nothing_and_a_volume_reaches_every_channel)
 {
-    GE::register_sound("quiet", "metalClick.ogg");
+    sounds.register_sound("quiet", "metalClick.ogg");
     const struct {
         bool on;
         int percent;
@@ -117,8 +129,8 @@ TEST_F(Sound_test, effects_off_or_at_no_volume_play_nothing_and_a_volume_reaches
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.percent) + (c.on ? " on" : " off"));
-        GE::set_effects(c.on, c.percent);
-        GE::play_sound("quiet");
+        sounds.set_effects(c.on, c.percent);
+        sounds.play_sound("quiet");
         EXPECT_EQ(playing_chunks().size(), c.plays ? 1u : 0u);
         for (int channel = 0; channel < MIX_CHANNELS; ++channel)
             EXPECT_EQ(Mix_Volume(channel, -1), c.channel_volume);

@@ -80,7 +80,7 @@ mkdir -p "$root/root/.local/share/tarnavel-umbrane"
 printf '3' >"$root/root/.local/share/tarnavel-umbrane/save.data"
 
 x_start 1280x1024
-game_cwd=/ game_start chroot "$root" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin:/usr/games \
+save_dir=$root/root/.local/share/tarnavel-umbrane game_cwd=/ game_start chroot "$root" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin:/usr/games \
   HOME=/root DISPLAY="$DISPLAY" SDL_AUDIODRIVER=dummy tarnavel-umbrane
 # The game sets its icon just after the window appears.
 icon_set() { xprop -id "$wid" -notype 32c _NET_WM_ICON 2>&1 | cut -c1-40 >"$w/icon" && grep -q '^_NET_WM_ICON = ' "$w/icon"; }

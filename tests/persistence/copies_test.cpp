@@ -40,7 +40,7 @@ TEST_F(Copies, four_copies_saving_at_once_leave_the_highest_score)
         std::shuffle(values.begin(), values.end(), random);
         highest = std::max(highest, *std::max_element(values.begin(), values.end()));
 
-        failed += persistence_test::save_at_once(values);
+        failed += persistence_test::save_at_once(saves, values);
 
         const std::string saved = read_file(folder() / "save.data");
         if (saved != std::to_string(highest) && lowered++ == 0)

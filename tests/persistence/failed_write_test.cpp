@@ -1,6 +1,6 @@
 #include "engine/base/errors.hpp"
 #include "engine/persistence/progress_file.hpp"
-#include "engine/persistence/save_file.hpp"
+#include "engine/persistence/save_store.hpp"
 #include "engine/persistence/settings.hpp"
 #include "tests/persistence/fresh_profile.hpp"
 
@@ -27,17 +27,17 @@ using persistence_test::write_file;
 
 struct Writer {
     const char* file;
-    std::function<bool()> write;
+    std::function<bool(GE::Save_store& saves)> write;
 };
 
 const Writer writers[] = {
     {"settings.data",
-     [] {
+     [](GE::Save_store& saves) {
          GE::Settings s;
          s.resolution = std::make_unique<GE::Resolution>("1280x720");
-         return s.save();
+         return s.save(saves);
      }},
-    {"save.data", [] { return GE::save_best_score(17); }},
+    {"save.data", [](GE::Save_store& saves) { return GE::save_best_score(saves, 17); }},
 };
 
 using Failed_write = Save_files;
@@ -111,7 +111,7 @@ TEST_F(Failed_write, a_folder_where_the_file_goes_stays_and_no_temporary_file_is
         write_file(target / "inside", "kept");
 
         testing::internal::CaptureStderr();
-        EXPECT_NO_THROW(w.write());
+        EXPECT_NO_THROW(w.write(saves));
         const std::string warning = testing::internal::GetCapturedStderr();
 
         EXPECT_EQ(read_file(target / "inside"), "kept");
@@ -136,7 +136,7 @@ TEST_F(Failed_write, a_full_disk_keeps_the_old_file_leaves_nothing_behind_and_wa
             // gtest's capture goes through a file, which the limit would cut short: use a pipe.
             const Stderr_pipe captured;
             const File_size_limit limit(1);
-            EXPECT_NO_THROW(w.write());
+            EXPECT_NO_THROW(w.write(saves));
             warning = captured.text();
         }
 
@@ -157,19 +157,19 @@ TEST_F(Failed_write, a_folder_that_cannot_be_made_is_reported_naming_the_file_an
         const fs::path blocker = folder().parent_path();
         write_file(blocker, "a file, not a folder");
         const fs::path target = folder() / w.file;
-        GE::take_save_problem();
+        saves.take_problem();
 
         testing::internal::CaptureStderr();
         bool written = true;
-        EXPECT_NO_THROW(written = w.write());
+        EXPECT_NO_THROW(written = w.write(saves));
         const std::string warning = testing::internal::GetCapturedStderr();
 
         EXPECT_FALSE(written);
         EXPECT_EQ(warning, "warning: could not save " + target.string() + ": Cannot make a directory\n");
-        const GE::Save_problem problem = GE::take_save_problem();
+        const GE::Save_problem problem = saves.take_problem();
         EXPECT_EQ(problem.line(), "Could not save " + target.string());
         EXPECT_EQ(problem.reason, "Cannot make a directory");
-        EXPECT_TRUE(GE::take_save_problem().empty()) << "told once";
+        EXPECT_TRUE(saves.take_problem().empty()) << "told once";
         EXPECT_EQ(read_file(blocker), "a file, not a folder");
     }
 }
@@ -181,18 +181,43 @@ TEST_F(Failed_write, a_file_that_cannot_be_written_leaves_a_line_for_the_player)
         new_profile(std::string("line-") + w.file);
         const fs::path target = folder() / w.file;
         write_file(target / "inside", "kept");
-        GE::take_save_problem();
+        saves.take_problem();
 
         testing::internal::CaptureStderr();
-        EXPECT_FALSE(w.write());
+        EXPECT_FALSE(w.write(saves));
         testing::internal::GetCapturedStderr();
-        const GE::Save_problem problem = GE::take_save_problem();
+        const GE::Save_problem problem = saves.take_problem();
         EXPECT_EQ(problem.line(), "Could not save " + target.string());
         EXPECT_EQ(problem.reason, "Is a directory") << "the system's reason, for the notice";
 
         fs::remove_all(target);
-        EXPECT_TRUE(w.write());
-        EXPECT_TRUE(GE::take_save_problem().empty()) << "a save that worked leaves nothing to tell";
+        EXPECT_TRUE(w.write(saves));
+        EXPECT_TRUE(saves.take_problem().empty()) << "a save that worked leaves nothing to tell";
+    }
+}
+
+// What a store was told belongs to it alone: a second game's store (a test's, a new run's) leaves
+// the player its own line for a failure the first store told already.
+TEST_F(Failed_write, each_store_leaves_a_line_once_whatever_another_store_was_told)
+{
+    for (const auto& w : writers) {
+        SCOPED_TRACE(w.file);
+        new_profile(std::string("stores-") + w.file);
+        write_file(folder() / w.file / "inside", "kept");
+        GE::Save_store other("Persistence Test");
+
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(w.write(saves));
+        const GE::Save_problem first = saves.take_problem();
+        EXPECT_FALSE(w.write(saves));
+        const GE::Save_problem again = saves.take_problem();
+        EXPECT_FALSE(w.write(other));
+        const GE::Save_problem other_first = other.take_problem();
+        testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(first.reason, "Is a directory");
+        EXPECT_TRUE(again.empty()) << "told once to the first store";
+        EXPECT_EQ(other_first.reason, "Is a directory") << "the other store was told nothing yet";
     }
 }
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <string>
@@ -19,11 +20,22 @@ std::string failing_read;
 int read_error = 0;
 std::string made_first;
 bool first_as_file = false;
+std::string read_slowly;
+std::size_t piece_bytes = 0;
 
 template <typename Function>
 Function real(const char* name)
 {
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+// Whether fd is the file at path (the same file, whatever name it was opened by).
+bool open_as(int fd, const std::string& path)
+{
+    struct stat open_file {};
+    struct stat named {};
+    return !path.empty() && ::fstat(fd, &open_file) == 0 && ::stat(path.c_str(), &named) == 0 &&
+           open_file.st_dev == named.st_dev && open_file.st_ino == named.st_ino;
 }
 
 }  // namespace
@@ -40,6 +52,12 @@ void fail_reading(const std::filesystem::path& path, int error)
     read_error = error;
 }
 
+void read_in_pieces(const std::filesystem::path& path, std::size_t bytes)
+{
+    read_slowly = path.string();
+    piece_bytes = bytes;
+}
+
 void make_first(const std::filesystem::path& path, bool as_file)
 {
     made_first = path.string();
@@ -50,6 +68,7 @@ void stop()
 {
     failing_open.clear();
     failing_read.clear();
+    read_slowly.clear();
     made_first.clear();
 }
 
@@ -76,15 +95,12 @@ extern "C" int open(const char* path, int flags, ...)
 extern "C" ssize_t read(int fd, void* buffer, size_t size)
 {
     using namespace fault_spy;
-    if (!failing_read.empty()) {
-        struct stat open_file {};
-        struct stat failing {};
-        if (::fstat(fd, &open_file) == 0 && ::stat(failing_read.c_str(), &failing) == 0 &&
-            open_file.st_dev == failing.st_dev && open_file.st_ino == failing.st_ino) {
-            errno = read_error;
-            return -1;
-        }
+    if (open_as(fd, failing_read)) {
+        errno = read_error;
+        return -1;
     }
+    if (open_as(fd, read_slowly))
+        size = std::min(size, piece_bytes);
     static const auto read_for_real = real<ssize_t (*)(int, void*, size_t)>("read");
     return read_for_real(fd, buffer, size);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 
 // This test program's own open, read and mkdir stand in front of the C library's, to make the
@@ -11,6 +12,9 @@ namespace fault_spy {
 void fail_opening(const std::filesystem::path& path, int error);
 // Reading the file open as `path` fails with `error` (EIO: as on a dying disk).
 void fail_reading(const std::filesystem::path& path, int error);
+// Reading the file open as `path` hands over at most `bytes` at a time, as a network file system
+// or a signal may.
+void read_in_pieces(const std::filesystem::path& path, std::size_t bytes);
 // Just before `path` is made, it appears, as when another copy of the game made it meanwhile;
 // `as_file` makes it a file instead of a folder.
 void make_first(const std::filesystem::path& path, bool as_file = false);

@@ -51,12 +51,6 @@ std::filesystem::path Fresh_profile::new_profile(const std::string& name)
     return folder;
 }
 
-void Save_files::SetUp()
-{
-    Fresh_profile::SetUp();
-    GE::set_save_folder("Persistence Test");
-}
-
 std::filesystem::path Save_files::folder() const
 {
     return game_folder(std::getenv("HOME"), "Persistence Test");

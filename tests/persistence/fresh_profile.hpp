@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/persistence/save_store.hpp"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -41,12 +43,14 @@ private:
     std::vector<std::unique_ptr<Saved_variable>> saved_variables;
 };
 
-// A fresh profile whose saves go to the game folder "Persistence Test".
+// A fresh profile whose saves go to the game folder "Persistence Test", through a store of the
+// test's own.
 class Save_files : public Fresh_profile {
 protected:
-    void SetUp() override;
     // The game folder of the profile in use now.
     std::filesystem::path folder() const;
+
+    GE::Save_store saves{"Persistence Test"};
 };
 
 // The game folder of `title` in `profile` (see test::game_folder).

@@ -50,7 +50,7 @@ TEST_F(Progress_file, load_reads_a_leading_decimal_number_or_gives_0)
             write_file(folder() / "save.data", *c.contents);
 
         testing::internal::CaptureStderr();
-        EXPECT_EQ(GE::load_best_score(), c.expected);
+        EXPECT_EQ(GE::load_best_score(saves), c.expected);
         const std::string warning = testing::internal::GetCapturedStderr();
 
         EXPECT_EQ(warning, c.warned ? "warning: ignoring the saved best score (" + (folder() / "save.data").string() +
@@ -82,23 +82,23 @@ TEST_F(Progress_file, save_writes_exactly_the_decimal_digits)
         if (c.old)
             write_file(folder() / "save.data", *c.old);
 
-        EXPECT_TRUE(GE::save_best_score(c.value));
+        EXPECT_TRUE(GE::save_best_score(saves, c.value));
 
         EXPECT_EQ(read_file(folder() / "save.data"), c.expected);
         EXPECT_EQ(tree_of(folder()), persistence_test::with_lock(c.tree)) << "nothing left beside it";
         if (c.tree.size() > 1) {
             EXPECT_EQ(read_file(folder() / "save.data.bad"), *c.old) << "the old file, byte for byte";
         }
-        EXPECT_EQ(GE::load_best_score(), c.value);
+        EXPECT_EQ(GE::load_best_score(saves), c.value);
     }
 }
 
 TEST_F(Progress_file, a_second_file_without_a_score_takes_the_place_of_the_first_one_kept_aside)
 {
     write_file(folder() / "save.data", "first");
-    EXPECT_TRUE(GE::save_best_score(3));
+    EXPECT_TRUE(GE::save_best_score(saves, 3));
     write_file(folder() / "save.data", "second");
-    EXPECT_TRUE(GE::save_best_score(2));
+    EXPECT_TRUE(GE::save_best_score(saves, 2));
 
     EXPECT_EQ(read_file(folder() / "save.data"), "2");
     EXPECT_EQ(read_file(folder() / "save.data.bad"), "second");
@@ -124,7 +124,7 @@ TEST_F(Progress_file, save_keeps_the_higher_of_the_file_and_the_value)
         new_profile("copies" + std::to_string(i));
         write_file(folder() / "save.data", c.in_file);
 
-        EXPECT_TRUE(GE::save_best_score(c.value));
+        EXPECT_TRUE(GE::save_best_score(saves, c.value));
 
         EXPECT_EQ(read_file(folder() / "save.data"), c.expected);
     }
@@ -175,13 +175,13 @@ TEST_F(Progress_file, named_bests_follow_the_first_number_which_stays_the_one_ea
         if (c.before)
             write_file(folder() / "save.data", native(*c.before));
 
-        EXPECT_TRUE(c.kept_under ? GE::save_best_score(c.value, c.kept_under) : GE::save_best_score(c.value));
+        EXPECT_TRUE(c.kept_under ? GE::save_best_score(saves, c.value, c.kept_under) : GE::save_best_score(saves, c.value));
 
         EXPECT_EQ(read_file(folder() / "save.data"), native(c.after));
         EXPECT_EQ(std::filesystem::exists(folder() / "save.data.bad"), c.set_aside);
-        EXPECT_EQ(GE::load_best_score(), c.first);
-        EXPECT_EQ(GE::load_best_score("hard"), c.hard);
-        EXPECT_EQ(GE::load_best_score("speed"), 0) << "a name never saved";
+        EXPECT_EQ(GE::load_best_score(saves), c.first);
+        EXPECT_EQ(GE::load_best_score(saves, "hard"), c.hard);
+        EXPECT_EQ(GE::load_best_score(saves, "speed"), 0) << "a name never saved";
     }
 }
 

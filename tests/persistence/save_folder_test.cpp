@@ -33,10 +33,10 @@ const std::string title = "Tarnavel Umbrane";
 const std::vector<std::string> whole_way = {".local", ".local/share", ".local/share/tarnavel-umbrane"};
 const fs::path old_way = fs::path("Documents") / "My Games" / "Tarnavel Umbrane";
 
-std::string write_error()
+std::string write_error(const GE::Save_folder& saves)
 {
     try {
-        GE::save_path_for_writing("save.data");
+        saves.path_for_writing("save.data");
     } catch (const GE::GE_runtime_error& e) {
         return e.what();
     }
@@ -45,18 +45,14 @@ std::string write_error()
 
 class Save_folder : public Fresh_profile {
 protected:
-    void SetUp() override
-    {
-        Fresh_profile::SetUp();
-        GE::set_save_folder(title);
-    }
+    GE::Save_folder saves{title};
 };
 
 TEST_F(Save_folder, reading_builds_the_whole_path_and_makes_nothing)
 {
-    EXPECT_EQ(GE::save_path_for_reading("settings.data"),
+    EXPECT_EQ(saves.path_for_reading("settings.data"),
               profile / ".local" / "share" / "tarnavel-umbrane" / "settings.data");
-    EXPECT_EQ(GE::save_folder_path(), profile / ".local" / "share" / "tarnavel-umbrane");
+    EXPECT_EQ(saves.path(), profile / ".local" / "share" / "tarnavel-umbrane");
     EXPECT_TRUE(fs::is_empty(profile));
 }
 
@@ -69,10 +65,10 @@ TEST_F(Save_folder, writing_makes_each_missing_folder_private_and_returns_the_re
         for (std::size_t i = 0; i < existing; ++i)
             fs::create_directory(home / whole_way[i]);
 
-        const fs::path path = GE::save_path_for_writing("save.data");
+        const fs::path path = saves.path_for_writing("save.data");
 
         EXPECT_EQ(path, game_folder(home, title) / "save.data");
-        EXPECT_EQ(path, GE::save_path_for_reading("save.data"));
+        EXPECT_EQ(path, saves.path_for_reading("save.data"));
         EXPECT_EQ(tree_of(home), whole_way) << "the file itself is not made";
         for (std::size_t i = existing; i < whole_way.size(); ++i)
             EXPECT_EQ(fs::status(home / whole_way[i]).permissions() & fs::perms::all, fs::perms::owner_all)
@@ -82,7 +78,7 @@ TEST_F(Save_folder, writing_makes_each_missing_folder_private_and_returns_the_re
 
 TEST_F(Save_folder, writing_again_leaves_the_folders_untouched)
 {
-    const fs::path first = GE::save_path_for_writing("save.data");
+    const fs::path first = saves.path_for_writing("save.data");
     write_file(first, "42");
     // Age every folder's time stamp: making, removing or re-making anything inside one moves it.
     std::vector<fs::path> folders = {profile};
@@ -95,7 +91,7 @@ TEST_F(Save_folder, writing_again_leaves_the_folders_untouched)
     }
     const auto before = tree_of(profile);
 
-    EXPECT_EQ(GE::save_path_for_writing("save.data"), first);
+    EXPECT_EQ(saves.path_for_writing("save.data"), first);
 
     for (std::size_t i = 0; i < folders.size(); ++i)
         EXPECT_EQ(fs::last_write_time(folders[i]), stamps[i]) << folders[i];
@@ -110,13 +106,13 @@ TEST_F(Save_folder, a_file_in_the_way_fails_the_writing_path_but_not_the_reading
         const fs::path home = new_profile("case" + std::to_string(blocked));
         write_file(home / whole_way[blocked], "not a folder");
 
-        EXPECT_EQ(write_error(), "Cannot make a directory");
+        EXPECT_EQ(write_error(saves), "Cannot make a directory");
 
         EXPECT_TRUE(fs::is_regular_file(home / whole_way[blocked]));
         // Folders made on the way before the failure stay.
         for (std::size_t i = 0; i < blocked; ++i)
             EXPECT_TRUE(fs::is_directory(home / whole_way[i])) << whole_way[i];
-        EXPECT_EQ(GE::save_path_for_reading("save.data"), game_folder(home, title) / "save.data");
+        EXPECT_EQ(saves.path_for_reading("save.data"), game_folder(home, title) / "save.data");
     }
 }
 
@@ -124,7 +120,7 @@ TEST_F(Save_folder, a_missing_home_folder_is_not_made)
 {
     setenv("HOME", (profile / "gone").c_str(), 1);
 
-    EXPECT_EQ(write_error(), "Cannot make a directory");
+    EXPECT_EQ(write_error(saves), "Cannot make a directory");
     EXPECT_FALSE(fs::exists(profile / "gone"));
 }
 
@@ -132,10 +128,10 @@ TEST_F(Save_folder, the_title_names_the_game_folder_in_lower_case_with_hyphens)
 {
     for (const auto& [name, folder] : {std::pair{"Tarnavel Umbrane", "tarnavel-umbrane"},
                                        std::pair{"Another Game 2", "another-game-2"}}) {
-        GE::set_save_folder(name);
+        saves = GE::Save_folder(name);
         const fs::path expected = profile / ".local" / "share" / folder / "save.data";
-        EXPECT_EQ(GE::save_path_for_reading("save.data"), expected);
-        EXPECT_EQ(GE::save_path_for_writing("save.data"), expected);
+        EXPECT_EQ(saves.path_for_reading("save.data"), expected);
+        EXPECT_EQ(saves.path_for_writing("save.data"), expected);
         EXPECT_TRUE(fs::is_directory(expected.parent_path()));
     }
 }
@@ -156,8 +152,8 @@ TEST_F(Save_folder, an_absolute_xdg_data_home_is_used_and_made_whole_a_relative_
     for (const auto& c : cases) {
         SCOPED_TRACE("XDG_DATA_HOME=" + c.value);
         setenv("XDG_DATA_HOME", c.value.c_str(), 1);
-        EXPECT_EQ(GE::save_path_for_reading("save.data"), c.expected);
-        EXPECT_EQ(GE::save_path_for_writing("save.data"), c.expected);
+        EXPECT_EQ(saves.path_for_reading("save.data"), c.expected);
+        EXPECT_EQ(saves.path_for_writing("save.data"), c.expected);
         EXPECT_TRUE(fs::is_directory(c.expected.parent_path()));
     }
     EXPECT_FALSE(fs::exists("relative")) << "a relative XDG_DATA_HOME made folders in the current folder";
@@ -187,15 +183,15 @@ TEST_F(Save_folder, a_file_only_in_the_old_folder_is_read_from_there_and_written
         if (c.in_old)
             write_file(old_file, "old");
 
-        EXPECT_EQ(GE::save_path_for_reading("settings.data"), c.read_from);
-        EXPECT_EQ(GE::save_path_for_writing("settings.data"), new_file);
+        EXPECT_EQ(saves.path_for_reading("settings.data"), c.read_from);
+        EXPECT_EQ(saves.path_for_writing("settings.data"), new_file);
         if (c.in_old) {
             EXPECT_EQ(read_file(old_file), "old") << "the old file stays";
         }
     }
     // An old folder with another file does not redirect this one.
     fs::remove_all(profile / ".local");
-    EXPECT_EQ(GE::save_path_for_reading("save.data"), game_folder(profile, title) / "save.data");
+    EXPECT_EQ(saves.path_for_reading("save.data"), game_folder(profile, title) / "save.data");
 }
 
 TEST_F(Save_folder, without_home_the_password_database_gives_the_home_folder)
@@ -210,8 +206,8 @@ TEST_F(Save_folder, without_home_the_password_database_gives_the_home_folder)
         else
             unsetenv("HOME");
         const fs::path home = entry->pw_dir;
-        EXPECT_EQ(GE::save_path_for_reading("save.data"), home / ".local" / "share" / "tarnavel-umbrane" / "save.data");
-        EXPECT_EQ(GE::old_save_folder_path(), home / old_way);
+        EXPECT_EQ(saves.path_for_reading("save.data"), home / ".local" / "share" / "tarnavel-umbrane" / "save.data");
+        EXPECT_EQ(saves.old_path(), home / old_way);
     }
 }
 
@@ -236,11 +232,11 @@ TEST(Save_folder_DeathTest, with_no_home_at_all_saving_is_refused_and_nothing_la
             fs::current_path(work);
             if (setuid(nobody_known) != 0)
                 std::_Exit(3);
-            GE::set_save_folder(title);
-            const bool nothing_to_read = GE::save_path_for_reading("save.data").empty();
+            const GE::Save_folder saves(title);
+            const bool nothing_to_read = saves.path_for_reading("save.data").empty();
             std::string error = "no error";
             try {
-                GE::save_path_for_writing("save.data");
+                saves.path_for_writing("save.data");
             } catch (const GE::GE_runtime_error& e) {
                 error = e.what();
             }
@@ -251,14 +247,13 @@ TEST(Save_folder_DeathTest, with_no_home_at_all_saving_is_refused_and_nothing_la
     fs::remove_all(work);
 }
 
-TEST(Save_folder_DeathTest, is_default_game_until_a_title_is_set)
+TEST(Save_folder_DeathTest, is_default_game_without_a_title)
 {
-    // The folder name is process-wide and other tests here set it. The threadsafe style runs the
-    // check in a fresh copy of this program that has run nothing but this test so far.
+    // A copy of this program of its own, so that its environment is the test environment's.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            const fs::path path = GE::save_path_for_reading("save.data");
+            const fs::path path = GE::Save_folder().path_for_reading("save.data");
             std::fprintf(stderr, "path: %s\n", path.c_str());
             // Ending here skips the test environment's tear-down: remove the profile folder it
             // made for this copy of the program.
@@ -291,19 +286,15 @@ const std::vector<std::string> whole_way = {"Documents", "Documents/My Games", "
 
 class Save_folder : public Fresh_profile {
 protected:
-    void SetUp() override
-    {
-        Fresh_profile::SetUp();
-        GE::set_save_folder(title);
-    }
+    GE::Save_folder saves{title};
 };
 
 TEST_F(Save_folder, reading_builds_the_path_under_the_profile_and_makes_nothing)
 {
     const fs::path expected = profile / "Documents" / "My Games" / title / "settings.data";
-    EXPECT_EQ(GE::save_path_for_reading("settings.data"), expected);
+    EXPECT_EQ(saves.path_for_reading("settings.data"), expected);
     // One backslash between the names, as the profile's own paths are written.
-    EXPECT_EQ(GE::save_path_for_reading("settings.data").native(),
+    EXPECT_EQ(saves.path_for_reading("settings.data").native(),
               profile.native() + L"\\Documents\\My Games\\Tarnavel Umbrane\\settings.data");
     EXPECT_TRUE(fs::is_empty(profile));
 }
@@ -315,11 +306,11 @@ TEST_F(Save_folder, writing_makes_each_missing_folder_but_never_the_profile)
         const fs::path home = new_profile("case" + std::to_string(existing));
         for (std::size_t i = 0; i < existing; ++i)
             fs::create_directory(home / whole_way[i]);
-        EXPECT_EQ(GE::save_path_for_writing("save.data"), home / "Documents" / "My Games" / title / "save.data");
+        EXPECT_EQ(saves.path_for_writing("save.data"), home / "Documents" / "My Games" / title / "save.data");
         EXPECT_EQ(tree_of(home), whole_way);
     }
     test::set_env("USERPROFILE", (profile / "gone").string());
-    EXPECT_THROW(GE::save_path_for_writing("save.data"), GE::GE_runtime_error);
+    EXPECT_THROW(saves.path_for_writing("save.data"), GE::GE_runtime_error);
     EXPECT_FALSE(fs::exists(profile / "gone"));
 }
 

@@ -1,7 +1,7 @@
 #include "engine/persistence/progress_file.hpp"
 #include "engine/persistence/regular_file.hpp"
 #include "engine/persistence/replace_file.hpp"
-#include "engine/persistence/save_file.hpp"
+#include "engine/persistence/save_store.hpp"
 #include "engine/persistence/save_lock.hpp"
 #include "tests/persistence/fresh_profile.hpp"
 #include "tests/support/portable.hpp"
@@ -20,6 +20,9 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -54,18 +57,18 @@ TEST_F(Save_lock, a_save_waits_a_bounded_time_for_a_held_lock_then_goes_ahead_sa
         EXPECT_FALSE(GE::Save_lock(folder(), std::chrono::milliseconds{0}).held()) << "the lock keeps others out";
         const auto start = std::chrono::steady_clock::now();
         testing::internal::CaptureStderr();
-        saved[0] = GE::save_best_score(5);
+        saved[0] = GE::save_best_score(saves, 5);
         warnings[0] = testing::internal::GetCapturedStderr();
         waited = std::chrono::steady_clock::now() - start;
         testing::internal::CaptureStderr();
-        saved[1] = GE::save_best_score(6);
+        saved[1] = GE::save_best_score(saves, 6);
         warnings[1] = testing::internal::GetCapturedStderr();
     }
     testing::internal::CaptureStderr();
-    const bool locked_again = GE::save_best_score(7);
+    const bool locked_again = GE::save_best_score(saves, 7);
     {
         const GE::Save_lock other(folder());
-        saved[2] = GE::save_best_score(8);
+        saved[2] = GE::save_best_score(saves, 8);
         warnings[2] = testing::internal::GetCapturedStderr();
     }
 
@@ -104,10 +107,10 @@ TEST_F(Save_lock, the_start_removes_what_killed_saves_left_and_nothing_else)
     {
         // Another copy holding the lock may be writing one of them: all stay.
         const GE::Save_lock other(folder());
-        GE::tidy_save_folder();
+        saves.tidy();
         EXPECT_EQ(tree_of(folder()).size(), ours.size() + left.size() + 1);
     }
-    GE::tidy_save_folder();
+    saves.tidy();
 
     EXPECT_EQ(tree_of(folder()), persistence_test::with_lock(left));
 }
@@ -115,7 +118,7 @@ TEST_F(Save_lock, the_start_removes_what_killed_saves_left_and_nothing_else)
 TEST_F(Save_lock, a_start_with_nothing_left_over_touches_nothing)
 {
     write_file(folder() / "save.data", "3");
-    GE::tidy_save_folder();
+    saves.tidy();
     EXPECT_EQ(tree_of(folder()), std::vector<std::string>{"save.data"}) << "not even a lock file";
 }
 
@@ -126,14 +129,44 @@ TEST_F(Save_lock, a_lock_file_that_cannot_be_opened_is_told_and_the_save_goes_ah
 {
     fs::create_directory(folder() / "saves.lock");
     testing::internal::CaptureStderr();
-    const bool first = GE::save_best_score(3);
-    const bool second = GE::save_best_score(4);
+    const bool first = GE::save_best_score(saves, 3);
+    const bool second = GE::save_best_score(saves, 4);
     const std::string warnings = testing::internal::GetCapturedStderr();
 
     EXPECT_TRUE(first && second);
     EXPECT_EQ(read_file(folder() / "save.data"), "4");
     EXPECT_EQ(warnings, "warning: could not lock " + (folder() / "saves.lock").string() +
                             ": Is a directory; saving " + (folder() / "save.data").string() + " without it\n");
+}
+
+// Which of the process's lowest descriptors are open.
+std::vector<bool> open_descriptors()
+{
+    std::vector<bool> open;
+    for (int fd = 0; fd < 64; ++fd)
+        open.push_back(::fcntl(fd, F_GETFD) != -1);
+    return open;
+}
+
+// A lock that was not taken lets its descriptor go at once; when it ends it must close nothing
+// more, neither the number the process opened next in its place nor any other.
+TEST_F(Save_lock, a_lock_not_taken_closes_no_descriptor_when_it_ends)
+{
+    const GE::Save_lock other(folder());
+    ASSERT_TRUE(other.held());
+    int reused = -1;
+    std::vector<bool> before;
+    {
+        const GE::Save_lock refused(folder(), std::chrono::milliseconds{0});
+        ASSERT_TRUE(refused.busy());
+        reused = ::open("/dev/null", O_RDONLY);
+        ASSERT_NE(reused, -1);
+        before = open_descriptors();
+    }
+    EXPECT_EQ(open_descriptors(), before);
+    EXPECT_NE(::fcntl(reused, F_GETFD), -1) << "the descriptor opened after the refused lock";
+    EXPECT_FALSE(GE::Save_lock(folder(), std::chrono::milliseconds{0}).held()) << "the holder still holds it";
+    ::close(reused);
 }
 
 // Another copy replaces the file while this one reads it: the reader goes on with what it opened.
@@ -146,7 +179,7 @@ TEST_F(Save_lock, a_file_the_game_is_reading_can_be_replaced)
     GE::Regular_file reader(path);
     ASSERT_TRUE(reader.is_open());
 
-    EXPECT_TRUE(GE::save_best_score(41));
+    EXPECT_TRUE(GE::save_best_score(saves, 41));
 
     EXPECT_EQ(read_file(path), "41");
     char bytes[8] = {};

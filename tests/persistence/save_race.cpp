@@ -9,7 +9,7 @@
 
 namespace persistence_test {
 
-int save_at_once(const std::vector<std::int32_t>& values)
+int save_at_once(GE::Save_store& saves, const std::vector<std::int32_t>& values)
 {
     int start[2];
     if (::pipe(start) != 0)
@@ -23,7 +23,7 @@ int save_at_once(const std::vector<std::int32_t>& values)
             // Returns at the end of the pipe, which every copy reaches at once.
             while (::read(start[0], &none, 1) > 0) {
             }
-            const bool saved = GE::save_best_score(value);
+            const bool saved = GE::save_best_score(saves, value);
             // Nothing of the parent's (its test framework, its buffers) runs in the copy.
             std::_Exit(saved ? 0 : 1);
         }

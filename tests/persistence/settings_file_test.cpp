@@ -33,10 +33,10 @@ GE::Settings settings_with(const std::string& text, bool fullscreen)
 }
 
 // The message of what load throws, or nullopt.
-std::optional<std::string> load_error(GE::Settings& s)
+std::optional<std::string> load_error(GE::Settings& s, const GE::Save_store& saves)
 {
     try {
-        s.load();
+        s.load(saves);
     } catch (const std::exception& e) {
         return std::string(e.what());
     }
@@ -81,7 +81,7 @@ TEST_F(Settings_file, load_reads_the_resolution_and_the_flag_or_leaves_the_recor
             write_file(folder() / "settings.data", *c.contents);
         GE::Settings s = settings_with("640x480", c.fullscreen_before);
 
-        const auto error = load_error(s);
+        const auto error = load_error(s, saves);
 
         if (c.error)
             EXPECT_EQ(error, std::optional<std::string>(c.error));
@@ -98,10 +98,11 @@ TEST_F(Settings_file, load_reads_the_resolution_and_the_flag_or_leaves_the_recor
 // The lines after the flag that the options give, with the defaults unless changed.
 std::string option_text(const std::string& sound = "on", const std::string& volume = "100",
                         const std::string& palette = "standard", const std::string& motion = "full",
-                        const std::string& difficulty = "normal")
+                        const std::string& difficulty = "normal", const std::string& speak = "off")
 {
     return "version 2" + newline + "sound " + sound + newline + "effects_volume " + volume + newline + "palette " +
-           palette + newline + "motion " + motion + newline + "difficulty " + difficulty + newline;
+           palette + newline + "motion " + motion + newline + "difficulty " + difficulty + newline + "speak " +
+           speak + newline;
 }
 
 TEST_F(Settings_file, save_writes_the_size_the_flag_the_version_and_every_option)
@@ -127,12 +128,12 @@ TEST_F(Settings_file, save_writes_the_size_the_flag_the_version_and_every_option
             write_file(folder() / "settings.data", *c.old);
         GE::Settings s = c.text ? settings_with(c.text, c.fullscreen) : GE::Settings{};
 
-        s.save();
+        s.save(saves);
 
         EXPECT_EQ(read_file(folder() / "settings.data"), c.expected);
         EXPECT_EQ(tree_of(folder()), persistence_test::with_lock({"settings.data"})) << "nothing left beside it";
         GE::Settings back = settings_with("640x480", !c.fullscreen);
-        back.load();
+        back.load(saves);
         EXPECT_EQ(back.resolution->text, s.resolution->text);
         EXPECT_EQ(back.fullscreen, s.fullscreen);
     }
@@ -177,7 +178,7 @@ TEST_F(Settings_file, options_read_from_every_version_and_keep_what_they_cannot_
         GE::Settings s;
         GE::Warning_capture capture;
 
-        s.load();
+        s.load(saves);
 
         EXPECT_EQ(s.resolution->text, "1024x768");
         EXPECT_EQ(s.sound, c.sound);
@@ -187,7 +188,7 @@ TEST_F(Settings_file, options_read_from_every_version_and_keep_what_they_cannot_
         EXPECT_EQ(s.difficulty, c.difficulty);
         EXPECT_EQ(capture.warnings().size(), c.warned ? 1u : 0u);
 
-        ASSERT_TRUE(s.save());
+        ASSERT_TRUE(s.save(saves));
         if (c.warned) {
             EXPECT_EQ(tree_of(folder()), persistence_test::with_lock({"settings.data", "settings.data.bad"}));
             EXPECT_EQ(read_file(folder() / "settings.data.bad"), c.contents) << "kept as it was";
@@ -196,7 +197,7 @@ TEST_F(Settings_file, options_read_from_every_version_and_keep_what_they_cannot_
         }
         // Kept aside once: the file this game wrote is its own.
         std::filesystem::remove(folder() / "settings.data.bad");
-        ASSERT_TRUE(s.save());
+        ASSERT_TRUE(s.save(saves));
         EXPECT_EQ(tree_of(folder()), persistence_test::with_lock({"settings.data"}));
     }
 }
@@ -206,19 +207,19 @@ TEST_F(Settings_file, options_survive_a_save_and_a_newer_versions_keys_are_writt
     new_profile("round_trip");
     write_file(folder() / "settings.data", "1024x768\n0\nversion 2\nsparkles many\nsound off\n");
     GE::Settings s;
-    s.load();
+    s.load(saves);
     s.effects_volume = 70;
     s.palette = GE::Palette::colour_safe;
     s.motion = GE::Motion::reduced;
     s.difficulty = "relaxed";
 
-    ASSERT_TRUE(s.save());
+    ASSERT_TRUE(s.save(saves));
 
     EXPECT_EQ(read_file(folder() / "settings.data"),
               "1024x768" + newline + "0" + newline +
                   option_text("off", "70", "colour_safe", "reduced", "relaxed") + "sparkles many" + newline);
     GE::Settings back;
-    back.load();
+    back.load(saves);
     EXPECT_FALSE(back.sound);
     EXPECT_EQ(back.effects_volume, 70);
     EXPECT_EQ(back.palette, GE::Palette::colour_safe);
@@ -232,13 +233,49 @@ TEST_F(Settings_file, a_size_that_cannot_be_read_keeps_the_file_aside_at_the_nex
     const std::string damaged = "800x\n1\nversion 2\nsound off\n";
     write_file(folder() / "settings.data", damaged);
     GE::Settings s;
-    EXPECT_NE(load_error(s), std::nullopt);
+    EXPECT_NE(load_error(s, saves), std::nullopt);
     s.reset_display();
 
-    ASSERT_TRUE(s.save());
+    ASSERT_TRUE(s.save(saves));
 
     EXPECT_EQ(read_file(folder() / "settings.data.bad"), damaged);
     EXPECT_EQ(read_file(folder() / "settings.data"), "800x600" + newline + "0" + newline + option_text());
+}
+
+}  // namespace
+
+namespace {
+
+// Speak is a "key value" line after the display lines, written only when on, so a file of the
+// first version reads as before and a file with keys this version does not know still reads.
+TEST_F(Settings_file, speak_is_an_option_line_after_the_display_lines)
+{
+    const struct {
+        const char* name;
+        const char* contents;
+        bool speak;
+    } loads[] = {
+        {"the first version's two lines", "800x600\n0", false},
+        {"speak on", "800x600\n1\nversion 2\nspeak on", true},
+        {"speak off", "800x600\n0\nversion 2\nspeak off", false},
+        {"a key of a later version before it", "800x600\n0\nversion 2\nloudness 70\nspeak on", true},
+    };
+    for (const auto& c : loads) {
+        SCOPED_TRACE(c.name);
+        write_file(folder() / "settings.data", c.contents);
+        GE::Settings s;
+        ASSERT_EQ(load_error(s, saves), std::nullopt);
+        EXPECT_EQ(s.speak, c.speak);
+        EXPECT_EQ(s.resolution->text, "800x600");
+    }
+    GE::Settings s = settings_with("1024x768", false);
+    s.speak = true;
+    ASSERT_TRUE(s.save(saves));
+    EXPECT_EQ(read_file(folder() / "settings.data"),
+              "1024x768" + newline + "0" + newline + option_text("on", "100", "standard", "full", "normal", "on"));
+    s.speak = false;
+    ASSERT_TRUE(s.save(saves));
+    EXPECT_EQ(read_file(folder() / "settings.data"), "1024x768" + newline + "0" + newline + option_text());
 }
 
 }  // namespace

@@ -19,17 +19,17 @@ using Special_files = persistence_test::Save_files;
 struct Reader {
     const char* file;
     // Loads the file and says whether what came out is the default.
-    std::function<bool()> loads_the_default;
+    std::function<bool(const GE::Save_store& saves)> loads_the_default;
 };
 
 const Reader readers[] = {
     {"settings.data",
-     [] {
+     [](const GE::Save_store& saves) {
          GE::Settings s;
-         s.load();
+         s.load(saves);
          return s.resolution->text == "800x600" && !s.fullscreen;
      }},
-    {"save.data", [] { return GE::load_best_score() == 0; }},
+    {"save.data", [](const GE::Save_store& saves) { return GE::load_best_score(saves) == 0; }},
 };
 
 struct Special {
@@ -58,8 +58,10 @@ TEST_F(Special_files, a_save_that_is_not_a_regular_file_gives_the_default_and_a_
 
             auto defaulted = std::make_shared<bool>(false);
             const auto load = r.loads_the_default;
+            // Its own store: a load that never finishes must not outlive what it reads with.
+            const auto store = std::make_shared<GE::Save_store>("Persistence Test");
             testing::internal::CaptureStderr();
-            const bool finished = test::finishes_within(3.0, [=] { *defaulted = load(); }, {path});
+            const bool finished = test::finishes_within(3.0, [=] { *defaulted = load(*store); }, {path});
             const std::string warning = testing::internal::GetCapturedStderr();
 
             ASSERT_TRUE(finished);

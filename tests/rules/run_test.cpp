@@ -30,7 +30,7 @@ Round cat_round()
     return Round("CAT", {Cell{'C', {'A', 'B', 'C'}, 0}, Cell{'A', {}, 0}, Cell{'T', {'A', 'T', 'X'}, 0}});
 }
 
-Game::Dictionary words_of(std::vector<std::string> words)
+Game::Dictionary list_of(std::vector<std::string> words)
 {
     Game::Dictionary dictionary;
     std::sort(words.begin(), words.end());
@@ -39,9 +39,15 @@ Game::Dictionary words_of(std::vector<std::string> words)
     return dictionary;
 }
 
+// The words as answers and as the only accepted words.
+Game::Vocabulary words_of(const std::vector<std::string>& words)
+{
+    return Game::make_vocabulary(list_of(words), {});
+}
+
 // One word of every length, none with an A where a switcher sits: with every random value 0 each
 // switcher shows A first and its right letter one step forward.
-const Game::Dictionary every_length = words_of(
+const Game::Vocabulary every_length = words_of(
     {"cot", "note", "house", "bridge", "kitchen", "dinosaur", "blueprint", "friendship"});
 
 Game::Random_source zeros()
@@ -69,7 +75,7 @@ void lose(Game::Run& run)
 
 TEST(Round_test, a_step_costs_an_attempt_and_solves_with_the_word_or_any_listed_word)
 {
-    const auto listed = words_of({"bat", "cat"});
+    const auto listed = list_of({"bat", "cat"});
     struct Case {
         const char* name;
         std::vector<std::pair<std::size_t, Switch_direction>> steps;
@@ -101,7 +107,7 @@ TEST(Round_test, a_step_costs_an_attempt_and_solves_with_the_word_or_any_listed_
 
 TEST(Round_test, the_last_attempt_loses_unless_it_solves)
 {
-    const auto listed = words_of({"cat"});
+    const auto listed = list_of({"cat"});
     for (const bool solving_last : {false, true}) {
         SCOPED_TRACE(solving_last ? "the last step solves" : "the last step misses");
         // One switcher: ten attempts. The T stays put; the C goes A, C (solved) or A, B.
@@ -125,7 +131,7 @@ TEST(Round_test, turning_costs_nothing_and_a_copy_is_the_same_round)
     // A kept copy steps exactly as the original: what a saved game needs.
     Round kept = round;
     EXPECT_EQ(kept, round);
-    const auto listed = words_of({"cat"});
+    const auto listed = list_of({"cat"});
     EXPECT_EQ(kept.step(0, backward, listed), round.step(0, backward, listed));
     EXPECT_EQ(kept, round);
     EXPECT_THROW(round.turn(2, forward), std::out_of_range);
@@ -239,18 +245,36 @@ TEST(Run_test, the_starting_letters_never_spell_a_listed_word)
     // With every value 0 the first draw shows A?A: ABA is the word itself, AOA another listed one.
     struct Case {
         const char* name;
-        Game::Dictionary words;
+        Game::Vocabulary words;
     };
-    const Case cases[] = {{"the hidden word", words_of({"aba"})}, {"another listed word", words_of({"bob", "aoa"})}};
+    const Case cases[] = {{"the hidden word", words_of({"aba"})},
+                          {"an accepted word", Game::make_vocabulary(list_of({"bob"}), list_of({"aoa"}))}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Game::Run run(c.words, zeros(), 0);
-        EXPECT_FALSE(Game::spells_a_word(run.round().shown(), run.round().word(), c.words)) << run.round().shown();
+        EXPECT_FALSE(Game::spells_a_word(run.round().shown(), run.round().word(), c.words.accepted)) << run.round().shown();
         // Still solvable: each switcher holds its right letter.
         for (const Cell& cell : run.round().cells())
             EXPECT_TRUE(!cell.is_switcher() ||
                         std::find(cell.candidates.begin(), cell.candidates.end(), cell.letter) != cell.candidates.end());
     }
+}
+
+TEST(Run_test, the_answers_are_drawn_and_any_accepted_word_solves)
+{
+    // COT is the only answer; BOA is accepted only. The C switcher goes A, C, B.
+    const Game::Vocabulary words = Game::make_vocabulary(list_of({"cot"}), list_of({"boa", "zzz"}));
+    EXPECT_EQ(words.accepted[3], (Game::Word_list{"boa", "cot", "zzz"}));
+    for (int deal = 0; deal < 20; ++deal) {
+        Game::Run run(words, zeros(), 0);
+        ASSERT_EQ(run.round().word(), "COT");
+    }
+    Game::Run run(words, zeros(), 0);
+    run.start_or_resume();
+    ASSERT_EQ(run.round().shown(), "AOA");
+    EXPECT_EQ(run.step(0, backward).outcome, Step_outcome::solved);
+    EXPECT_EQ(run.round().shown(), "BOA");
+    EXPECT_EQ(run.score(), 1);
 }
 
 TEST(Run_test, a_level_without_words_is_an_error_naming_the_list)
@@ -279,7 +303,9 @@ TEST(Difficulty_test, each_difficulty_sets_the_attempts_the_candidates_and_the_h
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Game::Random_source random = zeros();
-        const Round round = Game::make_round("HOUSE", 1, random, c.difficulty);
+        Game::Letter_weights even;
+        even.add("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        const Round round = Game::make_round("HOUSE", 1, even, random, c.difficulty);
         ASSERT_EQ(round.switchers().size(), 3u);
         EXPECT_EQ(round.start_attempts(), c.attempts_for_three_switchers);
         for (const std::size_t at : round.switchers())
@@ -293,7 +319,7 @@ TEST(Difficulty_test, each_difficulty_sets_the_attempts_the_candidates_and_the_h
 
 TEST(Round_test, a_hint_turns_the_first_wrong_switcher_right_for_its_price)
 {
-    const auto listed = words_of({"cat"});
+    const auto listed = list_of({"cat"});
     Round round = cat_round();
     // C shows A, T shows A: the C comes first.
     auto hinted = round.hint(3, listed);
@@ -315,7 +341,7 @@ TEST(Round_test, a_hint_turns_the_first_wrong_switcher_right_for_its_price)
 
 TEST(Round_test, a_hint_never_spends_the_last_attempt)
 {
-    const auto listed = words_of({"cat"});
+    const auto listed = list_of({"cat"});
     for (const int left : {3, 4}) {
         SCOPED_TRACE(left);
         Round round("CAT", {Cell{'C', {'A', 'B', 'C'}, 0}, Cell{'A', {}, 0}, Cell{'T', {}, 0}});

@@ -31,7 +31,11 @@ std::vector<std::string> shown_children(const Game::Words_puzzle& game)
             names.emplace_back("game_over_menu");
         else if (child == game.get_answer())
             names.emplace_back("answer");
-        else if (child == game.get_main_menu())
+        else if (child->id == "meaning") {
+            // However many lines the meaning takes, it is one thing shown.
+            if (names.empty() || names.back() != "meaning")
+                names.emplace_back("meaning");
+        } else if (child == game.get_main_menu())
             names.emplace_back("main_menu");
         else if (child == game.get_settings_menu())
             names.emplace_back("settings_menu");
@@ -68,7 +72,9 @@ TEST_F(Game_test, the_children_follow_the_screen_and_the_state)
     ASSERT_EQ(shown_children(*game), std::vector<std::string>{"main_menu"});
 
     const std::vector<std::string> playing = {"play_ui", "puzzle"};
-    const std::vector<std::string> lost = {"play_ui", "puzzle", "game_over_menu", "answer"};
+    // A round that ends shows what its word means (every fixture word has a meaning).
+    const std::vector<std::string> solved = {"play_ui", "puzzle", "meaning"};
+    const std::vector<std::string> lost = {"play_ui", "puzzle", "game_over_menu", "answer", "meaning"};
     // One game walks through the rows: each starts where the one before left it.
     const Composition rows[] = {
         {"settings", Screen::settings, Game_state::not_started, {"settings_menu"}},
@@ -79,7 +85,7 @@ TEST_F(Game_test, the_children_follow_the_screen_and_the_state)
         {"settings", Screen::settings, Game_state::paused, {"settings_menu"}},
         {"back", Screen::main_menu, Game_state::paused, {"main_menu"}},
         {"play", Screen::play, Game_state::playing, playing},
-        {"solve", Screen::play, Game_state::completed, playing},
+        {"solve", Screen::play, Game_state::completed, solved},
         {"elsewhere", Screen::play, Game_state::playing, playing},
         {"lose", Screen::play, Game_state::game_over, lost},
         {"elsewhere", Screen::play, Game_state::game_over, lost},
@@ -141,9 +147,9 @@ TEST_F(Game_test, the_lost_word_is_answered_in_the_puzzles_columns_below_it_with
         EXPECT_FLOAT_EQ(answer->get_y(), c.answer_y);
 
         draw_without_present();
-        // In an 800 pixel wide window three 35 pixel cells 10 apart start at 337.5: the puzzle's
-        // columns are 337.5, 382.5 and 427.5, and a letter's picture sits 5 pixels into its column.
-        const float columns[] = {337.5f, 382.5f, 427.5f};
+        // In an 800 pixel wide window three 44 pixel cells 10 apart start at 324: the puzzle's
+        // columns are 324, 378 and 432, and a letter's picture stands centred in its column.
+        const float columns[] = {324.0f, 378.0f, 432.0f};
         const auto& switchers = game->get_puzzle()->get_switchers();
         ASSERT_EQ(switchers.size(), 2u);
         EXPECT_FLOAT_EQ(switchers[0]->bounds().x, columns[0]);
@@ -163,7 +169,7 @@ TEST_F(Game_test, the_lost_word_is_answered_in_the_puzzles_columns_below_it_with
         for (std::size_t i = 0; i < cells.size(); ++i) {
             SCOPED_TRACE("cell " + std::to_string(i));
             const SDL_FRect b = cells[i]->bounds();
-            EXPECT_FLOAT_EQ(b.x, columns[i] + 5.0f);
+            EXPECT_FLOAT_EQ(b.x + b.w * 0.5f, columns[i] + 22.0f) << "centred in the column";
             // The answer's font is the 32-point one.
             EXPECT_FLOAT_EQ(b.h, static_cast<float>(TTF_FontHeight(answer_font.get())));
             expect_brightest(b, SDL_Color{190, 86, 86, 255});

@@ -7,6 +7,7 @@
 #include "engine/widgets/drop_down_list.hpp"
 #include "engine/widgets/highlight.hpp"
 #include "game/assembly/make_game.hpp"
+#include "game/core/announcer.hpp"
 #include "tests/screens/screens_support.hpp"
 #include "tests/support/playing_sounds.hpp"
 #include "tests/support/portable.hpp"
@@ -170,9 +171,10 @@ TEST_F(Keyboard_test, settings_keys_open_the_list_choose_toggle_and_apply)
 
     press({tab, space});
     EXPECT_TRUE(menu->get_fullscreen_checkbox()->checked());
-    EXPECT_FALSE(GE::settings.fullscreen) << "nothing applies before Apply";
-    press({tab, tab, enter});
-    EXPECT_TRUE(GE::settings.fullscreen);
+    EXPECT_FALSE(services.settings.fullscreen) << "nothing applies before Apply";
+    // Past Speak (where the build can speak) and Back to Apply.
+    press(Game::speech_built_in() ? std::vector<Key>{tab, tab, tab, enter} : std::vector<Key>{tab, tab, enter});
+    EXPECT_TRUE(services.settings.fullscreen);
     EXPECT_TRUE(screens_test::read_save_file("settings.data").has_value());
 }
 
@@ -180,12 +182,12 @@ TEST_F(Keyboard_test, f11_and_alt_enter_toggle_full_screen_at_once_and_save_it)
 {
     start_game();
     press(Key{SDLK_F11});
-    EXPECT_TRUE(GE::settings.fullscreen);
+    EXPECT_TRUE(services.settings.fullscreen);
     EXPECT_NE(SDL_GetWindowFlags(game->window.handle) & SDL_WINDOW_FULLSCREEN, 0u);
     EXPECT_EQ(screens_test::saved_size_and_flag(), test::with_native_newlines("800x600\n1"));
     EXPECT_TRUE(game->get_settings_menu()->get_fullscreen_checkbox()->checked()) << "settings show what is in force";
     press(Key{SDLK_RETURN, KMOD_LALT});
-    EXPECT_FALSE(GE::settings.fullscreen);
+    EXPECT_FALSE(services.settings.fullscreen);
     EXPECT_EQ(SDL_GetWindowFlags(game->window.handle) & SDL_WINDOW_FULLSCREEN, 0u);
     EXPECT_EQ(screens_test::saved_size_and_flag(), test::with_native_newlines("800x600\n0"));
 }
@@ -217,7 +219,7 @@ TEST_F(Keyboard_test, a_refused_full_screen_keeps_the_window_and_tells_the_playe
         ASSERT_NO_THROW(way.ask(*this));
         const std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(said, "warning: could not switch to full screen (the display refuses the mode); staying in a window\n");
-        EXPECT_FALSE(GE::settings.fullscreen);
+        EXPECT_FALSE(services.settings.fullscreen);
         EXPECT_EQ(SDL_GetWindowFlags(game->window.handle) & SDL_WINDOW_FULLSCREEN, 0u);
         EXPECT_FALSE(game->get_settings_menu()->get_fullscreen_checkbox()->checked()) << "the settings show what works";
         const auto notice = game->get_save_notice();
@@ -241,7 +243,7 @@ TEST_F(Keyboard_test, after_f11_the_settings_show_the_size_in_force)
 {
     start_game();
     press(Key{SDLK_F11});
-    ASSERT_TRUE(GE::settings.fullscreen);
+    ASSERT_TRUE(services.settings.fullscreen);
     // Linux's dummy display has one mode, 1024 x 768, so full screen is that size there; the
     // size in force is what SDL gave the window.
     int w = 0;
@@ -249,7 +251,7 @@ TEST_F(Keyboard_test, after_f11_the_settings_show_the_size_in_force)
     SDL_GetWindowSize(game->window.handle, &w, &h);
     EXPECT_EQ(game->window.width, w);
     EXPECT_EQ(game->window.height, h);
-    EXPECT_EQ(GE::settings.resolution->text, "800x600") << "the windowed size is kept for later";
+    EXPECT_EQ(services.settings.resolution->text, "800x600") << "the windowed size is kept for later";
     click_on("settings");
     const auto menu = game->get_settings_menu();
     const auto& entries = menu->get_entries();
@@ -307,7 +309,7 @@ TEST_F(Keyboard_test, a_new_window_size_lays_every_screen_out_once_and_is_kept_a
     resize(1920, 1080);  // the same size again, as window systems repeat it
     EXPECT_EQ(game->window.width, 1920);
     EXPECT_EQ(game->window.height, 1080);
-    EXPECT_EQ(GE::settings.resolution->text, "1920x1080");
+    EXPECT_EQ(services.settings.resolution->text, "1920x1080");
     std::vector<std::string> refreshes;
     for (const auto& entry : log)
         if (entry.rfind("refresh ", 0) == 0)
@@ -316,7 +318,7 @@ TEST_F(Keyboard_test, a_new_window_size_lays_every_screen_out_once_and_is_kept_a
     EXPECT_EQ(shown_value("attempts_panel", "attempts"), "20") << "the numbers survive the new layout";
 
     // Everything grows by 1.8: the letter cells and the overlay's button.
-    EXPECT_FLOAT_EQ(game->get_puzzle()->get_switchers()[0]->placed_box().w, 63.0f);
+    EXPECT_FLOAT_EQ(game->get_puzzle()->get_switchers()[0]->placed_box().w, 79.0f);
     const auto menu = screens_test::find_descendant(*game, "menu");
     ASSERT_TRUE(menu);
     EXPECT_FLOAT_EQ(menu->width, 270.0f);
@@ -334,14 +336,14 @@ TEST_F(Keyboard_test, the_size_given_by_hand_is_kept_at_exit_after_full_screen_w
     resize(1280, 720);
     press(Key{SDLK_F11});  // saves 1280x720 in full screen
     press(Key{SDLK_F11});  // and windowed again
-    ASSERT_FALSE(GE::settings.fullscreen);
+    ASSERT_FALSE(services.settings.fullscreen);
     ASSERT_EQ(screens_test::saved_size_and_flag(), test::with_native_newlines("1280x720\n0"));
     // Back to the size the game started with, which differs from what F11 saved since. Through
     // another size first: where leaving full screen gave the window its first size back, a
     // resize to that size alone would be no change.
     resize(1024, 700);
     resize(800, 600);
-    ASSERT_EQ(GE::settings.resolution->text, "800x600");
+    ASSERT_EQ(services.settings.resolution->text, "800x600");
     end_game();
     EXPECT_EQ(screens_test::saved_size_and_flag(), test::with_native_newlines("800x600\n0"));
 }
@@ -445,7 +447,7 @@ TEST_F(Keyboard_test, one_focus_frame_at_a_time)
     EXPECT_EQ(focus.focused()->id, "fullscreen_checkbox");
     EXPECT_FALSE(focus.frame_shown());
     press(tab);
-    EXPECT_EQ(focus.focused()->id, "back");
+    EXPECT_EQ(focus.focused()->id, Game::speech_built_in() ? "speak_checkbox" : "back");
     EXPECT_TRUE(focus.frame_shown());
     // Apply with the mouse: the frame does not stay on Back.
     const SDL_FPoint apply = centre_of_shown(*this, "apply");
@@ -503,8 +505,8 @@ TEST(Interface_scale, follows_the_smaller_ratio_and_never_shrinks_the_design)
         EXPECT_FLOAT_EQ(GE::scaled(l.design, l.scale), l.result);
     }
     const Game::Glyph_style big = Game::scaled_style(Game::puzzle_style(), 2.4f);
-    EXPECT_FLOAT_EQ(big.switcher_box.w, 84.0f);
-    EXPECT_FLOAT_EQ(big.switcher_box.h, 108.0f);
+    EXPECT_FLOAT_EQ(big.switcher_box.w, 106.0f);
+    EXPECT_FLOAT_EQ(big.switcher_box.h, 115.0f);
     EXPECT_EQ(big.spacing, 24);
     EXPECT_EQ(big.font_size, 96);
 }

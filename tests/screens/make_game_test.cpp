@@ -23,22 +23,19 @@
 
 namespace {
 
-// The assembled game as the entry gets it, in a fresh profile; the global settings start and end
-// with their defaults.
+// The assembled game as the entry gets it, in a fresh profile, with services of its own.
 class Startup_test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        GE::settings = GE::Settings{};
         screens_test::forget_saves();
     }
     void TearDown() override
     {
         end_game();
-        GE::settings = GE::Settings{};
         screens_test::forget_saves();
     }
-    void start() { game = Game::make_game(); }
+    void start() { game = Game::make_game(services); }
     void end_game()
     {
         GE::resource_cache().clear_textures();
@@ -46,6 +43,7 @@ protected:
     }
     void expect_window(int w, int h, bool fullscreen) const { screens_test::expect_window(*game, w, h, fullscreen); }
 
+    GE::Services services;
     std::shared_ptr<Game::Words_puzzle> game;
 };
 
@@ -58,11 +56,11 @@ TEST_F(Startup_test, full_screen_or_windowed_from_the_command_line_holds_for_thi
     for (const auto& c : cases) {
         SCOPED_TRACE(c.saved + (c.chosen ? " with --fullscreen" : " with --windowed"));
         screens_test::write_save_file("settings.data", c.saved);
-        GE::launch_options().fullscreen = c.chosen;
+        services.launch.fullscreen = c.chosen;
         start();
-        GE::launch_options().fullscreen.reset();
+        services.launch.fullscreen.reset();
         expect_window(1024, 768, c.chosen);
-        EXPECT_EQ(GE::settings.fullscreen, c.chosen) << "the settings screen shows what is in force";
+        EXPECT_EQ(services.settings.fullscreen, c.chosen) << "the settings screen shows what is in force";
         end_game();
         EXPECT_EQ(screens_test::read_save_file("settings.data"), c.saved);
     }
@@ -75,17 +73,17 @@ TEST_F(Startup_test, without_saved_settings_the_window_is_800_by_600_and_windowe
     EXPECT_STREQ(SDL_GetWindowTitle(game->window.handle), "Tarnavel Umbrane");
     EXPECT_TRUE(game->renderer.stripes);
     EXPECT_EQ(game->get_run().best_score(), 0);
-    EXPECT_EQ(GE::save_path_for_reading("settings.data"), screens_test::save_folder() / "settings.data");
+    EXPECT_EQ(services.saves.folder().path_for_reading("settings.data"), screens_test::save_folder() / "settings.data");
 }
 
 // The game's four sounds and their files.
 const struct {
-    void (*play)();
+    void (Game::Sounds::*play)();
     const char* file;
-} game_sounds[] = {{Game::play_click, "impactBell_heavy_003.ogg"},
-                   {Game::play_switch, "metalClick.ogg"},
-                   {Game::play_completed, "impactBell_heavy_000.ogg"},
-                   {Game::play_game_over, "impactBell_heavy_001.ogg"}};
+} game_sounds[] = {{&Game::Sounds::play_click, "impactBell_heavy_003.ogg"},
+                   {&Game::Sounds::play_switch, "metalClick.ogg"},
+                   {&Game::Sounds::play_completed, "impactBell_heavy_000.ogg"},
+                   {&Game::Sounds::play_game_over, "impactBell_heavy_001.ogg"}};
 // A save killed mid-way (a crash, kill -9) leaves its temporary file; the next start removes it.
 TEST_F(Startup_test, the_start_removes_what_killed_saves_left_behind)
 {
@@ -106,9 +104,10 @@ TEST_F(Startup_test, the_four_sounds_play_their_files)
 {
     start();
     const test::Paused_audio paused;
+    Game::Sounds sounds = game->get_sounds();
     for (const auto& c : game_sounds) {
         Mix_HaltChannel(-1);
-        ASSERT_NO_THROW(c.play()) << c.file;
+        ASSERT_NO_THROW((sounds.*c.play)()) << c.file;
         EXPECT_EQ(test::playing_chunks(), std::vector<Mix_Chunk*>{GE::resource_cache().get_chunk(c.file)->get()})
             << c.file;
     }
@@ -128,7 +127,8 @@ TEST_F(Startup_test, a_missing_sound_file_warns_once_naming_it)
         EXPECT_EQ(at_start.rfind("warning: Cannot load the sound \"" + std::string(c.file) + "\"", 0), 0u) << at_start;
         EXPECT_EQ(std::count(at_start.begin(), at_start.end(), '\n'), 1) << at_start;
         ::testing::internal::CaptureStderr();
-        c.play();
+        Game::Sounds sounds = game->get_sounds();
+        (sounds.*c.play)();
         EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "told once";
         end_game();
         GE::resource_cache().clear_chunks();
@@ -146,7 +146,8 @@ TEST_F(Startup_test, a_missing_data_file_is_told_as_what_the_player_can_do)
                  {"button.png", "Layout \"main_menu.xml\", line "},
                  {"RobotoMono-Medium.ttf", "Cannot load the font \"RobotoMono-Medium.ttf\""},
                  {"play_ui.xml", "Cannot load a file with UI \"play_ui.xml\""},
-                 {"dictionary.txt", "The word list \"dictionary.txt\" is missing"}};
+                 {"dictionary.txt", "The word list \"dictionary.txt\" is missing"},
+                 {"accepted.txt", "The word list \"accepted.txt\" is missing"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.removed);
         const screens_test::Run_folder folder("screens/one_per_length.txt");
@@ -179,8 +180,8 @@ TEST_F(Startup_test, saved_settings_and_best_score_come_from_the_game_s_own_fold
     start();
     // Created full screen at once, not switched later.
     expect_window(1024, 768, true);
-    EXPECT_EQ(GE::settings.resolution->text, "1024x768");
-    EXPECT_TRUE(GE::settings.fullscreen);
+    EXPECT_EQ(services.settings.resolution->text, "1024x768");
+    EXPECT_TRUE(services.settings.fullscreen);
     EXPECT_EQ(game->get_run().best_score(), 12);
 }
 
@@ -198,7 +199,7 @@ TEST_F(Startup_test, malformed_settings_give_the_defaults_and_a_warning_in_words
                  {"-5x600\n1", "the window size \"-5x600\" is not a size in pixels"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.contents);
-        GE::settings = GE::Settings{};
+        services.settings = GE::Settings{};
         screens_test::write_save_file("settings.data", c.contents);
         ::testing::internal::CaptureStderr();
         start();
@@ -208,8 +209,8 @@ TEST_F(Startup_test, malformed_settings_give_the_defaults_and_a_warning_in_words
                                "; using 800x600 in a window\n");
         EXPECT_EQ(warning.find("stoi"), std::string::npos);
         expect_window(800, 600, false);
-        EXPECT_EQ(GE::settings.resolution->text, "800x600");
-        EXPECT_FALSE(GE::settings.fullscreen);
+        EXPECT_EQ(services.settings.resolution->text, "800x600");
+        EXPECT_FALSE(services.settings.fullscreen);
         end_game();
     }
 }
@@ -225,7 +226,7 @@ TEST_F(Startup_test, a_saved_size_larger_than_the_display_is_fitted_and_laid_out
                           {"99999x99999\n1", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.saved);
-        GE::settings = GE::Settings{};
+        services.settings = GE::Settings{};
         screens_test::write_save_file("settings.data", c.saved);
         ASSERT_NO_THROW(start());
         expect_window(1024, 768, c.full_screen);
@@ -234,7 +235,7 @@ TEST_F(Startup_test, a_saved_size_larger_than_the_display_is_fitted_and_laid_out
         // The player's choice stays the setting. Windowed it is first in the list and preselected;
         // in full screen the list shows the size in force, the display's mode.
         const std::string saved_size = std::string(c.saved).substr(0, std::string(c.saved).find('\n'));
-        EXPECT_EQ(GE::settings.resolution->text, saved_size);
+        EXPECT_EQ(services.settings.resolution->text, saved_size);
         const auto& menu = game->get_settings_menu();
         ASSERT_FALSE(menu->get_entries().empty());
         const auto& selected = menu->get_entries()[static_cast<std::size_t>(menu->get_resolution_list()->selected)];

@@ -21,7 +21,6 @@ using Game::Screen;
 // One screen built directly on a plain 800 x 600 App, outside any game.
 class Screen_test : public ::testing::Test {
 protected:
-    void SetUp() override { Game::register_sounds(); }
     void TearDown() override
     {
         GE::resource_cache().clear_textures();
@@ -31,12 +30,14 @@ protected:
     template <class T, class... Args>
     std::shared_ptr<T> build(Args&&... args)
     {
-        auto built = std::make_shared<T>(&app->renderer, &app->window, std::forward<Args>(args)...);
+        auto built = std::make_shared<T>(&app->renderer, &app->window, sounds, std::forward<Args>(args)...);
         screen = built;
         built->init();
         return built;
     }
 
+    GE::Sound_registry registry{GE::resource_cache()};
+    Game::Sounds sounds{registry};
     std::shared_ptr<test::Test_app> app = test::make_test_app(800, 600);
     std::shared_ptr<GE::UI> screen;
 };
@@ -203,26 +204,26 @@ struct Broken_layout {
     std::function<std::shared_ptr<GE::UI>(GE::Renderer*, GE::Window*, const std::string&)> make;
 };
 
-GE::Settings broken_settings;
-
 TEST_F(Screen_test, a_missing_or_mistyped_element_names_the_layout_and_the_id)
 {
+    GE::Settings broken_settings;
+    GE::Save_store broken_saves;
     const Broken_layout layouts[] = {
         {"main menu without its panel", "screens/main_menu_without_buttons_panel.xml", "buttons_panel",
-         [](GE::Renderer* r, GE::Window* w, const std::string& file) {
-             return std::make_shared<Game::Main_menu>(r, w, file);
+         [this](GE::Renderer* r, GE::Window* w, const std::string& file) {
+             return std::make_shared<Game::Main_menu>(r, w, sounds, file);
          }},
         {"game-over menu without exit", "screens/game_over_menu_without_exit.xml", "exit",
-         [](GE::Renderer* r, GE::Window* w, const std::string& file) {
-             return std::make_shared<Game::Game_over_menu>(r, w, file);
+         [this](GE::Renderer* r, GE::Window* w, const std::string& file) {
+             return std::make_shared<Game::Game_over_menu>(r, w, sounds, file);
          }},
         {"overlay whose menu is a label", "screens/play_ui_menu_is_a_label.xml", "menu",
-         [](GE::Renderer* r, GE::Window* w, const std::string& file) {
-             return std::make_shared<Game::Play_UI>(r, w, file);
+         [this](GE::Renderer* r, GE::Window* w, const std::string& file) {
+             return std::make_shared<Game::Play_UI>(r, w, sounds, file);
          }},
         {"settings whose list is a label", "screens/settings_menu_list_is_a_label.xml", "resolution_list",
-         [this](GE::Renderer*, GE::Window*, const std::string& file) {
-             return std::make_shared<screens_test::Test_settings_menu>(app->display, broken_settings, file);
+         [&](GE::Renderer*, GE::Window*, const std::string& file) {
+             return std::make_shared<screens_test::Test_settings_menu>(app->display, broken_settings, broken_saves, sounds, file);
          }},
     };
     for (const Broken_layout& layout : layouts) {

@@ -89,16 +89,24 @@ TEST_F(Game_test, an_option_is_saved_and_applied_with_the_click)
         ASSERT_TRUE(click_on("sound"));
         EXPECT_TRUE(saved_line("sound off"));
         const std::size_t heard = test::playing_chunks().size();
-        Game::play_switch();
+        game->get_sounds().play_switch();
         EXPECT_EQ(test::playing_chunks().size(), heard) << "sound off plays nothing";
         ASSERT_TRUE(click_on("sound"));
-        Game::play_switch();
+        game->get_sounds().play_switch();
         EXPECT_EQ(test::playing_chunks().size(), heard + 1) << "the switch; the click came while off";
     }
 
     ASSERT_TRUE(click_on("motion"));
-    EXPECT_EQ(GE::settings.motion, GE::Motion::reduced);
+    EXPECT_EQ(services.settings.motion, GE::Motion::reduced);
     EXPECT_EQ(game->get_play_screen()->motion(), GE::Motion::reduced) << "what the play screen animates by";
+    ASSERT_TRUE(click_on("back"));
+    ASSERT_TRUE(click_on("back"));
+    ASSERT_TRUE(click_on("play"));
+    solve();
+    EXPECT_FALSE(game->get_play_screen()->get_wave().moving()) << "reduced motion: the solved word stands still at once";
+    ASSERT_TRUE(click_on("menu"));
+    ASSERT_TRUE(click_on("settings"));
+    ASSERT_TRUE(click_on("options"));
     EXPECT_TRUE(saved_line("motion reduced"));
 
     ASSERT_TRUE(click_on("back"));
@@ -115,7 +123,7 @@ TEST_F(Game_test, a_difficulty_chosen_during_a_game_holds_from_the_next_one)
     ASSERT_TRUE(click_on("options"));
     ASSERT_TRUE(click_on("difficulty"));
     ASSERT_TRUE(click_on("difficulty"));
-    EXPECT_EQ(GE::settings.difficulty, "relaxed");
+    EXPECT_EQ(services.settings.difficulty, "relaxed");
     EXPECT_EQ(game->get_run().difficulty(), Game::Difficulty::normal) << "the paused game keeps its rules";
     ASSERT_TRUE(click_on("back"));
     ASSERT_TRUE(click_on("back"));
@@ -129,8 +137,8 @@ TEST_F(Game_test, a_difficulty_chosen_during_a_game_holds_from_the_next_one)
 
 TEST_F(Game_test, the_saved_difficulty_and_sound_are_in_force_from_the_start)
 {
-    GE::settings.difficulty = "relaxed";
-    GE::settings.effects_volume = 50;
+    services.settings.difficulty = "relaxed";
+    services.settings.effects_volume = 50;
     start_game();
     EXPECT_EQ(game->get_run().difficulty(), Game::Difficulty::relaxed);
     EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 2);
@@ -221,7 +229,7 @@ TEST_F(Game_test, each_palette_colours_success_and_failure_and_a_shape_says_it_t
         if (palette == GE::Palette::colour_safe) {
             for (const char* id : {"settings", "options", "palette", "back", "back"})
                 ASSERT_TRUE(click_on(id)) << id;
-            ASSERT_EQ(GE::settings.palette, GE::Palette::colour_safe);
+            ASSERT_EQ(services.settings.palette, GE::Palette::colour_safe);
         }
         const Game::Meaning_colors colors = Game::meaning_colors(palette);
         ASSERT_TRUE(click_on("play"));
@@ -248,7 +256,7 @@ TEST_F(Game_test, each_palette_colours_success_and_failure_and_a_shape_says_it_t
         ASSERT_TRUE(lost);
         EXPECT_TRUE(same_color(lost->get_color(), colors.failure));
         end_game();
-        GE::settings = GE::Settings{};
+        services.settings = GE::Settings{};
         screens_test::forget_saves();
     }
 }
@@ -262,7 +270,7 @@ namespace {
 TEST_F(Game_test, each_difficulty_keeps_a_best_of_its_own_across_a_restart)
 {
     screens_test::write_save_file("save.data", "7");
-    GE::settings.difficulty = "hard";
+    services.settings.difficulty = "hard";
     start_game();
     EXPECT_EQ(game->get_run().best_score(), 0);
     EXPECT_EQ(game->get_run().best_score(Game::Difficulty::normal), 7);
@@ -271,7 +279,7 @@ TEST_F(Game_test, each_difficulty_keeps_a_best_of_its_own_across_a_restart)
     EXPECT_EQ(screens_test::read_save_file("save.data"), test::with_native_newlines("7\nversion 2\nhard 1\n"));
     end_game();
 
-    GE::settings.difficulty = "normal";
+    services.settings.difficulty = "normal";
     start_game();
     EXPECT_EQ(game->get_run().best_score(), 7);
     EXPECT_EQ(game->get_run().best_score(Game::Difficulty::hard), 1);

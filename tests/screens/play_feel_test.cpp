@@ -24,21 +24,20 @@ const char* const word_list = "screens/one_per_length.txt";
 
 TEST_F(Game_test, another_listed_word_of_the_length_solves_the_puzzle)
 {
-    // The list holds BAA (drawn: the random source gives 0) and CAB. Both switchers cycle A, B, C
-    // and the puzzle starts as AAA.
+    // The list holds BAA (drawn: the random source gives 0) and CAB. The first switcher cycles
+    // A, B, C; the last, whose right letter A cannot be a wrong one too, cycles B, A, C: the puzzle
+    // starts as AAB.
     use_word_list("screens/two_of_three.txt");
     start_game();
     click_on("play");
     ASSERT_EQ(game->get_word(), "BAA");
-    ASSERT_EQ(game->get_puzzle()->text(), "AAA");
+    ASSERT_EQ(game->get_puzzle()->text(), "AAB");
     struct Switch {
         const char* action;
         const char* text;
         Game_state state;
     };
-    const Switch switches[] = {{"switch last", "AAB", Game_state::playing},
-                               {"switch", "BAB", Game_state::playing},
-                               {"switch", "CAB", Game_state::completed}};
+    const Switch switches[] = {{"switch", "BAB", Game_state::playing}, {"switch", "CAB", Game_state::completed}};
     for (const Switch& s : switches) {
         SCOPED_TRACE(s.action);
         perform(Step{s.action});
@@ -50,7 +49,7 @@ TEST_F(Game_test, another_listed_word_of_the_length_solves_the_puzzle)
     // Everything that follows a solved word: the point, the solved word shown plainly.
     EXPECT_EQ(game->get_run().score(), 1);
     EXPECT_EQ(shown_value("score_panel", "score"), "1");
-    EXPECT_EQ(game->get_run().round().attempts(), 17);
+    EXPECT_EQ(game->get_run().round().attempts(), 18);
     EXPECT_TRUE(game->get_puzzle()->get_switchers().empty());
     EXPECT_EQ(game->get_puzzle()->text(), "CAB") << "the word the player spelled";
     EXPECT_EQ(game->get_word(), "BAA");

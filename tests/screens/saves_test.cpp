@@ -174,7 +174,7 @@ TEST_F(Unwritable_profile, a_failed_save_of_the_settings_is_shown_and_they_stay_
 
     EXPECT_TRUE(click_on("apply"));
     EXPECT_EQ(game->screen(), Screen::settings);
-    EXPECT_TRUE(GE::settings.fullscreen);
+    EXPECT_TRUE(services.settings.fullscreen);
     EXPECT_NE(SDL_GetWindowFlags(game->window.handle) & SDL_WINDOW_FULLSCREEN, 0u);
     const std::string settings_file = (screens_test::save_folder() / "settings.data").string();
     expect_names(notice(), settings_file);

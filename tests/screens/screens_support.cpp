@@ -94,8 +94,8 @@ void Recording_panel::add_child(const std::shared_ptr<GE::Display_object>& child
     GE::Stack_panel::add_child(child);
 }
 
-Recording_play_ui::Recording_play_ui(GE::Renderer* renderer_, GE::Window* window_, Log& log_)
-    : Game::Play_UI_umbrane(renderer_, window_), log(log_)
+Recording_play_ui::Recording_play_ui(GE::Renderer* renderer_, GE::Window* window_, Game::Sounds sounds_, Log& log_)
+    : Game::Play_UI_umbrane(renderer_, window_, sounds_), log(log_)
 {
 }
 
@@ -123,9 +123,9 @@ void Recording_play_ui::refresh()
     Game::Play_UI_umbrane::refresh();
 }
 
-Recording_main_menu::Recording_main_menu(GE::Renderer* renderer_, GE::Window* window_, Log& log_,
-                                         const std::string& layout_file_)
-    : Game::Main_menu_umbrane(renderer_, window_), log(log_)
+Recording_main_menu::Recording_main_menu(GE::Renderer* renderer_, GE::Window* window_, Game::Sounds sounds_,
+                                         Log& log_, const std::string& layout_file_)
+    : Game::Main_menu_umbrane(renderer_, window_, sounds_), log(log_)
 {
     if (!layout_file_.empty())
         layout_file = layout_file_;
@@ -137,8 +137,9 @@ void Recording_main_menu::refresh()
     Game::Main_menu_umbrane::refresh();
 }
 
-Recording_game_over_menu::Recording_game_over_menu(GE::Renderer* renderer_, GE::Window* window_, Log& log_)
-    : Game::Game_over_menu_umbrane(renderer_, window_), log(log_)
+Recording_game_over_menu::Recording_game_over_menu(GE::Renderer* renderer_, GE::Window* window_,
+                                                   Game::Sounds sounds_, Log& log_)
+    : Game::Game_over_menu_umbrane(renderer_, window_, sounds_), log(log_)
 {
 }
 
@@ -148,39 +149,41 @@ void Recording_game_over_menu::refresh()
     Game::Game_over_menu_umbrane::refresh();
 }
 
-Recording_factory::Recording_factory(Log& log_, const std::string& main_menu_layout_)
-    : log(log_), main_menu_layout(main_menu_layout_)
+Recording_factory::Recording_factory(Log& log_, Game::Sounds sounds_, const std::string& main_menu_layout_)
+    : log(log_), sounds(sounds_), main_menu_layout(main_menu_layout_)
 {
 }
 
 std::unique_ptr<Game::Play_UI> Recording_factory::make_play_ui(GE::Renderer& renderer, GE::Window& window)
 {
     log.push_back("make play_ui");
-    return std::make_unique<Recording_play_ui>(&renderer, &window, log);
+    return std::make_unique<Recording_play_ui>(&renderer, &window, sounds, log);
 }
 
 std::unique_ptr<Game::Main_menu> Recording_factory::make_main_menu(GE::Renderer& renderer, GE::Window& window)
 {
     log.push_back("make main_menu");
-    return std::make_unique<Recording_main_menu>(&renderer, &window, log, main_menu_layout);
+    return std::make_unique<Recording_main_menu>(&renderer, &window, sounds, log, main_menu_layout);
 }
 
 std::unique_ptr<Game::Settings_menu> Recording_factory::make_settings_menu(GE::Display& display,
-                                                                           GE::Settings& settings)
+                                                                           GE::Settings& settings,
+                                                                           GE::Save_store& saves)
 {
     log.push_back("make settings_menu");
-    return std::make_unique<Game::Settings_menu_umbrane>(display, settings);
+    return std::make_unique<Game::Settings_menu_umbrane>(display, settings, saves, sounds);
 }
 
 std::unique_ptr<Game::Game_over_menu> Recording_factory::make_game_over_menu(GE::Renderer& renderer,
                                                                              GE::Window& window)
 {
     log.push_back("make game_over_menu");
-    return std::make_unique<Recording_game_over_menu>(&renderer, &window, log);
+    return std::make_unique<Recording_game_over_menu>(&renderer, &window, sounds, log);
 }
 
-Test_settings_menu::Test_settings_menu(GE::Display& display_, GE::Settings& settings_, const std::string& layout_file_)
-    : Game::Settings_menu(display_, settings_, layout_file_)
+Test_settings_menu::Test_settings_menu(GE::Display& display_, GE::Settings& settings_, GE::Save_store& saves_,
+                                       Game::Sounds sounds_, const std::string& layout_file_)
+    : Game::Settings_menu(display_, settings_, saves_, sounds_, layout_file_)
 {
 }
 
@@ -211,10 +214,15 @@ Run_folder::Run_folder(const std::string& word_list_fixture) : previous(std::fil
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     for (const auto& entry : std::filesystem::directory_iterator(TU_RUN_DIR))
-        if (entry.is_regular_file() && entry.path().filename() != "dictionary.txt")
+        if (entry.is_regular_file() && entry.path().filename() != "dictionary.txt" &&
+            entry.path().filename() != "accepted.txt")
             std::filesystem::copy_file(entry.path(), folder / entry.path().filename());
-    if (!word_list_fixture.empty())
+    // The fixture's words are the answers and the only words that solve: a test's game sees no
+    // word it did not list.
+    if (!word_list_fixture.empty()) {
         std::filesystem::copy_file(test::fixture(word_list_fixture), folder / "dictionary.txt");
+        std::filesystem::copy_file(test::fixture(word_list_fixture), folder / "accepted.txt");
+    }
     std::filesystem::current_path(folder);
 }
 
@@ -344,16 +352,13 @@ Game::Random_source fixed_random()
 
 void Game_test::SetUp()
 {
-    GE::settings = GE::Settings{};
-    GE::set_save_folder("Tarnavel Umbrane");
+    services.saves.set_folder("Tarnavel Umbrane");
     forget_saves();
-    Game::register_sounds();
 }
 
 void Game_test::TearDown()
 {
     end_game();
-    GE::settings = GE::Settings{};
     folder.reset();
     forget_saves();
 }
@@ -378,9 +383,9 @@ void Game_test::start_game_at(SDL_Point size)
 
 void Game_test::start_game(const Game::Glyph_style& puzzle)
 {
-    Recording_factory factory(log, main_menu_layout);
+    Recording_factory factory(log, Game::Sounds(services.sounds), main_menu_layout);
     game = std::make_shared<Game::Words_puzzle>("Tarnavel Umbrane", SDL_Color{0, 0, 0, 255}, puzzle,
-                                                Game::answer_style(), factory, GE::settings, fixed_random());
+                                                Game::answer_style(), factory, services, fixed_random());
     // As run does before its loop.
     game->compose();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/app/services.hpp"
 #include "game/screens/menus.hpp"
 #include "game/screens/play_ui.hpp"
 #include "game/screens/settings_menu.hpp"
@@ -54,7 +55,7 @@ private:
 // kept), logging its refreshes.
 class Recording_play_ui : public Game::Play_UI_umbrane {
 public:
-    Recording_play_ui(GE::Renderer* renderer, GE::Window* window, Log& log);
+    Recording_play_ui(GE::Renderer* renderer, GE::Window* window, Game::Sounds sounds, Log& log);
     void init() override;
     void refresh() override;
 
@@ -65,7 +66,8 @@ private:
 class Recording_main_menu : public Game::Main_menu_umbrane {
 public:
     // Loads layout_file instead of the game's own main menu layout when it is not empty.
-    Recording_main_menu(GE::Renderer* renderer, GE::Window* window, Log& log, const std::string& layout_file);
+    Recording_main_menu(GE::Renderer* renderer, GE::Window* window, Game::Sounds sounds, Log& log,
+                        const std::string& layout_file);
     void refresh() override;
 
 private:
@@ -74,7 +76,7 @@ private:
 
 class Recording_game_over_menu : public Game::Game_over_menu_umbrane {
 public:
-    Recording_game_over_menu(GE::Renderer* renderer, GE::Window* window, Log& log);
+    Recording_game_over_menu(GE::Renderer* renderer, GE::Window* window, Game::Sounds sounds, Log& log);
     void refresh() override;
 
 private:
@@ -85,22 +87,23 @@ private:
 class Recording_factory : public Game::UI_Factory {
 public:
     // main_menu_layout, when not empty, replaces the game's own main menu layout.
-    Recording_factory(Log& log, const std::string& main_menu_layout);
+    Recording_factory(Log& log, Game::Sounds sounds, const std::string& main_menu_layout);
     std::unique_ptr<Game::Play_UI> make_play_ui(GE::Renderer& renderer, GE::Window& window) override;
     std::unique_ptr<Game::Main_menu> make_main_menu(GE::Renderer& renderer, GE::Window& window) override;
-    std::unique_ptr<Game::Settings_menu> make_settings_menu(GE::Display& display,
-                                                            GE::Settings& settings) override;
+    std::unique_ptr<Game::Settings_menu> make_settings_menu(GE::Display& display, GE::Settings& settings,
+                                                            GE::Save_store& saves) override;
     std::unique_ptr<Game::Game_over_menu> make_game_over_menu(GE::Renderer& renderer, GE::Window& window) override;
 
 private:
     Log& log;
+    Game::Sounds sounds;
     std::string main_menu_layout;
 };
 
 // A settings menu that lets a test choose the listed modes, and counts the applies a test reports.
 class Test_settings_menu : public Game::Settings_menu {
 public:
-    Test_settings_menu(GE::Display& display, GE::Settings& settings,
+    Test_settings_menu(GE::Display& display, GE::Settings& settings, GE::Save_store& saves, Game::Sounds sounds,
                        const std::string& layout_file = "settings_menu.xml");
     // Replaces the entries (the list's items are the same labels) and preselects again, as init does.
     void set_entries(const std::vector<std::string>& texts);
@@ -108,7 +111,8 @@ public:
     int applied = 0;
 };
 
-// A copy of the run folder whose word list is the given fixture (none when the name is empty);
+// A copy of the run folder whose answers and accepted words are the given fixture (neither when
+// the name is empty);
 // it is the current directory while the object lives.
 class Run_folder {
 public:
@@ -201,6 +205,8 @@ public:
     Log log;
     // Another main menu layout for the next start_game; empty for the game's own.
     std::string main_menu_layout;
+    // What the entry would make for the run; outlives the game.
+    GE::Services services;
     std::shared_ptr<Game::Words_puzzle> game;
 
 private:

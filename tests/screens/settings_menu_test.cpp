@@ -25,7 +25,7 @@ std::string with_default_options(const std::string& size_and_flag)
 {
     return size_and_flag +
            "\nversion 2\nsound on\neffects_volume 100\npalette standard\nmotion full\n"
-           "difficulty normal\n";
+           "difficulty normal\nspeak off\n";
 }
 
 using Game::Screen;
@@ -53,8 +53,6 @@ class Settings_test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Game::register_sounds();
-        GE::set_save_folder("Tarnavel Umbrane");
         screens_test::forget_saves();
     }
     void TearDown() override
@@ -66,7 +64,7 @@ protected:
     }
     void build()
     {
-        menu = std::make_shared<Test_settings_menu>(app->display, settings);
+        menu = std::make_shared<Test_settings_menu>(app->display, settings, saves, sounds);
         menu->init();
     }
     Screen click_at(SDL_FPoint p)
@@ -110,6 +108,9 @@ protected:
 
     std::shared_ptr<test::Test_app> app = test::make_test_app(800, 600);
     GE::Settings settings;
+    GE::Save_store saves{"Tarnavel Umbrane"};
+    GE::Sound_registry registry{GE::resource_cache()};
+    Game::Sounds sounds{registry};
     std::shared_ptr<Test_settings_menu> menu;
 };
 
@@ -158,6 +159,12 @@ TEST(Display_modes, each_size_is_listed_once_largest_first_ten_distinct_per_disp
     std::vector<std::string> first_ten;
     for (int i = 12; i >= 3; --i)
         first_ten.push_back(Game::size_entry(100 * i, 50 * i));
+    // The same twelve sizes smallest first, each repeat apart from its twin: the ten kept are
+    // still the largest ten.
+    std::vector<SDL_Point> twelve_rising;
+    for (int round = 0; round < 2; ++round)
+        for (int i = 1; i <= 12; ++i)
+            twelve_rising.push_back(SDL_Point{100 * i, 50 * i});
     struct Case {
         const char* name;
         Modes modes;
@@ -167,6 +174,7 @@ TEST(Display_modes, each_size_is_listed_once_largest_first_ten_distinct_per_disp
         {"refresh rates and depths of one size", {{{1920, 1080}, {1920, 1080}, {1920, 1080}, {1280, 720}}},
          {"1920 x 1080", "1280 x 720"}},
         {"repeats do not use up the ten", {twelve}, first_ten},
+        {"the ten largest of a display given smallest first", {twelve_rising}, first_ten},
         {"out of order", {{{800, 600}, {1920, 1080}, {1920, 1200}, {1280, 720}}},
          {"1920 x 1200", "1920 x 1080", "1280 x 720", "800 x 600"}},
         {"two displays: shared sizes once, all largest first",
@@ -337,7 +345,7 @@ TEST_F(Game_test, apply_refreshes_the_overlay_then_the_main_menu_then_the_game_o
     ASSERT_TRUE(main_panel);
     EXPECT_NE(main_panel, old_panel);
     EXPECT_FLOAT_EQ(main_panel->get_y(), 0.40f * 768.0f);
-    EXPECT_FLOAT_EQ(game->get_game_over_menu()->get_child("buttons_panel")->get_y(), 0.72f * 768.0f);
+    EXPECT_FLOAT_EQ(game->get_game_over_menu()->get_child("buttons_panel")->get_y(), 0.8f * 768.0f);
 }
 
 // The rows and columns of the list's closed box that show its text: anything brighter than the

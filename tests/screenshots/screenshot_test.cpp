@@ -4,10 +4,13 @@
 // pictures: with TU_SCREENSHOT_REFERENCE naming a folder of an earlier build's screenshots, each one
 // must match its reference within 2/255 per channel (what a pixel-format conversion may round).
 #include "engine/media/resource_cache.hpp"
+#include "engine/persistence/save_folder.hpp"
 #include "engine/persistence/settings.hpp"
 #include "engine/widgets/checkbox.hpp"
 #include "engine/widgets/drop_down_list.hpp"
 #include "game/assembly/make_game.hpp"
+#include "game/assembly/title.hpp"
+#include "game/screens/how_to_play.hpp"
 #include "game/screens/play_screen.hpp"
 #include "game/screens/settings_menu.hpp"
 #include "game/words/glyph_switcher.hpp"
@@ -20,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <iostream>
 #include <cstdlib>
 #include <filesystem>
@@ -77,12 +81,14 @@ class Screenshots : public ::testing::TestWithParam<Size> {
 protected:
     void SetUp() override
     {
-        GE::settings = GE::Settings{};
-        GE::settings.resolution = std::make_unique<GE::Resolution>(size_name(GetParam()));
+        services.settings.resolution = std::make_unique<GE::Resolution>(size_name(GetParam()));
+        // Every run is a first start, which opens on how to play.
+        services.saves.set_folder(Game::title);
+        std::filesystem::remove(services.saves.folder().path_for_writing("settings.data"));
         // The same words and letters on every run, so the pictures can be compared.
         Game::Random_source same_every_run;
         same_every_run.replace([random = std::minstd_rand(2026)]() mutable { return static_cast<int>(random()); });
-        game = Game::make_game(std::move(same_every_run));
+        game = Game::make_game(services, std::move(same_every_run));
         // The dummy display is 1024 x 768 and a saved size is fitted to the display at start; sizes
         // beyond it come the way a player's resize comes, as a window event.
         const Size size = GetParam();
@@ -101,7 +107,6 @@ protected:
         // As the entry does: cached textures go while their renderer still exists.
         GE::resource_cache().clear_textures();
         game.reset();
-        GE::settings = GE::Settings{};
     }
 
     // Renders the current screen without presenting, so the back buffer can be read.
@@ -230,6 +235,7 @@ protected:
         return nullptr;
     }
 
+    GE::Services services;
     std::shared_ptr<Words_puzzle> game;
 };
 
@@ -242,6 +248,19 @@ TEST_P(Screenshots, every_screen_shows_its_content)
     // A best to beat, so the live best and the game-over announcement show.
     game->get_run().set_best_score(3);
     game->get_play_screen()->show_best_score(game->get_run().best_score());
+
+    ASSERT_EQ(game->screen(), Screen::how_to_play) << "a first start opens on how to play";
+    ASSERT_TRUE(game->get_how_to_play()->get_example());
+    const auto example = game->get_how_to_play()->get_example();
+    point_at(*find("back"), false);
+    save("how-to-play");
+    render();
+    const SDL_FRect first_example = example->get_switchers().front()->placed_box();
+    EXPECT_TRUE(shows_something(SDL_Rect{static_cast<int>(first_example.x), static_cast<int>(first_example.y),
+                                         static_cast<int>(first_example.w), static_cast<int>(first_example.h)}))
+        << "the example row";
+    game->handle_click("back", 0.0f, 0.0f);
+    ASSERT_EQ(game->screen(), Screen::main_menu);
 
     point_at(*find("play"), false);
     save("main-menu");
@@ -274,9 +293,19 @@ TEST_P(Screenshots, every_screen_shows_its_content)
     EXPECT_EQ(game->get_puzzle()->cells().size(), 7u);
     EXPECT_EQ(game->get_puzzle()->get_switchers().size(), 3u);
 
+    // The solved word's wave, frame by frame on a clock of the test's, then its still end.
+    std::uint64_t now = 0;
+    game->get_play_screen()->get_wave().set_clock([&now] { return now; });
     solve();
     ASSERT_EQ(game->get_run().state(), Game_state::completed);
     ASSERT_EQ(game->get_run().level(), 6);
+    for (const std::uint64_t ms : {100u, 250u, 400u}) {
+        now = ms;
+        EXPECT_TRUE(game->get_play_screen()->animate()) << ms << " ms: the wave moves";
+        save("solved-wave-" + std::to_string(ms) + "ms");
+    }
+    now = 500;
+    EXPECT_FALSE(game->get_play_screen()->animate()) << "the wave is over at half a second";
     save("solved");
     EXPECT_TRUE(shows_something(SDL_Rect{w / 2 - 100, h / 4, 200, 30})) << "the solved message";
 
@@ -288,7 +317,7 @@ TEST_P(Screenshots, every_screen_shows_its_content)
     save("lost");
     ASSERT_TRUE(game->get_answer());
     EXPECT_EQ(game->get_answer()->text(), game->get_word());
-    EXPECT_TRUE(shows_something(SDL_Rect{w / 2 - 150, static_cast<int>(h * 0.72), 300, 44})) << "the game-over buttons";
+    EXPECT_TRUE(shows_something(SDL_Rect{w / 2 - 150, static_cast<int>(h * 0.8), 300, 44})) << "the game-over buttons";
 
     game->handle_click("menu", 0.0f, 0.0f);
     game->handle_click("settings", 0.0f, 0.0f);
@@ -323,9 +352,12 @@ TEST_P(Screenshots, every_screen_shows_its_content)
 // colour: the solved word with its tick, the lost one's answer with its line, the messages.
 TEST_P(Screenshots, the_colour_safe_palette_shows_on_every_screen)
 {
+    // A first start opens on how to play: back to the main menu first.
+    ASSERT_EQ(game->screen(), Screen::how_to_play);
+    game->handle_click("back", 0.0f, 0.0f);
     for (const char* button : {"settings", "options", "palette"})
         game->handle_click(button, 0.0f, 0.0f);
-    ASSERT_EQ(GE::settings.palette, GE::Palette::colour_safe);
+    ASSERT_EQ(services.settings.palette, GE::Palette::colour_safe);
     save("options-colour-safe");
     game->handle_click("back", 0.0f, 0.0f);
     save("settings-colour-safe");

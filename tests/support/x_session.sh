@@ -7,7 +7,9 @@
 #                            XDG_DATA_HOME is unset; sets profile and save_dir
 #   game_start CMD [ARG...]  starts the game (from CMD's folder, or from game_cwd when set) and waits
 #                            for its window to show a drawn frame; sets pid and wid. stderr goes to
-#                            game_err (default: a file of the session's own)
+#                            game_err (default: a file of the session's own). When save_dir holds no
+#                            settings.data the game opens on how to play: its "back" is clicked and
+#                            the main menu awaited (shot first-start), unless first_start_kept is set
 #   click X Y [BUTTON]       moves the pointer to X,Y of the window and clicks (button 1 by default)
 #   double_click X Y         two clicks 80 ms apart, as a player's double click
 #   point_at X Y             moves the pointer only
@@ -34,8 +36,9 @@
 #   expect_on_screen W H     fails unless the window and its frame lie inside a W x H screen
 #   at_exit CMD              runs CMD (one string) when the script ends, before the X server stops
 #
-# Where things are in the game's 800 x 600 window: the buttons (at_play, at_settings, at_exit of the
-# main menu; at_menu of the play screen; at_list, at_apply, at_back of the settings), the first
+# Where things are in the game's 800 x 600 window: the buttons (at_play, at_settings, at_how_to_play,
+# at_exit of the main menu; at_menu of the play screen; at_list, at_apply, at_back of the settings;
+# at_how_back of how to play), the first
 # switcher (at_switcher), and regions that change with the screen (top: the title or the top bar),
 # with a step (attempts: the attempts number), with the first switcher (first_cell) and with the
 # resolution list (list).
@@ -52,9 +55,9 @@ shots=${shots:-$x_session_dir/shots}
 shot_prefix=${shot_prefix:-}
 pid= wid= status= last_shot=
 
-at_play="400 268" at_settings="400 340" at_exit="400 412" at_menu="705 558" at_switcher="355 300"
-at_list="400 294" at_apply="485 409" at_back="315 409"
-top=800x120+0+0 attempts=170x32+30+18 first_cell=37x47+336+272 list=300x80+250+310
+at_play="400 268" at_settings="400 340" at_how_to_play="400 412" at_exit="400 484" at_menu="705 558"
+at_switcher="346 297" at_list="400 294" at_apply="485 409" at_back="315 409" at_how_back="400 538"
+top=800x120+0+0 attempts=170x32+30+18 first_cell=46x50+323+272 list=300x80+250+310
 
 at_exit() { x_session_cleanups+=("$1"); }
 
@@ -199,10 +202,15 @@ game_window_report() {
 game_start() {
   game_err=${game_err:-$x_session_dir/stderr.txt}
   mkdir -p "$shots"
-  local folder=${game_cwd:-$(dirname "$1")}
+  local folder=${game_cwd:-$(dirname "$1")} first=
+  [ -z "${save_dir:-}" ] || [ -e "$save_dir/settings.data" ] || first=1
   (cd "$folder" && exec "$@" 2>"$game_err") &
   pid=$!
   wait_report=game_window_report wait_until "${game_start_seconds:-60}" "no drawn game window appeared" game_window_drawn
+  if [ -n "$first" ] && [ -z "${first_start_kept:-}" ]; then
+    shot first-start
+    click_then menu-after-first-start "$top" "the main menu after Back on the first start's how to play" $at_how_back
+  fi
 }
 
 window_exists() { xwininfo -id "$wid" >/dev/null 2>&1; }

@@ -137,12 +137,24 @@ export function gameOn(page) {
 
   // Navigates (or reloads) and waits until main has run (the shell marks it) and two more frames
   // have passed. Returns the milliseconds from navigation to that mark, -1 when it never came.
+  // A first start (no settings saved yet) opens on how to play, which Escape leaves for the main
+  // menu, as a player would, so every test starts from the main menu.
   const load = async (navigate) => {
     await navigate();
     await waitFor(() => performance.getEntriesByName('game-ready').length > 0, 15000);
     await frames(2);
-    return page.evaluate(() => performance.getEntriesByName('game-ready')[0]?.startTime ?? -1);
+    const ready = await page.evaluate(() => performance.getEntriesByName('game-ready')[0]?.startTime ?? -1);
+    if ((await announced()).startsWith('How to play')) {
+      await page.keyboard.press('Escape');
+      await waitFor(() => document.getElementById('announcer')?.textContent.startsWith('Main menu'), 5000);
+      // The pointer leads again: the keys' focus frame goes, as it would for a player's mouse.
+      await page.mouse.move(0, 0);
+      await frames(2);
+    }
+    return ready;
   };
+  // What the page's live region says now: the line a screen reader reads out.
+  const announced = () => page.evaluate(() => document.getElementById('announcer')?.textContent ?? '');
 
   // Where the canvas is in CSS pixels and how many canvas pixels make one CSS pixel.
   const canvasBox = () => page.evaluate(() => {
@@ -189,7 +201,7 @@ export function gameOn(page) {
     writeFileSync(join(folder, `${name}.png`), await page.screenshot({ type: 'png' }));
   };
 
-  return { page, frames, waitFor, load, canvasBox, toPage, click, tap, shot, pageShot };
+  return { page, frames, waitFor, load, announced, canvasBox, toPage, click, tap, shot, pageShot };
 }
 
 // A decoded picture with `at(x, y)`, the [r, g, b, a] of a pixel (transparent black outside).

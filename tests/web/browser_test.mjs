@@ -10,7 +10,7 @@ const { check, finish } = reporter();
 // window is as large as the page, its full screen as large as the screen.
 const run = await openGame({ pageFolder, chromium, pageSize: [800, 600] });
 const { page, errors: pageErrors } = run;
-const { load, frames, waitFor, click, shot: take, pageShot } = run.game;
+const { load, announced, frames, waitFor, click, shot: take, pageShot } = run.game;
 const shot = (name) => take(name, shotFolder);
 
 // Counts the animation frames in which the game drew anything (WebGL draw calls), over `ms`.
@@ -89,6 +89,9 @@ try {
   for (let x = 150; x < 650; ++x) for (let y = 60; y < 120; ++y) if (light(menu.at(x, y))) ++title;
   check(title > 500, `the main menu shows the title in its light colour (${title} pixels)`);
   check(await page.evaluate(() => document.getElementById('status').hidden), 'the loading line is gone');
+  const label = await page.evaluate(() => canvas.getAttribute('aria-label') || '');
+  check(label.startsWith('Tarnavel Umbrane'), `the canvas has a label for screen readers (${label})`);
+  check((await announced()).startsWith('Main menu'), `the live region tells the main menu (${await announced()})`);
 
   await frames(10); // the window events of the start have had their frames
   const still = await framesDrawn(1000);
@@ -106,6 +109,8 @@ try {
 
   await click(400, 268); // "Play"
   const play = await shot('02-play');
+  const cellsTold = await announced();
+  check(/^Playing\. ([A-Z], )*[A-Z], \d+ attempts$/.test(cellsTold), `the live region tells the cells (${cellsTold})`);
   check(differing(menu, play) > 1000, 'Play changes the picture to the play screen');
   const score = { x: 300, y: 20, w: 40, h: 30 }; // the score's digits
   const cells = switchers(play);
@@ -114,11 +119,21 @@ try {
     const [x, y] = cells[0];
     await click(x, y);
     const switched = await shot('03-switcher-clicked');
-    const cell = { x: x - 17, y: y - 22, w: 35, h: 45 };
+    const cell = { x: x - 22, y: y - 24, w: 44, h: 48 };
     check(differing(play, switched, cell) > 20, 'a click on a switcher shows its next letter');
+    const stepTold = await announced();
+    check(/ \u2014 cell \d+ of \d+, \d+ attempts?$/.test(stepTold), `the live region tells the cell worked on (${stepTold})`);
     check(await solve(cells), 'trying the letters solves the word');
+    const resultTold = await announced();
+    check(resultTold.startsWith('Solved: '), `the live region tells the result (${resultTold})`);
     const solved = await shot('04-word-solved');
     check(differing(play, solved, score) > 20, 'the score shows the solved word');
+    // The solved word's cells hop for half a second; then the page draws nothing again.
+    let after = await framesDrawn(250);
+    for (let i = 0; i < 12 && after.frames > 0; ++i) after = await framesDrawn(250);
+    const rest = await framesDrawn(1000);
+    check(after.frames === 0 && rest.ticks > 10 && rest.frames === 0,
+          `after the solved word's wave the page draws no frame (${rest.frames} drawn in ${rest.ticks} animation frames)`);
   }
 
   // The pointer moving over the canvas once every animation frame, through the given game points
@@ -221,7 +236,7 @@ try {
   await click(...await menuButton(0)); // "Play": the solved word again, with the new best score
   await click(...await overlayMenu());
   // No Exit to a desktop here: the page says goodbye, and the game has saved what it keeps.
-  await click(...await menuButton(2)); // "Exit"
+  await click(...await menuButton(3)); // "Exit"
   await waitFor(() => getComputedStyle(canvas).display === 'none' && !document.fullscreenElement);
   const farewell = await page.evaluate(() => [getComputedStyle(canvas).display,
     document.getElementById('status').innerText, !!document.fullscreenElement]);

@@ -116,16 +116,19 @@ try {
   });
   const session = await t.page.createCDPSession();
   await session.send('Storage.overrideQuotaForOrigin', { origin: new URL(full.server.url).origin, quotaSize: 1 });
+  // A first start: the settings it writes at once to mark it are refused, and leaving its how to
+  // play (the Escape of load) is the input that brings the notice.
   await t.load(full.server.url);
-  await t.game.click(400, 340); // "Settings"
-  const redBefore = await redPixels(t);
-  await t.game.click(485, 409); // "Apply": the settings in force (800 x 600, windowed), saved
   const pattern = new RegExp(`warning: could not write ${saveFolder}/settings\\.data: .+`);
   const told = await waitUntil(() => warnings.filter((w) => pattern.test(w)), (found) => found.length > 0);
   check(told.length === 1, `a refused save warns in the console, naming the file and the reason (${told})`);
-  await t.key('F1'); // the notice comes with the next input, here a key that does nothing
-  const redAfter = await waitUntil(() => redPixels(t), (n) => n > redBefore + 200, 3000);
-  check(redAfter > redBefore + 200, `the screen shows the "Could not save" line (${redBefore} -> ${redAfter} red pixels)`);
+  const redWith = await redPixels(t);
+  await t.game.click(400, 340); // "Settings": the notice belongs to the screen it was raised on
+  await t.key('Escape'); // back to the same main menu, without the notice
+  const redWithout = await waitUntil(() => redPixels(t), (n) => n + 200 < redWith, 3000);
+  check(redWith > redWithout + 200, `the screen shows the "Could not save" line (${redWithout} -> ${redWith} red pixels)`);
+  await t.game.click(400, 340); // "Settings"
+  await t.game.click(485, 409); // "Apply": refused again, and not told a second time
   check(await t.stored('settings.data') === null, 'the storage holds no settings');
 } catch (error) {
   check(false, `the run went through: ${error.stack || error}`);

@@ -102,34 +102,6 @@ TEST_F(Highlight_test, hover_lightens_pressed_darkens_and_both_ring_the_button)
     EXPECT_TRUE(test::same_color(test::read_pixel(handle, 94, 120), test::black));
 }
 
-TEST_F(Highlight_test, the_pressed_look_has_its_exact_pixels)
-{
-    const auto button = make_button(*app, "go", 100.0f, 100.0f);
-    button->highlight = Highlight::pressed;
-    app->draw_without_present();
-    // Inside: the grey under black at alpha 90, 100 * (255 - 90) / 255 rounded down. The ring, two
-    // pixels wide from 3 pixels outside: its colour at alpha 230 over the black background. Between
-    // the ring and the button, and beyond the ring, the background stays.
-    struct Probe {
-        const char* where;
-        int x;
-        int y;
-        SDL_Color color;
-    };
-    const Probe probes[] = {
-        {"inside", 105, 105, {64, 64, 64, 255}},
-        {"inside, far corner", 198, 138, {64, 64, 64, 255}},
-        {"ring, outer pixel", 97, 120, {216, 209, 193, 255}},
-        {"ring, inner pixel", 98, 120, {216, 209, 193, 255}},
-        {"gap between ring and button", 99, 120, {0, 0, 0, 255}},
-        {"beyond the ring", 96, 120, {0, 0, 0, 255}},
-    };
-    for (const Probe& p : probes) {
-        const SDL_Color got = test::read_pixel(handle, p.x, p.y);
-        EXPECT_TRUE(test::same_color(got, p.color)) << p.where << ": " << test::to_string(got);
-    }
-}
-
 TEST_F(Highlight_test, pointing_sets_the_looks_of_shown_buttons_only_and_reports_changes)
 {
     // A panel with a button and a plain label, and a hidden button elsewhere.
@@ -183,6 +155,35 @@ TEST_F(Highlight_test, a_pointer_over_plain_text_changes_no_pixel)
     EXPECT_TRUE(GE::point_buttons(*app, 250.0f, 220.0f, false));
     app->draw_without_present();
     EXPECT_GT(count_differences(before, read_all(handle, 400, 300)), 100);
+}
+
+TEST_F(Highlight_test, each_look_has_its_exact_pixels_inside_on_the_ring_and_around_it)
+{
+    // The 100 x 40 button covers (100, 100) to (199, 139); the ring is 2 pixels wide, 3 outside it.
+    const auto button = make_button(*app, "go", 100.0f, 100.0f);
+    // The fills blend over the grey picture: white at 40/255 lightens 100 to 124, black at 90/255
+    // darkens it to 64. The ring, 240, 232, 214 at 230/255 over the black window, is 216, 209, 193.
+    constexpr SDL_Color ring{216, 209, 193, 255};
+    struct Case {
+        Highlight look;
+        const char* name;
+        SDL_Color inside;
+    };
+    const Case cases[] = {{Highlight::hover, "hover", {124, 124, 124, 255}},
+                          {Highlight::pressed, "pressed", {64, 64, 64, 255}}};
+    for (const Case& c : cases) {
+        button->highlight = c.look;
+        app->draw_without_present();
+        test::expect_pixels(handle,
+                            {// The fill reaches every edge of the button, and only the button.
+                             {100, 100, c.inside}, {199, 139, c.inside}, {105, 105, c.inside},
+                             {99, 120, test::black}, {200, 120, test::black}, {150, 99, test::black},
+                             // The ring on all four sides and at a corner, and nothing beyond it.
+                             {97, 120, ring}, {98, 120, ring}, {150, 97, ring}, {150, 98, ring},
+                             {97, 97, ring}, {202, 142, ring},
+                             {96, 120, test::black}, {150, 96, test::black}, {203, 143, test::black}},
+                            c.name);
+    }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ user_folder=$(find "$prefix/drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -na
   fail "$user_folder/Documents is not a folder of the prefix"
 game_folder="$user_folder/Documents/My Games/Tarnavel Umbrane"
 saved="$game_folder/settings.data"
+save_dir=$game_folder
 rm -rf "$game_folder"
 # No SDL_AUDIODRIVER: Wine's own audio, which finds no sound device here; the game starts silently.
 unset SDL_AUDIODRIVER

@@ -1,6 +1,7 @@
 #include "engine/base/errors.hpp"
 #include "engine/video/window.hpp"
 #include "game/core/sounds.hpp"
+#include "game/rules/letter_weights.hpp"
 #include "game/words/dictionary.hpp"
 #include "game/words/glyph_switcher.hpp"
 #include "game/rules/random_source.hpp"
@@ -115,14 +116,24 @@ TEST(Word_layout, a_new_window_size_takes_effect_on_the_next_frame)
 }
 
 struct Word_test : Media_test {
-    Word_test() { Game::register_sounds(); }
 
     std::unique_ptr<Game::Word> puzzle(const Game::Word_list& words, int level)
     {
         answer = Game::pick_word(words, words_test::test_random());
         std::transform(answer.begin(), answer.end(), answer.begin(),
                        [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
-        const Game::Round round = Game::make_round(answer, level, words_test::test_random());
+        Game::Letter_weights even;
+        even.add("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        const Game::Round round = Game::make_round(answer, level, even, words_test::test_random());
+        return Game::make_round_word(app->renderer, app->window, round, style, font);
+    }
+    // CAT at level 1 as the tests below click it: C among D, F, C and T among F, G, T, each showing
+    // its first candidate.
+    std::unique_ptr<Game::Word> cat_puzzle()
+    {
+        answer = "CAT";
+        const Game::Round round("CAT", {Game::Cell{'C', {'D', 'F', 'C'}, 0}, Game::Cell{'A', {}, 0},
+                                         Game::Cell{'T', {'F', 'G', 'T'}, 0}});
         return Game::make_round_word(app->renderer, app->window, round, style, font);
     }
     void draw(Game::Word& word)
@@ -152,14 +163,16 @@ TEST_F(Word_test, cat_at_level_1_has_two_switchers_around_a_fixed_a)
     ASSERT_EQ(word->cells().size(), 3u);
     ASSERT_TRUE(as_switcher(word->cells()[0]));
     ASSERT_TRUE(as_switcher(word->cells()[2]));
-    EXPECT_EQ(words_test::candidates_of(*as_switcher(word->cells()[0])), "DFC");
-    EXPECT_EQ(words_test::candidates_of(*as_switcher(word->cells()[2])), "FGT");
+    // k = 7 mod 2 + 1 = 2; 3 among the 25 letters but C gives E; 30 mod 24 among those but C and E
+    // gives I. Then k = 2 again; 5 gives F, 6 among those but T and F gives H.
+    EXPECT_EQ(words_test::candidates_of(*as_switcher(word->cells()[0])), "EIC");
+    EXPECT_EQ(words_test::candidates_of(*as_switcher(word->cells()[2])), "FHT");
     ASSERT_TRUE(dynamic_cast<const Game::Regular_glyph*>(word->cells()[1].get()));
     EXPECT_EQ(word->cells()[1]->letter(), 'A');
     EXPECT_EQ(word->get_switchers(),
               (std::vector<Game::Glyph_switcher*>{dynamic_cast<Game::Glyph_switcher*>(word->cells()[0].get()),
                                                   dynamic_cast<Game::Glyph_switcher*>(word->cells()[2].get())}));
-    EXPECT_EQ(word->text(), "DAF");
+    EXPECT_EQ(word->text(), "EAF");
     EXPECT_TRUE(word->get_children().empty());
     EXPECT_FLOAT_EQ(word->get_width(), 0.0f);
 }
@@ -203,8 +216,7 @@ TEST_F(Word_test, only_a_click_on_a_switcher_changes_the_text)
 {
     Game::Dictionary dictionary;
     Game::load_dictionary(test::fixture("words/cat.txt"), dictionary, 10);
-    Replayed_random random({0, 7, 3, 30, 1, 5, 6});
-    const auto word = puzzle(dictionary[3], 1);
+    const auto word = cat_puzzle();
     draw(*word);
     const float top = word->cells()[0]->bounds().y;
     struct Case {
@@ -233,8 +245,7 @@ TEST_F(Word_test, a_backward_click_steps_the_switcher_under_it_back)
     Game::Dictionary dictionary;
     Game::load_dictionary(test::fixture("words/cat.txt"), dictionary, 10);
     // The first cell holds D, F, C and the third F, G, T (as in the table above).
-    Replayed_random random({0, 7, 3, 30, 1, 5, 6});
-    const auto word = puzzle(dictionary[3], 1);
+    const auto word = cat_puzzle();
     draw(*word);
     const float top = word->cells()[0]->bounds().y;
     using Game::Switch_direction;
@@ -262,8 +273,7 @@ TEST_F(Word_test, only_the_switcher_under_the_pointer_gets_a_look_and_changes_ar
 {
     Game::Dictionary dictionary;
     Game::load_dictionary(test::fixture("words/cat.txt"), dictionary, 10);
-    Replayed_random random({0, 7, 3, 30, 1, 5, 6});
-    const auto word = puzzle(dictionary[3], 1);
+    const auto word = cat_puzzle();
     draw(*word);
     const float top = word->cells()[0]->bounds().y;
     const auto& switchers = word->get_switchers();

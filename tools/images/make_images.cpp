@@ -195,10 +195,11 @@ void top_highlight(Canvas& c, const Round_box& box, float depth, Color light)
         }
 }
 
-// Switcher cell: pale parchment on which black letters read clearly.
+// Switcher cell: pale parchment on which black letters read clearly; at 44 x 48 it is a target
+// a finger or an unsteady hand hits.
 Canvas letter_cell()
 {
-    Canvas c(35, 45);
+    Canvas c(44, 48);
     const Round_box box = full_box(c.w, c.h, 6.0f);
     tile(c, box, 1.0f, rgba(168, 150, 122), [](float t) {
         return mix(rgba(253, 249, 238), rgba(234, 224, 202), t);

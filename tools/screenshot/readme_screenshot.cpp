@@ -75,9 +75,13 @@ bool save_frame(Game::Words_puzzle& game, const std::string& file)
 int play(const std::string& output, int wanted, const std::string& size)
 {
     GE::init_media_libraries();
-    GE::settings.resolution = std::make_unique<GE::Resolution>(size);
-    std::shared_ptr<Game::Words_puzzle> game = Game::make_game();
+    GE::Services services;
+    services.settings.resolution = std::make_unique<GE::Resolution>(size);
+    std::shared_ptr<Game::Words_puzzle> game = Game::make_game(services);
     game->compose();
+    // A profile the game has not seen yet opens on how to play.
+    if (game->screen() == Game::Screen::how_to_play)
+        game->handle_click("back", 0.0f, 0.0f);
     game->handle_click("play", 0.0f, 0.0f);
     int solved = 0;
     while (solved < wanted) {
@@ -124,8 +128,7 @@ int main(int argc, char** argv)
     setenv("USERPROFILE", profile.c_str(), 1);
     unsetenv("XDG_DATA_HOME");
     // A returning player's best from earlier games, saved where the game keeps it.
-    GE::set_save_folder(Game::title);
-    std::ofstream(GE::save_path_for_writing("save.data")) << earlier_best;
+    std::ofstream(GE::Save_folder(Game::title).path_for_writing("save.data")) << earlier_best;
     int status = 1;
     try {
         status = play(output, wanted, size);

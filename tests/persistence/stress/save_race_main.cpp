@@ -27,7 +27,7 @@ int main(int argc, char** argv)
     }
     const std::filesystem::path root = pattern;
     unsetenv("XDG_DATA_HOME");
-    GE::set_save_folder("Save Race");
+    GE::Save_store saves("Save Race");
     std::mt19937 random(std::random_device{}());
     int lowered = 0;
     int failed = 0;
@@ -39,7 +39,7 @@ int main(int argc, char** argv)
         std::vector<std::int32_t> values(static_cast<std::size_t>(copies));
         std::iota(values.begin(), values.end(), round * copies + 1);
         std::shuffle(values.begin(), values.end(), random);
-        failed += persistence_test::save_at_once(values);
+        failed += persistence_test::save_at_once(saves, values);
         std::ifstream in(home / ".local" / "share" / "save-race" / "save.data", std::ios::binary);
         const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         const std::string highest = std::to_string(*std::max_element(values.begin(), values.end()));

@@ -1,4 +1,4 @@
-#include "engine/persistence/save_file.hpp"
+#include "engine/persistence/save_store.hpp"
 
 #include "engine/base/errors.hpp"
 #include "engine/base/log.hpp"
@@ -23,45 +23,27 @@ std::string printable(const std::filesystem::path& path)
     return std::string(text.begin(), text.end());
 }
 
-Save_problem& latest_problem()
-{
-    static Save_problem problem;
-    return problem;
-}
+}  // namespace
 
-// Files whose failed save the player has been told about and that have not been written since:
-// a profile that stays unwritable is reported once, not at every solved word.
-std::set<std::filesystem::path>& told()
-{
-    static std::set<std::filesystem::path> paths;
-    return paths;
-}
+Save_store::~Save_store() { forget_save_store(*this); }
 
 // `warn`: say it on stderr too (false when the writer has said it already).
-void tell(const std::filesystem::path& path, const std::string& reason, bool warn)
+void Save_store::tell(const std::filesystem::path& path, const std::string& reason, bool warn)
 {
-    if (!told().insert(path).second)
+    if (!told.insert(path).second)
         return;
     if (warn)
         GE::warn("could not save " + printable(path) + ": " + reason, path);
-    latest_problem() = Save_problem{printable(path), reason};
+    latest_problem = Save_problem{printable(path), reason};
 }
 
-// Said once until a save gets the lock again: a copy that keeps the lock (stopped in a debugger)
-// must not fill the terminal.
-bool& told_unlocked()
-{
-    static bool told_already = false;
-    return told_already;
-}
-
-void note_lock(const Save_lock& lock, const std::filesystem::path& file)
+void Save_store::note_lock(const Save_lock& lock, const std::filesystem::path& file)
 {
     if (lock.held()) {
-        told_unlocked() = false;
+        told_unlocked = false;
         return;
     }
-    if ((!lock.busy() && lock.problem().empty()) || std::exchange(told_unlocked(), true))
+    if ((!lock.busy() && lock.problem().empty()) || std::exchange(told_unlocked, true))
         return;
     const std::string what = lock.busy() ? "another copy of the game held " + printable(lock.path()) + " for " +
                                                std::to_string(Save_lock::default_wait.count()) + " ms"
@@ -70,19 +52,19 @@ void note_lock(const Save_lock& lock, const std::filesystem::path& file)
 }
 
 // The path to write, after making the folders; empty when they cannot be made (told).
-std::filesystem::path writing_path(const std::filesystem::path& name)
+std::filesystem::path Save_store::writing_path(const std::filesystem::path& name)
 {
     try {
-        return save_path_for_writing(name);
+        return folder_.path_for_writing(name);
     } catch (const GE_runtime_error& error) {
         // Without a home folder there is no path to name: the file's own name stands for it.
-        const std::filesystem::path readable = save_path_for_reading(name);
+        const std::filesystem::path readable = folder_.path_for_reading(name);
         tell(readable.empty() ? name : readable, error.what(), true);
         return {};
     }
 }
 
-bool replace_and_keep(const std::filesystem::path& path, const std::string& contents, Kept_as kept)
+bool Save_store::replace_and_keep(const std::filesystem::path& path, const std::string& contents, Kept_as kept)
 {
     std::string reason;
     if (!replace_file(path, contents, reason)) {
@@ -90,14 +72,12 @@ bool replace_and_keep(const std::filesystem::path& path, const std::string& cont
         tell(path, reason, false);
         return false;
     }
-    if (keep_saved_files(path, kept))
-        told().erase(path);
+    if (keep_saved_files(path, kept, *this))
+        told.erase(path);
     return true;
 }
 
-}  // namespace
-
-bool write_save_file(const std::filesystem::path& name, const std::string& contents)
+bool Save_store::write(const std::filesystem::path& name, const std::string& contents)
 {
     const std::filesystem::path path = writing_path(name);
     if (path.empty())
@@ -109,8 +89,8 @@ bool write_save_file(const std::filesystem::path& name, const std::string& conte
     return replace_and_keep(path, contents, Kept_as::written);
 }
 
-bool update_save_file(const std::filesystem::path& name, std::size_t limit,
-                      const std::function<Save_plan(const Save_file_contents& current)>& plan)
+bool Save_store::update(const std::filesystem::path& name, std::size_t limit,
+                        const std::function<Save_plan(const Save_file_contents& current)>& plan)
 {
     const std::filesystem::path path = writing_path(name);
     if (path.empty())
@@ -118,7 +98,7 @@ bool update_save_file(const std::filesystem::path& name, std::size_t limit,
     const Save_lock lock(path.parent_path());
     note_lock(lock, path);
     // Read after the folders exist: the old save folder's file counts only while the new one has none.
-    const std::filesystem::path source = save_path_for_reading(name);
+    const std::filesystem::path source = folder_.path_for_reading(name);
     const Save_plan planned = plan(read_save_file(source, limit, false));
     if (!planned.contents) {
         tell(path, planned.refusal, true);
@@ -136,7 +116,7 @@ bool update_save_file(const std::filesystem::path& name, std::size_t limit,
     }
     if (replace_and_keep(path, *planned.contents, planned.kept)) {
         if (!aside.empty())
-            keep_saved_files(aside, Kept_as::written);
+            keep_saved_files(aside, Kept_as::written, *this);
         return true;
     }
     // The old file goes back where it was, so a failed save leaves the folder as it found it.
@@ -151,20 +131,20 @@ void warn_unreadable(const std::filesystem::path& path, const std::string& reaso
     GE::warn("could not read " + printable(path) + ": " + reason, path);
 }
 
-void report_failed_save(const std::filesystem::path& path, const std::string& reason)
+void Save_store::report_failed(const std::filesystem::path& path, const std::string& reason)
 {
-    if (told().count(path) == 0)
+    if (told.count(path) == 0)
         GE::warn("could not write " + printable(path) + ": " + reason, path);
     tell(path, reason, false);
 }
 
-void report_kept_save(const std::filesystem::path& path) { told().erase(path); }
+void Save_store::report_kept(const std::filesystem::path& path) { told.erase(path); }
 
-Save_problem take_save_problem() { return std::exchange(latest_problem(), Save_problem{}); }
+Save_problem Save_store::take_problem() { return std::exchange(latest_problem, Save_problem{}); }
 
-void tidy_save_folder()
+void Save_store::tidy() const
 {
-    const std::filesystem::path folder = save_folder_path();
+    const std::filesystem::path folder = folder_.path();
     if (folder.empty())
         return;
     std::vector<std::filesystem::path> leftovers;
