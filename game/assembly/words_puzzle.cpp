@@ -159,7 +159,7 @@ void Words_puzzle::keep_score(Difficulty difficulty, int score)
 void Words_puzzle::apply_options()
 {
     sounds.set_effects(settings.sound, settings.effects_volume);
-    play->set_reduced_motion(settings.motion == GE::Motion::reduced);
+    play->set_motion(settings.motion);
     if (const auto difficulty = difficulty_named(settings.difficulty))
         rounds->choose_difficulty(*difficulty);
     if (settings.palette != palette) {

@@ -140,7 +140,8 @@ private:
     void announce(const Moment& before, bool started);
     // Saves a score above the best one of the difficulty as its best.
     void keep_score(Difficulty difficulty, int score);
-    // The saved options take effect: the sound at once, the difficulty from the next new game.
+    // The saved options take effect: the sound, the motion and the colours at once, the
+    // difficulty from the next new game.
     void apply_options();
     // Reads the answers and the accepted words; throws GE::GE_runtime_error naming the list that
     // is missing or lacks a length.

@@ -292,7 +292,7 @@ void Play_screen::show_step(const Run& run, const Step_result& result)
 
 void Play_screen::show_solved_answer(const Run& run, const Step_result& result)
 {
-    wave.start(puzzle->cells().size(), reduced_motion);
+    wave.start(puzzle->cells().size(), motion_chosen == GE::Motion::reduced);
     // Said once, by the word that takes the score past a best there was.
     if (result.beats_best && run.best_score() > 0 && run.score() == run.best_score() + 1)
         overlay->announce_best_passed();

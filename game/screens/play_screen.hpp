@@ -2,6 +2,7 @@
 
 #include "game/core/sounds.hpp"
 #include "game/screens/game_screen.hpp"
+#include "engine/persistence/settings.hpp"
 #include "game/core/palette.hpp"
 #include "game/screens/meaning_line.hpp"
 #include "game/screens/solved_wave.hpp"
@@ -65,6 +66,9 @@ public:
     // counted; a new game began (with the best raised first, when it was).
     void show_new_round(const Run& run);
     void show_step(const Run& run, const Step_result& result);
+    // Full motion, or every end state at once: what the player chose, for whatever moves here.
+    void set_motion(GE::Motion chosen) { motion_chosen = chosen; }
+    GE::Motion motion() const { return motion_chosen; }
     // The colours of a solved word and of a lost word's answer, from now on (the word is drawn
     // again in them).
     void set_meaning_colors(const Meaning_colors& colors);
@@ -85,8 +89,6 @@ public:
     const std::shared_ptr<Game_over_menu>& get_game_over_menu() const { return game_over_menu; }
     // What the word spelled (solved) or the answer (lost) means, under it; empty while playing.
     const Meaning_line& get_meaning() const { return meaning; }
-    // Reduced motion shows every end state at once (no wave); full motion is the default.
-    void set_reduced_motion(bool reduced) { reduced_motion = reduced; }
 
 private:
     // Fixed letters in the solved colour with a tick beside them.
@@ -103,6 +105,7 @@ private:
     Sounds sounds;
     std::shared_ptr<Play_UI> overlay;
     std::shared_ptr<Game_over_menu> game_over_menu;
+    GE::Motion motion_chosen = GE::Motion::full;
     // The styles as designed for 800 x 600, and as drawn at the current scale.
     Glyph_style design_word_style;
     Glyph_style design_answer_style;
@@ -121,7 +124,6 @@ private:
     Meaning_line meaning;
     // The solved word's answer; it never holds up input: a click during it goes on at once.
     Solved_wave wave;
-    bool reduced_motion = false;
 };
 
 }  // namespace Game

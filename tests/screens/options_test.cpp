@@ -4,6 +4,7 @@
 #include "engine/widgets/label.hpp"
 #include "game/core/palette.hpp"
 #include "game/screens/options_menu.hpp"
+#include "game/screens/play_screen.hpp"
 #include "game/words/word.hpp"
 #include "tests/screens/screens_support.hpp"
 #include "tests/support/playing_sounds.hpp"
@@ -97,6 +98,15 @@ TEST_F(Game_test, an_option_is_saved_and_applied_with_the_click)
 
     ASSERT_TRUE(click_on("motion"));
     EXPECT_EQ(services.settings.motion, GE::Motion::reduced);
+    EXPECT_EQ(game->get_play_screen()->motion(), GE::Motion::reduced) << "what the play screen animates by";
+    ASSERT_TRUE(click_on("back"));
+    ASSERT_TRUE(click_on("back"));
+    ASSERT_TRUE(click_on("play"));
+    solve();
+    EXPECT_FALSE(game->get_play_screen()->get_wave().moving()) << "reduced motion: the solved word stands still at once";
+    ASSERT_TRUE(click_on("menu"));
+    ASSERT_TRUE(click_on("settings"));
+    ASSERT_TRUE(click_on("options"));
     EXPECT_TRUE(saved_line("motion reduced"));
 
     ASSERT_TRUE(click_on("back"));

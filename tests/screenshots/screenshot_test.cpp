@@ -375,7 +375,7 @@ TEST_P(Screenshots, the_colour_safe_palette_shows_on_every_screen)
     save("lost-colour-safe");
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, Screenshots, ::testing::Values(Size{800, 600}, Size{1280, 720}, Size{1920, 1080}, Size{2560, 1440}),
+INSTANTIATE_TEST_SUITE_P(Window, Screenshots, ::testing::Values(Size{640, 480}, Size{800, 600}, Size{1280, 720}, Size{1920, 1080}, Size{2560, 1440}),
                          [](const ::testing::TestParamInfo<Size>& param) { return size_name(param.param); });
 
 }  // namespace

@@ -199,6 +199,8 @@ try {
   // The browser offers the screen's size (1280 x 720 here); wherever the list puts it, choose it.
   // In a window the page decides the game's size: the choice is saved (it is what full screen
   // shows) and the canvas stays as large as the page.
+  // The size and the flag: the first two lines of the settings file, the options after them.
+  const sizeAndFlag = (text) => (text === null || text === undefined ? text : text.split('\n').slice(0, 2).join('\n'));
   const choose = async (entry) => {
     await click(...await centred(400, 294)); // open the resolution list
     await click(...await centred(400, 294 + 32 * entry));
@@ -207,7 +209,7 @@ try {
   for (; entry <= 3; ++entry) {
     await choose(entry);
     await click(...await centred(485, 409)); // "Apply"
-    if ((await read('settings.data')) === '1280x720\n0') break;
+    if (sizeAndFlag(await read('settings.data')) === '1280x720\n0') break;
   }
   await frames(3);
   const applied = await page.evaluate(() => [canvas.width, canvas.height, canvas.clientWidth, canvas.clientHeight]);
@@ -229,7 +231,7 @@ try {
   check(await waitFor(() => document.fullscreenElement?.id === 'canvas'), 'the next click makes the canvas full screen');
   await pageShot('07-full-screen', shotFolder);
 
-  const kept = await keptInIndexedDb('settings.data');
+  const kept = sizeAndFlag(await keptInIndexedDb('settings.data'));
   check(kept === '1280x720\n1', `Apply wrote the settings into IndexedDB (${JSON.stringify(kept)})`);
 
   await click(...await centred(315, 409)); // "Back"
@@ -250,7 +252,7 @@ try {
   check(reloadMs > 0, `the game runs again after a reload, ${Math.round(reloadMs)} ms after navigation`);
   const reloaded = await page.evaluate(() => [canvas.width, canvas.height]);
   check(reloaded.join() === '1280,720', `after the reload the window has the kept size (${reloaded})`);
-  const file = await read('settings.data');
+  const file = sizeAndFlag(await read('settings.data'));
   check(file === '1280x720\n1', `after the reload the game reads the kept settings (${JSON.stringify(file)})`);
   // The kept full-screen setting waits for a gesture too: the first click, on an empty spot.
   await click(40, 40);

@@ -34,7 +34,8 @@ game_start_seconds=120 game_cwd=$(dirname "$exe") game_start "$wine_run" "$prefi
 
 icon_set() { xprop -id "$wid" -notype 32c _NET_WM_ICON >"$shots/windows-icon.txt" 2>&1 && grep -q '^_NET_WM_ICON = ' "$shots/windows-icon.txt"; }
 wait_until 20 "the window has no icon" icon_set
-settings_written() { [[ "$(cat "$saved" 2>/dev/null)" =~ ^[0-9]+x[0-9]+$'\r\n'0$ ]]; }
+# The size and the flag are the first two lines; the options follow them.
+settings_written() { [[ "$(head -n 2 "$saved" 2>/dev/null)" =~ ^[0-9]+x[0-9]+$'\r\n'0$'\r'$ ]]; }
 shot main-menu
 click_then play "$top" "the play screen after a click on Play" $at_play
 # A click on the first switcher always costs an attempt (or solves the word): the attempts change.
@@ -68,9 +69,9 @@ echo "the window's icon differs from the game's 32 x 32 icon by $difference of 2
 [ "$difference" -lt 40 ] || { echo "FAIL: the window does not show the game's icon"; exit 1; }
 
 [ -f "$saved" ] || { echo "FAIL: apply did not write $saved"; exit 1; }
-content=$(cat "$saved")
-echo "settings.data after apply: $(printf %q "$content")"
-[[ "$content" =~ ^[0-9]+x[0-9]+$'\r\n'0$ ]] || { echo "FAIL: settings.data is not <size> CR LF 0"; exit 1; }
+content=$(head -n 2 "$saved")
+echo "settings.data after apply: $(printf %q "$(cat "$saved")")"
+[[ "$content" =~ ^[0-9]+x[0-9]+$'\r\n'0$'\r'$ ]] || { echo "FAIL: settings.data does not start with <size> CR LF 0 CR LF"; exit 1; }
 expected=${content%%$'\r'*}
 [ "$expected" != 800x600 ] || { echo "FAIL: apply kept the default size, so a second run would prove nothing"; exit 1; }
 
