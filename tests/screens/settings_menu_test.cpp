@@ -6,6 +6,7 @@
 #include "engine/widgets/label.hpp"
 #include "game/core/sounds.hpp"
 #include "tests/screens/screens_support.hpp"
+#include "tests/support/playing_sounds.hpp"
 #include "tests/support/portable.hpp"
 
 #include <algorithm>
@@ -407,6 +408,27 @@ TEST_F(Game_test, the_resolution_reads_as_a_size_centred_in_its_box_and_the_open
         EXPECT_GT(screens_test::brightest_pixel(game->renderer.handle, second_box).r, second_before.r + 20)
             << "the entry under the pointer is lit";
         end_game();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Every control of the settings answers a click with the click sound: the list, the check box and
+// the buttons alike.
+TEST_F(Settings_test, a_click_on_any_control_plays_the_click)
+{
+    build();
+    const test::Paused_audio paused;
+    Mix_Chunk* const click = GE::resource_cache().get_chunk("impactBell_heavy_003.ogg")->get();
+    for (const char* id : {"resolution_list", "fullscreen_checkbox", "back"}) {
+        SCOPED_TRACE(id);
+        Mix_HaltChannel(-1);
+        if (menu->get_resolution_list()->is_opened())
+            menu->get_resolution_list()->set_opened(false);
+        click_on(id);
+        EXPECT_EQ(test::playing_chunks(), std::vector<Mix_Chunk*>{click});
     }
 }
 
