@@ -5,12 +5,6 @@
 
 namespace GE {
 
-Resource_cache& resource_cache()
-{
-    static Resource_cache cache;
-    return cache;
-}
-
 const std::shared_ptr<Texture>& Resource_cache::get_texture(const Renderer& renderer, const std::string& file)
 {
     if (const auto found = textures.find(file); found != textures.end())
