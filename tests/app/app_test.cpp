@@ -308,6 +308,21 @@ TEST(App, releases_the_display_tree_before_the_renderer)
     EXPECT_TRUE(renderer_alive_at_release);
 }
 
+// The cache outlives the App, as the services do; a texture it alone held would outlive the
+// renderer that made it.
+TEST(App, drops_the_cache_s_textures_as_it_goes)
+{
+    GE::Resource_cache cache;
+    std::weak_ptr<GE::Texture> cached;
+    {
+        const GE::App app("cached", SDL_Color{0, 0, 0, 255}, GE::Settings{}, cache);
+        cached = cache.get_texture(app.renderer, "triangle.png");
+        ASSERT_FALSE(cached.expired());
+    }
+    EXPECT_TRUE(cached.expired());
+    EXPECT_EQ(cache.image_budget().used(), 0u);
+}
+
 TEST(App, window_size_comes_from_the_settings)
 {
     GE::Settings s;
