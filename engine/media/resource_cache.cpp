@@ -26,7 +26,7 @@ const std::shared_ptr<Font>& Resource_cache::get_font(const std::string& file, i
         throw GE_runtime_error("Cannot load the font \"" + file + "\" at size " + std::to_string(size) +
                                ": more than " + std::to_string(max_open_fonts) +
                                " fonts and sizes would be open at once");
-    auto font = std::make_shared<Font>(file, size);
+    auto font = std::make_shared<Font>(file, size, font_files);
     return fonts[std::move(key)] = std::move(font);
 }
 

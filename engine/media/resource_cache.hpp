@@ -47,6 +47,7 @@ public:
     Pixel_budget& text_budget() { return texts; }
 
 private:
+    Font_files font_files;
     std::map<std::pair<std::string, int>, std::shared_ptr<Font>> fonts;
     std::map<std::string, std::shared_ptr<Texture>> textures;
     std::map<std::string, std::shared_ptr<Chunk>> chunks;
