@@ -79,7 +79,7 @@ public:
     ~Game_driver()
     {
         // As the entry does: cached textures go while the renderer still exists.
-        GE::resource_cache().clear_textures();
+        services.cache.clear_textures();
         game.reset();
     }
 

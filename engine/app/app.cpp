@@ -1,5 +1,6 @@
 #include "engine/app/app.hpp"
 
+#include "engine/media/resource_cache.hpp"
 #include "engine/video/video_driver.hpp"
 
 #include <utility>
@@ -18,15 +19,20 @@ constexpr int signal_check_ms = 250;
 
 }  // namespace
 
-App::App(const std::string& title, SDL_Color background, const Settings& display_settings, Display_system system)
-    : display(title, background, display_settings, std::move(system)),
+App::App(const std::string& title, SDL_Color background, const Settings& display_settings, Resource_cache& cache,
+         Display_system system)
+    : display(title, background, display_settings, cache, std::move(system)),
       window(display.window()),
       renderer(display.renderer()),
       headless(headless_video())
 {
 }
 
-App::~App() { remove_children(); }
+App::~App()
+{
+    remove_children();
+    renderer.cache().clear_textures();
+}
 
 void App::draw() {}
 

@@ -15,12 +15,12 @@ namespace GE {
 class App : public Display_object_container {
 public:
     // Opens the display: the window (size and full screen from the settings, fitted to the display)
-    // and its renderer. A window SDL refuses is opened with the default settings instead, with a
-    // warning.
-    App(const std::string& title, SDL_Color background, const Settings& display_settings,
+    // and its renderer, which draws from `cache`. A window SDL refuses is opened with the default
+    // settings instead, with a warning.
+    App(const std::string& title, SDL_Color background, const Settings& display_settings, Resource_cache& cache,
         Display_system system = {});
-    // Releases the display tree first, so no texture outlives the renderer: the tree is the base
-    // class, which outlives the display member.
+    // Releases the display tree and the cache's textures first, so no texture outlives the
+    // renderer: the tree is the base class, which outlives the display member.
     ~App() override;
 
     // Draws one frame; the App itself draws nothing.

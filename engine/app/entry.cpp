@@ -4,7 +4,6 @@
 #include "engine/app/data_folder.hpp"
 #include "engine/app/media_libraries.hpp"
 #include "engine/base/errors.hpp"
-#include "engine/media/resource_cache.hpp"
 #include "engine/video/video_driver.hpp"
 
 #include <SDL.h>
@@ -72,21 +71,13 @@ std::string shown_folder(const std::filesystem::path& folder)
     return folder == "." ? "the current folder (" + std::filesystem::current_path().string() + ")" : folder.string();
 }
 
-// Drops the cache's textures when it goes: declared after the App, it goes first, while the
-// App's renderer still exists.
-struct Textures_before_renderer {
-    Resource_cache& cache;
-    ~Textures_before_renderer() { cache.clear_textures(); }
-};
-
-// Everything a run holds, in the order it is made; members go in reverse. The App (its tree,
-// then its renderer) goes after the cached textures and before the services it refers to; the
-// libraries close last, after every resource of theirs is gone.
+// Everything a run holds, in the order it is made; members go in reverse. The App (its tree, the
+// cache's textures, then its renderer) goes before the services it refers to, whose cache holds
+// the fonts and chunks; the libraries close last, after every resource of theirs is gone.
 struct Process {
     Media_libraries libraries;
     Services services;
     std::shared_ptr<App> app;
-    Textures_before_renderer textures{resource_cache()};
 };
 
 // Makes the data folder the current one, so every file is opened by its bare name from there.

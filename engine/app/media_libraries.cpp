@@ -2,7 +2,6 @@
 
 #include "engine/base/errors.hpp"
 #include "engine/base/log.hpp"
-#include "engine/media/resource_cache.hpp"
 #include "engine/media/sound.hpp"
 #include "engine/video/video_driver.hpp"
 
@@ -104,10 +103,6 @@ void init_media_libraries()
 
 void quit_media_libraries()
 {
-    resource_cache().clear_fonts();
-    resource_cache().clear_textures();
-    // Chunks must be freed while the mixer still knows them.
-    resource_cache().clear_chunks();
     if (sound_enabled())
         Mix_CloseAudio();
     Mix_Quit();

@@ -9,7 +9,7 @@ namespace GE {
 // SDL_mixer (OGG) and the audio device: when one of them fails, one warning goes to stderr and
 // sound stays off (sound_enabled).
 void init_media_libraries();
-// Empties the font, texture and chunk caches, then closes the mixer, SDL_ttf, SDL_image and SDL.
+// Closes the mixer, SDL_ttf, SDL_image and SDL; every cache of their resources must be gone first.
 void quit_media_libraries();
 
 // The media libraries of one run: start() opens them as init_media_libraries does; they close when

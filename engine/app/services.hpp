@@ -17,8 +17,10 @@ struct Services {
     Save_store saves;
     // The display settings in force.
     Settings settings;
-    // The named sounds; their chunks are in the resource cache.
-    Sound_registry sounds{resource_cache()};
+    // The textures, fonts and sound chunks loaded so far; the window's renderer draws from it.
+    Resource_cache cache;
+    // The named sounds; their chunks are in the cache above.
+    Sound_registry sounds{cache};
 };
 
 }  // namespace GE

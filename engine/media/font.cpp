@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace GE {
 
@@ -29,20 +30,6 @@ std::string read_font_file(const std::string& file)
     if (bytes->empty())
         SDL_SetError("the file is empty");
     return std::move(*bytes);
-}
-
-// The bytes of each font file, shared by all its open sizes (the layouts open one file at a dozen
-// sizes, and each copy was a few hundred KB), for as long as any of them is open.
-std::shared_ptr<const std::string> font_file(const std::string& file)
-{
-    static std::map<std::string, std::weak_ptr<const std::string>> open_files;
-    if (auto bytes = open_files[file].lock())
-        return bytes;
-    std::erase_if(open_files, [](const auto& entry) { return entry.second.expired(); });
-    auto bytes = std::make_shared<const std::string>(read_font_file(file));
-    if (!bytes->empty())
-        open_files[file] = bytes;
-    return bytes;
 }
 
 TTF_Font* open_font(const std::string& bytes, int size)
@@ -68,8 +55,26 @@ void append_utf8(std::string& out, unsigned char code)
 
 }  // namespace
 
+std::shared_ptr<const std::string> Font_files::bytes_of(const std::string& file)
+{
+    if (auto bytes = open[file].lock())
+        return bytes;
+    std::erase_if(open, [](const auto& entry) { return entry.second.expired(); });
+    auto bytes = std::make_shared<const std::string>(read_font_file(file));
+    if (!bytes->empty())
+        open[file] = bytes;
+    return bytes;
+}
+
 Font::Font(const std::string& file_, int size_)
-    : file(file_), size(size_), bytes(font_file(file_)), font(open_font(*bytes, size_))
+    : Font(file_, size_, std::make_shared<const std::string>(read_font_file(file_)))
+{
+}
+
+Font::Font(const std::string& file_, int size_, Font_files& files) : Font(file_, size_, files.bytes_of(file_)) {}
+
+Font::Font(const std::string& file_, int size_, std::shared_ptr<const std::string> file_bytes)
+    : file(file_), size(size_), bytes(std::move(file_bytes)), font(open_font(*bytes, size_))
 {
     if (!font)
         throw_file_error("font", file);

@@ -3,17 +3,33 @@
 #include <SDL_ttf.h>
 
 #include <bitset>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace GE {
 
+// The bytes of font files, each shared by all the open sizes of its file (the layouts open one
+// file at a dozen sizes, and each copy was a few hundred KB) for as long as any of them is open.
+class Font_files {
+public:
+    // The file's bytes, read from a regular file only (a FIFO would wait forever); empty, with
+    // SDL's error text saying why, when it cannot be read.
+    std::shared_ptr<const std::string> bytes_of(const std::string& file);
+
+private:
+    std::map<std::string, std::weak_ptr<const std::string>> open;
+};
+
 // One open TrueType font at one point size. Throws SDL_runtime_error naming the file when it
 // cannot be opened (missing, not a regular file, not a font).
 class Font {
 public:
+    // Reads the file for this font alone.
     Font(const std::string& file, int size);
+    // Shares the file's bytes with the other fonts opened through `files`.
+    Font(const std::string& file, int size, Font_files& files);
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
     ~Font();
@@ -28,6 +44,7 @@ public:
     void require_glyphs(std::string_view text) const;
 
 private:
+    Font(const std::string& file, int size, std::shared_ptr<const std::string> file_bytes);
     bool draws(Uint32 code) const;
     bool draws_all(const std::string& utf8) const;
     // Whether the font maps the character to a glyph that measures as something drawn.

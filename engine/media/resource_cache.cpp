@@ -5,12 +5,6 @@
 
 namespace GE {
 
-Resource_cache& resource_cache()
-{
-    static Resource_cache cache;
-    return cache;
-}
-
 const std::shared_ptr<Texture>& Resource_cache::get_texture(const Renderer& renderer, const std::string& file)
 {
     if (const auto found = textures.find(file); found != textures.end())
@@ -32,7 +26,7 @@ const std::shared_ptr<Font>& Resource_cache::get_font(const std::string& file, i
         throw GE_runtime_error("Cannot load the font \"" + file + "\" at size " + std::to_string(size) +
                                ": more than " + std::to_string(max_open_fonts) +
                                " fonts and sizes would be open at once");
-    auto font = std::make_shared<Font>(file, size);
+    auto font = std::make_shared<Font>(file, size, font_files);
     return fonts[std::move(key)] = std::move(font);
 }
 

@@ -16,7 +16,8 @@ namespace GE {
 struct Renderer;
 
 // One texture per image file, one font per (file, size), one chunk per sound file, for the run.
-// Keys are the names exactly as given: two spellings of one path are two entries.
+// Keys are the names exactly as given: two spellings of one path are two entries. Owned by the
+// run's services (a test makes its own); its textures must go before their renderer.
 class Resource_cache {
 public:
     // Far beyond what the game's pictures and texts take at any window size.
@@ -46,14 +47,12 @@ public:
     Pixel_budget& text_budget() { return texts; }
 
 private:
+    Font_files font_files;
     std::map<std::pair<std::string, int>, std::shared_ptr<Font>> fonts;
     std::map<std::string, std::shared_ptr<Texture>> textures;
     std::map<std::string, std::shared_ptr<Chunk>> chunks;
     Pixel_budget images{image_budget_bytes};
     Pixel_budget texts{text_budget_bytes};
 };
-
-// The process's one cache, built on first use.
-Resource_cache& resource_cache();
 
 }  // namespace GE

@@ -3,7 +3,6 @@
 #include "engine/base/errors.hpp"
 #include "engine/media/font.hpp"
 #include "engine/media/png_check.hpp"
-#include "engine/media/resource_cache.hpp"
 #include "engine/persistence/regular_file.hpp"
 
 #include <SDL_image.h>
@@ -117,11 +116,6 @@ Image_surface::Image_surface(const std::string& file) : Surface(decode_png(file,
 
 Image_surface::Image_surface(const std::string& file, Pixel_budget& budget)
     : Surface(decode_png(file, &budget), "IMG_LoadTyped_RW")
-{
-}
-
-Text_surface::Text_surface(const Font& font, const std::string& text, SDL_Color color)
-    : Text_surface(font, text, color, resource_cache().text_budget())
 {
 }
 

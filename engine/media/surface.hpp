@@ -49,10 +49,9 @@ public:
 // One line of text, anti-aliased with per-pixel alpha; each byte is one Latin-1 character.
 // Throws SDL_runtime_error when the library cannot render it (an empty text, for one), and
 // GE_runtime_error naming the font's file when it would be more than 8192 pixels a side or take
-// the rendered texts past their budget (the resource cache's text budget unless one is given).
+// the rendered texts past `budget` (a resource cache's text budget).
 class Text_surface : public Surface {
 public:
-    Text_surface(const Font& font, const std::string& text, SDL_Color color);
     Text_surface(const Font& font, const std::string& text, SDL_Color color, Pixel_budget& budget);
 };
 

@@ -90,7 +90,7 @@ std::shared_ptr<Label> read_label(const Layout_loader& loader, pugi::xml_node no
     // Each character is rendered into one line: thousands of them would take gigabytes.
     if (text.size() > max_label_length)
         throw GE_runtime_error("Label text longer than " + std::to_string(max_label_length) + " characters");
-    const std::shared_ptr<Font> font = resource_cache().get_font(text_of(definition, "file"), size);
+    const std::shared_ptr<Font> font = loader.renderer->cache().get_font(text_of(definition, "file"), size);
     // Measured first: checking the glyphs renders each one, and a huge text would fill memory.
     measure_text(*font, text);
     font->require_glyphs(text);
@@ -165,7 +165,7 @@ std::shared_ptr<Display_object> make_widget(Layout_loader& loader, pugi::xml_nod
     if (is(node, "font") || is(node, "color"))
         return nullptr;
     if (is(node, "sprite")) {
-        const std::shared_ptr<Texture> texture = resource_cache().get_texture(*loader.renderer, text_of(node, "image"));
+        const std::shared_ptr<Texture> texture = loader.renderer->cache().get_texture(*loader.renderer, text_of(node, "image"));
         return make_sprite(texture, rect);
     }
     if (is(node, "drop_down_list"))

@@ -38,7 +38,7 @@ bool is_fullscreen(SDL_Window* window) { return (SDL_GetWindowFlags(window) & SD
 }  // namespace
 
 Display::Display(const std::string& title, SDL_Color background, const Settings& display_settings,
-                 Display_system system)
+                 Resource_cache& cache, Display_system system)
     : calls(std::move(system))
 {
     window_.handle.reset(open_window(title, display_settings));
@@ -65,6 +65,7 @@ Display::Display(const std::string& title, SDL_Color background, const Settings&
         window_.read_size();
     }
     renderer_.window = &window_;
+    renderer_.resources = &cache;
     renderer_.background = background;
     renderer_.stripes = false;
 }

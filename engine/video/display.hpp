@@ -11,6 +11,8 @@
 
 namespace GE {
 
+class Resource_cache;
+
 // The system calls behind a display, where a test puts its own: one that refuses, or a list of
 // display modes other than the machine's.
 struct Display_system {
@@ -26,9 +28,10 @@ struct Display_system {
 class Display {
 public:
     // Opens the window (size and full screen from the settings, fitted to the display) and its
-    // renderer. A window SDL refuses is opened with the default settings instead, with a warning.
-    // Throws SDL_runtime_error when no window or no renderer can be made; no window is left then.
-    Display(const std::string& title, SDL_Color background, const Settings& display_settings,
+    // renderer, which draws from `cache`. A window SDL refuses is opened with the default settings
+    // instead, with a warning. Throws SDL_runtime_error when no window or no renderer can be made;
+    // no window is left then.
+    Display(const std::string& title, SDL_Color background, const Settings& display_settings, Resource_cache& cache,
             Display_system system = {});
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;

@@ -10,6 +10,8 @@
 
 namespace GE {
 
+class Resource_cache;
+
 // The interface's one scale factor for a window size: the smaller of width / 800 and height / 600,
 // never below 1, so 800 x 600 and smaller windows (down to the 640 x 480 minimum) keep the design size.
 float ui_scale(int width, int height);
@@ -45,10 +47,14 @@ struct Renderer {
     void draw_frame(const SDL_FRect& rect, SDL_Color color, int thickness) const;
     // The interface scale of its window; 1 without one.
     float scale() const;
+    // The cache that holds the textures made with this renderer, and the fonts and sounds beside
+    // them; set by the Display that owns the renderer.
+    Resource_cache& cache() const { return *resources; }
 
     // Destroys the SDL renderer when the record goes.
     Sdl_handle<SDL_Renderer, SDL_DestroyRenderer> handle;
     Window* window = nullptr;
+    Resource_cache* resources = nullptr;
     SDL_Color background{0, 0, 0, 255};
     bool stripes = false;
     // Colours that replace the layouts' own colour of the same id (a palette the player chose),

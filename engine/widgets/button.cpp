@@ -1,6 +1,7 @@
 #include "engine/widgets/button.hpp"
 
 #include "engine/media/resource_cache.hpp"
+#include "engine/video/window.hpp"
 #include "engine/widgets/highlight.hpp"
 
 namespace GE {
@@ -9,7 +10,7 @@ Button::Button(const Renderer& renderer_, const std::string& id_, const std::str
                const std::shared_ptr<Label>& label_, const SDL_FRect& rect)
     : Display_object_container(id_, rect),
       renderer(&renderer_),
-      background(make_sprite(resource_cache().get_texture(renderer_, image_file), rect)),
+      background(make_sprite(renderer_.cache().get_texture(renderer_, image_file), rect)),
       label(label_)
 {
 }

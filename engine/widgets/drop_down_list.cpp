@@ -28,7 +28,7 @@ Drop_down_list::Drop_down_list(Renderer* renderer_, const std::string& id_, cons
       frame_thickness(frame_thickness_),
       text_offset_x(text_offset_x_),
       text_offset_y(text_offset_y_),
-      arrow(resource_cache().get_texture(*renderer_, "triangle.png"),
+      arrow(renderer_->cache().get_texture(*renderer_, "triangle.png"),
             SDL_FRect{rect.x, rect.y, scaled(arrow_width, renderer_->scale()),
                       scaled(arrow_height, renderer_->scale())}),
       arrow_inset(scaled(arrow_margin, renderer_->scale()))

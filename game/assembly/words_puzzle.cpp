@@ -67,7 +67,7 @@ bool is_enter(SDL_Keycode key) { return key == SDLK_RETURN || key == SDLK_KP_ENT
 Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const Glyph_style& puzzle_style,
                            const Glyph_style& answer_style, UI_Factory& factory, GE::Services& services,
                            Random_source random)
-    : GE::App(title, background, services.settings),
+    : GE::App(title, background, services.settings, services.cache),
       sounds(services.sounds),
       main_menu(factory.make_main_menu(renderer, window)),
       game_over_menu(factory.make_game_over_menu(renderer, window)),
@@ -363,7 +363,7 @@ void Words_puzzle::update_save_notice()
     const GE::Save_problem problem = saves.take_problem();
     if (problem.empty() && display.mode_problem().empty())
         return;
-    const auto font = GE::resource_cache().get_font(
+    const auto font = renderer.cache().get_font(
         notice_font_file, static_cast<int>(GE::scaled(static_cast<float>(notice_font_size), window.scale())));
     Save_notice_text text;
     if (!problem.empty()) {

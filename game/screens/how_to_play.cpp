@@ -36,7 +36,7 @@ void How_to_play::init()
     focus.set_order(panel->get_children());
 
     const Glyph_style style = scaled_style(design_style, window->scale());
-    const auto font = GE::resource_cache().get_font(style.font_file, style.font_size);
+    const auto font = renderer->cache().get_font(style.font_file, style.font_size);
     example = std::make_shared<Word>(*renderer, *window, style.switcher_box.w, style.spacing);
     example->add_switcher(first_candidates, *font, style.switcher_box, style.switcher_image, style.switcher_color);
     example->add_letter('A', *font, style.letter_color);

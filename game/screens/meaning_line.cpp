@@ -53,7 +53,7 @@ void Meaning_line::lay_out(const GE::Renderer& renderer, const GE::Window& windo
     const auto meaning = meanings.find(shown_word);
     if (shown_word.empty() || !meaning)
         return;
-    const auto font = GE::resource_cache().get_font(
+    const auto font = renderer.cache().get_font(
         meaning_font_file, static_cast<int>(GE::scaled(static_cast<float>(font_size), window.scale())));
     // The labels draw Latin-1: a hyphen stands between the word and what it means.
     const std::string text = shown_word + " - " + std::string(*meaning);

@@ -75,8 +75,8 @@ void Play_screen::prepare_fonts()
     words_scale = scale;
     word_style = scaled_style(design_word_style, scale);
     answer_style = scaled_style(design_answer_style, scale);
-    word_font = GE::resource_cache().get_font(word_style.font_file, word_style.font_size);
-    answer_font = GE::resource_cache().get_font(answer_style.font_file, answer_style.font_size);
+    word_font = renderer.cache().get_font(word_style.font_file, word_style.font_size);
+    answer_font = renderer.cache().get_font(answer_style.font_file, answer_style.font_size);
     // Every word is shown in capitals (the list keeps only letters): a font that cannot draw them
     // all would leave the puzzle unplayable.
     word_font->require_glyphs(letters);

@@ -108,7 +108,7 @@ void Settings_menu::init()
     const std::string current = size_entry(in_force.x, in_force.y);
     if (std::find(texts.begin(), texts.end(), current) == texts.end())
         texts.insert(texts.begin(), current);
-    const auto font = GE::resource_cache().get_font(
+    const auto font = renderer->cache().get_font(
         list_font_file, static_cast<int>(GE::scaled(static_cast<float>(list_font_size), window->scale())));
     // Every entry reads like 1920x1080.
     font->require_glyphs("0123456789x");

@@ -17,7 +17,7 @@ Glyph_switcher::Glyph_switcher(const GE::Renderer& context_, const std::vector<c
     candidates.reserve(letters.size());
     for (const char candidate : letters)
         candidates.push_back(std::make_unique<Regular_glyph>(context_, candidate, font, color, box.x * 2.0f + box.w));
-    background = GE::resource_cache().get_texture(context_, switcher_image);
+    background = context_.cache().get_texture(context_, switcher_image);
     show(0);
 }
 

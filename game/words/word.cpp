@@ -1,5 +1,6 @@
 #include "game/words/word.hpp"
 
+#include "engine/media/resource_cache.hpp"
 #include "engine/media/surface.hpp"
 #include "engine/media/texture.hpp"
 #include "engine/ui/focus_ring.hpp"
@@ -255,7 +256,7 @@ std::unique_ptr<Word> make_answer_line(const GE::Renderer& context, const GE::Wi
                                        const GE::Font& font, SDL_Color prefix_color)
 {
     auto line = make_plain_word(context, window, text, style, font);
-    const GE::Text_surface picture(font, prefix, prefix_color);
+    const GE::Text_surface picture(font, prefix, prefix_color, context.cache().text_budget());
     const auto texture = std::make_shared<GE::Texture>(context, picture);
     line->set_prefix(GE::make_sprite(texture, SDL_FRect{0.0f, 0.0f, static_cast<float>(texture->get_width()),
                                                         static_cast<float>(texture->get_height())}));

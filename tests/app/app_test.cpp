@@ -2,6 +2,7 @@
 #include "engine/app/media_libraries.hpp"
 #include "engine/base/errors.hpp"
 #include "engine/display/display_object.hpp"
+#include "engine/media/resource_cache.hpp"
 #include "tests/support/media_environment.hpp"
 #include "tests/support/portable.hpp"
 
@@ -200,7 +201,8 @@ TEST_F(Main_loop, a_pointer_that_only_moves_gets_a_frame_when_the_app_asks_for_o
 
 TEST_F(Main_loop, a_plain_app_stops_on_its_first_other_event)
 {
-    auto app = std::make_shared<GE::App>("plain", SDL_Color{0, 0, 0, 255}, GE::Settings{});
+    GE::Resource_cache cache;
+    auto app = std::make_shared<GE::App>("plain", SDL_Color{0, 0, 0, 255}, GE::Settings{}, cache);
     empty_queue();
     {
         const Deadline deadline(3000);
@@ -306,11 +308,27 @@ TEST(App, releases_the_display_tree_before_the_renderer)
     EXPECT_TRUE(renderer_alive_at_release);
 }
 
+// The cache outlives the App, as the services do; a texture it alone held would outlive the
+// renderer that made it.
+TEST(App, drops_the_cache_s_textures_as_it_goes)
+{
+    GE::Resource_cache cache;
+    std::weak_ptr<GE::Texture> cached;
+    {
+        const GE::App app("cached", SDL_Color{0, 0, 0, 255}, GE::Settings{}, cache);
+        cached = cache.get_texture(app.renderer, "triangle.png");
+        ASSERT_FALSE(cached.expired());
+    }
+    EXPECT_TRUE(cached.expired());
+    EXPECT_EQ(cache.image_budget().used(), 0u);
+}
+
 TEST(App, window_size_comes_from_the_settings)
 {
     GE::Settings s;
     s.resolution = std::make_unique<GE::Resolution>("640x480");
-    auto app = std::make_shared<GE::App>("sized", SDL_Color{0, 0, 0, 255}, s);
+    GE::Resource_cache cache;
+    auto app = std::make_shared<GE::App>("sized", SDL_Color{0, 0, 0, 255}, s, cache);
     int w = 0;
     int h = 0;
     SDL_GetWindowSize(app->window.handle, &w, &h);

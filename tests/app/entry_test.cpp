@@ -38,7 +38,7 @@ std::unique_ptr<GE::App> failing_factory(GE::Services&) { throw GE::GE_runtime_e
 
 std::unique_ptr<GE::App> quitting_factory(GE::Services& services)
 {
-    auto app = std::make_unique<GE::App>("entry", SDL_Color{0, 0, 0, 255}, services.settings);
+    auto app = std::make_unique<GE::App>("entry", SDL_Color{0, 0, 0, 255}, services.settings, services.cache);
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
@@ -150,7 +150,7 @@ TEST(Entry, a_hangup_ends_the_run_as_a_quit_does)
 {
     without_display();
     const int status = GE::run_application("Tarnavel Umbrane", [](GE::Services& services) {
-        auto app = std::make_unique<GE::App>("entry", SDL_Color{0, 0, 0, 255}, services.settings);
+        auto app = std::make_unique<GE::App>("entry", SDL_Color{0, 0, 0, 255}, services.settings, services.cache);
         std::raise(SIGHUP);
         return app;
     });
@@ -216,7 +216,8 @@ TEST(Entry, without_an_audio_device_the_game_starts_silently_with_one_warning)
     without_display();
     // The test environment's own start-up used the dummy device: start again without one.
     GE::quit_media_libraries();
-    GE::Sound_registry sounds(GE::resource_cache());
+    GE::Resource_cache cache;
+    GE::Sound_registry sounds(cache);
     silent.sounds = &sounds;
     setenv("SDL_AUDIODRIVER", "nonexistent", 1);
     testing::internal::CaptureStderr();
@@ -235,7 +236,7 @@ TEST(Entry, without_an_audio_device_the_game_starts_silently_with_one_warning)
     // so a busy machine cannot let the short click end before it is looked for.
     const test::Paused_audio paused;
     sounds.play_sound("silent_click");
-    Mix_Chunk* const click = GE::resource_cache().get_chunk("metalClick.ogg")->get();
+    Mix_Chunk* const click = cache.get_chunk("metalClick.ogg")->get();
     const std::vector<Mix_Chunk*> playing = test::playing_chunks();
     EXPECT_NE(std::find(playing.begin(), playing.end(), click), playing.end());
 }

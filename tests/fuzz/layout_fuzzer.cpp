@@ -39,6 +39,8 @@ public:
 };
 
 struct Harness {
+    // Made before the App, which draws from it.
+    GE::Resource_cache cache;
     std::shared_ptr<GE::App> app;
     std::shared_ptr<Fuzz_screen> screen;
     std::filesystem::path layout;
@@ -50,8 +52,10 @@ void shut_down()
 {
     // The screen's textures go before the renderer that made them, the renderer before SDL.
     harness->screen.reset();
-    GE::resource_cache().clear_textures();
+    harness->cache.clear_textures();
     harness->app.reset();
+    harness->cache.clear_fonts();
+    harness->cache.clear_chunks();
     GE::quit_media_libraries();
 }
 
@@ -82,10 +86,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         fuzz::fail(std::string("cannot enter the run folder ") + TU_RUN_DIR);
     try {
         GE::init_media_libraries();
-        // Built before the exit handler is registered, so it is destroyed after the handler ran.
-        GE::resource_cache();
         harness = new Harness;
-        harness->app = std::make_shared<GE::App>("Tarnavel Umbrane fuzz", SDL_Color{0, 0, 0, 255}, GE::Settings{});
+        harness->app = std::make_shared<GE::App>("Tarnavel Umbrane fuzz", SDL_Color{0, 0, 0, 255}, GE::Settings{},
+                                                 harness->cache);
         harness->screen = std::make_shared<Fuzz_screen>(&harness->app->renderer, &harness->app->window);
         harness->app->add_child(harness->screen);
     } catch (const std::exception& e) {
@@ -112,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     h.screen->clear();
     // Fonts are cached per point size: a run would otherwise keep one open font for every size
     // the fuzzer has tried.
-    GE::resource_cache().clear_fonts();
-    GE::resource_cache().clear_textures();
+    h.cache.clear_fonts();
+    h.cache.clear_textures();
     return 0;
 }

@@ -15,9 +15,11 @@ Media_harness* harness = nullptr;
 
 void shut_down()
 {
-    // Textures before the renderer that made them, the renderer before SDL.
-    GE::resource_cache().clear_textures();
+    // Textures before the renderer that made them, the renderer and the fonts before SDL.
+    harness->cache.clear_textures();
     harness->app.reset();
+    harness->cache.clear_fonts();
+    harness->cache.clear_chunks();
     GE::quit_media_libraries();
 }
 
@@ -30,10 +32,9 @@ Media_harness& start_media_harness(const std::string& purpose, const std::string
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     try {
         GE::init_media_libraries();
-        // Built before the exit handler is registered, so it is destroyed after the handler ran.
-        GE::resource_cache();
         harness = new Media_harness;
-        harness->app = std::make_shared<GE::App>("Tarnavel Umbrane fuzz", SDL_Color{0, 0, 0, 255}, GE::Settings{});
+        harness->app = std::make_shared<GE::App>("Tarnavel Umbrane fuzz", SDL_Color{0, 0, 0, 255}, GE::Settings{},
+                                                 harness->cache);
     } catch (const std::exception& e) {
         fail(std::string("cannot start the media libraries: ") + e.what());
     }

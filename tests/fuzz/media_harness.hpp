@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/app/app.hpp"
+#include "engine/media/resource_cache.hpp"
 
 #include <filesystem>
 #include <string>
@@ -10,6 +11,8 @@ namespace fuzz {
 // The media libraries and one App (dummy video and audio, software renderer) for the whole run,
 // shut down at exit; `input` is the scratch file each input is written to.
 struct Media_harness {
+    // Made before the App, which draws from it.
+    GE::Resource_cache cache;
     std::shared_ptr<GE::App> app;
     std::filesystem::path input;
 };

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::write_bytes(harness->input, data, size);
     const std::string file = harness->input.string();
     try {
-        const auto texture = GE::resource_cache().get_texture(harness->app->renderer, file);
+        const auto texture = harness->cache.get_texture(harness->app->renderer, file);
         if (texture->get_width() > 4096 || texture->get_height() > 4096)
             fuzz::fail("a texture larger than 4096 pixels a side was made");
         const SDL_Rect target{0, 0, 16, 16};
@@ -38,6 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (std::string(e.what()).find(file) == std::string::npos)
             fuzz::fail(std::string("a refusal that does not name the file: ") + e.what());
     }
-    GE::resource_cache().clear_textures();
+    harness->cache.clear_textures();
     return 0;
 }

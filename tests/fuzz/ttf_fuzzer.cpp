@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string file = harness->input.string();
     const std::string caption = "Play 1920x1080 WQ";
     try {
-        const std::shared_ptr<GE::Font> font = GE::resource_cache().get_font(file, 22);
+        const std::shared_ptr<GE::Font> font = harness->cache.get_font(file, 22);
         font->require_glyphs(caption);
         const GE::Label label(harness->app->renderer, "caption", font, SDL_Color{255, 255, 255, 255}, caption);
         if (label.width <= 0.0f || label.height <= 0.0f)
@@ -42,6 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (message.find(file) == std::string::npos && message.find("Text has zero width") == std::string::npos)
             fuzz::fail("a refusal that does not name the file: " + message);
     }
-    GE::resource_cache().clear_fonts();
+    harness->cache.clear_fonts();
     return 0;
 }

@@ -35,8 +35,8 @@ struct Budgets : ::testing::Test {
     test::Scratch_folder scratch{"budgets"};
     void TearDown() override
     {
-        GE::resource_cache().clear_textures();
-        GE::resource_cache().clear_fonts();
+        app->cache.clear_textures();
+        app->cache.clear_fonts();
     }
 
     // A real PNG of the given size, written by SDL_image; returns its path.
@@ -114,7 +114,7 @@ TEST_F(Budgets, the_image_that_would_take_the_pictures_past_their_budget_is_refu
 
 TEST_F(Budgets, the_texture_cache_counts_every_image_against_one_budget)
 {
-    GE::Resource_cache& cache = GE::resource_cache();
+    GE::Resource_cache& cache = app->cache;
     ASSERT_EQ(cache.image_budget().used(), 0u) << "another test left a texture behind";
     EXPECT_EQ(cache.image_budget().limit(), 64u * 1024 * 1024);
     const std::string largest = png("largest.png", 4096, 4096);
@@ -134,14 +134,14 @@ TEST_F(Budgets, the_texture_cache_counts_every_image_against_one_budget)
 // have a budget, given back when their textures go.
 TEST_F(Budgets, a_text_beyond_8192_pixels_a_side_or_past_the_text_budget_is_refused_naming_the_font)
 {
-    const auto font = GE::resource_cache().get_font("RobotoMono-Medium.ttf", 400);
+    const auto font = app->cache.get_font("RobotoMono-Medium.ttf", 400);
     const SDL_Color white{255, 255, 255, 255};
     const std::string wide = "Cannot render the text \"WWWWWWWWWWWWWWWWWWWWWWWW...\" in the font \"RobotoMono-Medium.ttf\" at "
                              "size 400: ";
-    const std::string error = error_of([&] { GE::Text_surface text(*font, std::string(200, 'W'), white); });
+    const std::string error = error_of([&] { GE::Text_surface text(*font, std::string(200, 'W'), white, app->cache.text_budget()); });
     EXPECT_EQ(error.rfind(wide, 0), 0u) << error;
     EXPECT_NE(error.find(" pixels, more than the 8192 a side a text can have"), std::string::npos) << error;
-    EXPECT_EQ(error_of([&] { GE::Text_surface text(*font, std::string(26, 'W'), white); }), "")
+    EXPECT_EQ(error_of([&] { GE::Text_surface text(*font, std::string(26, 'W'), white, app->cache.text_budget()); }), "")
         << "26 characters are about 6300 pixels wide";
 
     const SDL_Point size = GE::measure_text(*font, "Hello");
@@ -158,18 +158,18 @@ TEST_F(Budgets, a_text_beyond_8192_pixels_a_side_or_past_the_text_budget_is_refu
     EXPECT_EQ(error_of([&] { GE::Text_surface text(*font, "Hello", white, budget); }), "");
 
     // Labels count against the cache's text budget while they live.
-    const std::size_t before = GE::resource_cache().text_budget().used();
+    const std::size_t before = app->cache.text_budget().used();
     auto label = std::make_shared<GE::Label>(app->renderer, "l", font, white, "Hello");
-    EXPECT_EQ(GE::resource_cache().text_budget().used(), before + one);
+    EXPECT_EQ(app->cache.text_budget().used(), before + one);
     label.reset();
-    EXPECT_EQ(GE::resource_cache().text_budget().used(), before);
+    EXPECT_EQ(app->cache.text_budget().used(), before);
 }
 
 // 400 font sizes took 298 MB. At most 32 fonts are open: fonts no one holds are closed to make
 // room, and when all are held the next one is refused, naming the file and the size.
 TEST_F(Budgets, at_most_32_fonts_are_open_and_unused_ones_make_room)
 {
-    GE::Resource_cache& cache = GE::resource_cache();
+    GE::Resource_cache& cache = app->cache;
     cache.clear_fonts();
     std::vector<std::shared_ptr<GE::Font>> held;
     for (int size = 10; size < 42; ++size)

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 
 namespace {
@@ -65,6 +66,27 @@ TEST(Font, a_font_that_cannot_be_opened_names_the_file)
         ASSERT_TRUE(test::finishes_within(3.0, [&error, file] { error = error_of(file, "A"); }, {fifo}));
         EXPECT_EQ(error.rfind("Cannot load the font \"" + file + "\": ", 0), 0u) << error;
     }
+}
+
+// Every size of a file reads from one copy of its bytes, kept only while a font holds it.
+TEST(Font_files, a_file_s_bytes_are_shared_while_held_and_an_unreadable_file_is_not_kept)
+{
+    GE::Font_files files;
+    std::shared_ptr<const std::string> first = files.bytes_of("RobotoMono-Medium.ttf");
+    EXPECT_EQ(*first, bytes_of("RobotoMono-Medium.ttf"));
+    EXPECT_EQ(files.bytes_of("RobotoMono-Medium.ttf"), first) << "read twice";
+    const GE::Font font("RobotoMono-Medium.ttf", 24, files);
+    const std::weak_ptr<const std::string> watched = first;
+    first.reset();
+    EXPECT_FALSE(watched.expired()) << "the open font lost its bytes";
+    EXPECT_EQ(files.bytes_of("RobotoMono-Medium.ttf"), watched.lock()) << "the font's bytes are not shared";
+
+    const test::Scratch_folder folder("font-files");
+    const std::string late = (folder / "late.ttf").string();
+    const auto failed = files.bytes_of(late);
+    EXPECT_TRUE(failed->empty());
+    test::write_bytes(late, "bytes");
+    EXPECT_EQ(*files.bytes_of(late), "bytes") << "the failed read was kept";
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ std::uint64_t needed(std::uint32_t width, std::uint32_t height, int depth = 8, i
 struct Image_loading : ::testing::Test {
     std::shared_ptr<test::Test_app> app = test::make_test_app(100, 100);
     test::Scratch_folder scratch{"images"};
-    void TearDown() override { GE::resource_cache().clear_textures(); }
+    void TearDown() override { app->cache.clear_textures(); }
 
     // The error message of loading bytes as "<name>" through the texture cache, or "" when it loads
     // (then the cache is emptied).
@@ -134,12 +134,12 @@ struct Image_loading : ::testing::Test {
         const auto file = (scratch / name).string();
         test::write_bytes(file, bytes);
         try {
-            GE::resource_cache().get_texture(app->renderer, file);
+            app->cache.get_texture(app->renderer, file);
         } catch (const GE::GE_runtime_error& e) {
             return e.what();
         }
         // The next load of the same name decodes again.
-        GE::resource_cache().clear_textures();
+        app->cache.clear_textures();
         return "";
     }
     std::string prefix(const std::string& name) const
@@ -333,7 +333,7 @@ TEST_F(Image_loading, a_fifo_or_a_folder_is_refused_without_waiting)
             3.0,
             [&error, file, renderer] {
                 try {
-                    GE::resource_cache().get_texture(*renderer, file);
+                    renderer->cache().get_texture(*renderer, file);
                 } catch (const GE::GE_runtime_error& e) {
                     error = e.what();
                 }

@@ -16,7 +16,7 @@ namespace {
 
 struct Texture_cache_test : ::testing::Test {
     std::shared_ptr<test::Test_app> app = test::make_test_app(100, 100);
-    GE::Resource_cache& cache = GE::resource_cache();
+    GE::Resource_cache& cache = app->cache;
     std::filesystem::path scratch =
         std::filesystem::temp_directory_path() / ("tu-media-cache-" + std::to_string(getpid()));
 
@@ -99,7 +99,7 @@ TEST_F(Texture_cache_test, clearing_keeps_a_texture_a_sprite_still_holds)
 
 TEST(Font_cache, one_font_per_file_and_size)
 {
-    GE::Resource_cache& cache = GE::resource_cache();
+    GE::Resource_cache cache;
     const std::shared_ptr<GE::Font> first = cache.get_font("RobotoMono-Medium.ttf", 22);
     const std::shared_ptr<GE::Font> again = cache.get_font("RobotoMono-Medium.ttf", 22);
     const std::shared_ptr<GE::Font> larger = cache.get_font("RobotoMono-Medium.ttf", 24);
@@ -111,7 +111,7 @@ TEST(Font_cache, one_font_per_file_and_size)
 
 TEST(Font_cache, an_empty_name_raises_every_time)
 {
-    GE::Resource_cache& cache = GE::resource_cache();
+    GE::Resource_cache cache;
     EXPECT_EQ(error_of([&] { cache.get_font("", 22); }).rfind("Cannot load the font \"\": ", 0), 0u);
     // Nothing was cached: the second request tries again and fails again.
     EXPECT_FALSE(error_of([&] { cache.get_font("", 22); }).empty());

@@ -21,7 +21,8 @@ using test::playing_chunks;
 struct Sound_test : ::testing::Test {
     void SetUp() override { ASSERT_TRUE(playing_chunks().empty()); }
     test::Paused_audio paused;
-    GE::Sound_registry sounds{GE::resource_cache()};
+    GE::Resource_cache cache;
+    GE::Sound_registry sounds{cache};
 };
 
 TEST_F(Sound_test, registering_a_name_again_keeps_the_second_file)
@@ -29,18 +30,18 @@ TEST_F(Sound_test, registering_a_name_again_keeps_the_second_file)
     sounds.register_sound("twice", "impactBell_heavy_003.ogg");
     sounds.register_sound("twice", "metalClick.ogg");
     sounds.play_sound("twice");
-    EXPECT_EQ(playing_chunks(), std::vector<Mix_Chunk*>{GE::resource_cache().get_chunk("metalClick.ogg")->get()});
+    EXPECT_EQ(playing_chunks(), std::vector<Mix_Chunk*>{cache.get_chunk("metalClick.ogg")->get()});
 }
 
 // Each game's registry has bindings of its own: a test's or another run's never change them.
 TEST_F(Sound_test, two_registries_keep_their_own_bindings)
 {
-    GE::Sound_registry other(GE::resource_cache());
+    GE::Sound_registry other(cache);
     sounds.register_sound("own", "impactBell_heavy_003.ogg");
     other.register_sound("own", "metalClick.ogg");
     sounds.play_sound("own");
     EXPECT_EQ(playing_chunks(),
-              std::vector<Mix_Chunk*>{GE::resource_cache().get_chunk("impactBell_heavy_003.ogg")->get()});
+              std::vector<Mix_Chunk*>{cache.get_chunk("impactBell_heavy_003.ogg")->get()});
 }
 
 TEST_F(Sound_test, two_names_on_one_file_share_one_chunk_and_overlap)
@@ -50,7 +51,7 @@ TEST_F(Sound_test, two_names_on_one_file_share_one_chunk_and_overlap)
     sounds.play_sound("bell_a");
     sounds.play_sound("bell_b");
     sounds.play_sound("bell_b");
-    Mix_Chunk* const shared = GE::resource_cache().get_chunk("impactBell_heavy_001.ogg")->get();
+    Mix_Chunk* const shared = cache.get_chunk("impactBell_heavy_001.ogg")->get();
     EXPECT_EQ(playing_chunks(), (std::vector<Mix_Chunk*>{shared, shared, shared}));
 }
 
@@ -92,14 +93,14 @@ TEST_F(Sound_test, a_sound_that_cannot_be_loaded_is_skipped_with_one_warning_and
     }
     EXPECT_TRUE(playing_chunks().empty());
     sounds.play_sound("good");
-    EXPECT_EQ(playing_chunks(), std::vector<Mix_Chunk*>{GE::resource_cache().get_chunk("metalClick.ogg")->get()});
+    EXPECT_EQ(playing_chunks(), std::vector<Mix_Chunk*>{cache.get_chunk("metalClick.ogg")->get()});
 }
 
 TEST_F(Sound_test, a_refused_play_does_not_throw)
 {
     const int channels = Mix_AllocateChannels(-1);
     ASSERT_GT(channels, 0);
-    Mix_Chunk* const busy = GE::resource_cache().get_chunk("impactBell_heavy_000.ogg")->get();
+    Mix_Chunk* const busy = cache.get_chunk("impactBell_heavy_000.ogg")->get();
     for (int channel = 0; channel < channels; ++channel)
         ASSERT_NE(Mix_PlayChannel(-1, busy, -1), -1) << Mix_GetError();
     ASSERT_EQ(Mix_PlayChannel(-1, busy, 0), -1) << "every channel should be busy";

@@ -530,7 +530,7 @@ TEST_F(Keyboard_test, a_keyboard_step_plays_the_switch_sound_and_a_focus_move_pl
         Mix_HaltChannel(-1);
         press(step);
         EXPECT_EQ(test::playing_chunks(),
-                  std::vector<Mix_Chunk*>{GE::resource_cache().get_chunk("metalClick.ogg")->get()});
+                  std::vector<Mix_Chunk*>{services.cache.get_chunk("metalClick.ogg")->get()});
     }
     EXPECT_EQ(attempts_spent(), 2);
 }

@@ -38,7 +38,7 @@ protected:
     void start() { game = Game::make_game(services); }
     void end_game()
     {
-        GE::resource_cache().clear_textures();
+        services.cache.clear_textures();
         game.reset();
     }
     void expect_window(int w, int h, bool fullscreen) const { screens_test::expect_window(*game, w, h, fullscreen); }
@@ -124,7 +124,7 @@ TEST_F(Startup_test, the_four_sounds_play_their_files)
     for (const auto& c : game_sounds) {
         Mix_HaltChannel(-1);
         ASSERT_NO_THROW((sounds.*c.play)()) << c.file;
-        EXPECT_EQ(test::playing_chunks(), std::vector<Mix_Chunk*>{GE::resource_cache().get_chunk(c.file)->get()})
+        EXPECT_EQ(test::playing_chunks(), std::vector<Mix_Chunk*>{services.cache.get_chunk(c.file)->get()})
             << c.file;
     }
 }
@@ -136,7 +136,7 @@ TEST_F(Startup_test, a_missing_sound_file_warns_once_naming_it)
         SCOPED_TRACE(c.file);
         const screens_test::Run_folder folder("screens/one_per_length.txt");
         std::filesystem::remove(c.file);
-        GE::resource_cache().clear_chunks();
+        services.cache.clear_chunks();
         ::testing::internal::CaptureStderr();
         start();
         const std::string at_start = ::testing::internal::GetCapturedStderr();
@@ -147,7 +147,7 @@ TEST_F(Startup_test, a_missing_sound_file_warns_once_naming_it)
         (sounds.*c.play)();
         EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "told once";
         end_game();
-        GE::resource_cache().clear_chunks();
+        services.cache.clear_chunks();
     }
 }
 
@@ -168,8 +168,8 @@ TEST_F(Startup_test, a_missing_data_file_is_told_as_what_the_player_can_do)
         SCOPED_TRACE(c.removed);
         const screens_test::Run_folder folder("screens/one_per_length.txt");
         std::filesystem::remove(c.removed);
-        GE::resource_cache().clear_textures();
-        GE::resource_cache().clear_fonts();
+        services.cache.clear_textures();
+        services.cache.clear_fonts();
         std::string message;
         try {
             start();
@@ -185,8 +185,8 @@ TEST_F(Startup_test, a_missing_data_file_is_told_as_what_the_player_can_do)
         EXPECT_EQ(message.find("Can not"), std::string::npos) << message;
         end_game();
     }
-    GE::resource_cache().clear_textures();
-    GE::resource_cache().clear_fonts();
+    services.cache.clear_textures();
+    services.cache.clear_fonts();
 }
 
 TEST_F(Startup_test, saved_settings_and_best_score_come_from_the_game_s_own_folder)

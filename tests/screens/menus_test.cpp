@@ -23,7 +23,7 @@ class Screen_test : public ::testing::Test {
 protected:
     void TearDown() override
     {
-        GE::resource_cache().clear_textures();
+        app->cache.clear_textures();
         screen.reset();
         app.reset();
     }
@@ -36,9 +36,9 @@ protected:
         return built;
     }
 
-    GE::Sound_registry registry{GE::resource_cache()};
-    Game::Sounds sounds{registry};
     std::shared_ptr<test::Test_app> app = test::make_test_app(800, 600);
+    GE::Sound_registry registry{app->cache};
+    Game::Sounds sounds{registry};
     std::shared_ptr<GE::UI> screen;
 };
 

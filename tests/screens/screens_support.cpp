@@ -189,7 +189,7 @@ Test_settings_menu::Test_settings_menu(GE::Display& display_, GE::Settings& sett
 
 void Test_settings_menu::set_entries(const std::vector<std::string>& texts)
 {
-    const auto font = GE::resource_cache().get_font("RobotoCondensed-Regular.ttf", 22);
+    const auto font = renderer->cache().get_font("RobotoCondensed-Regular.ttf", 22);
     entries.clear();
     resolution_list->items.clear();
     for (const auto& text : texts) {
@@ -392,7 +392,7 @@ void Game_test::start_game(const Game::Glyph_style& puzzle)
 
 void Game_test::end_game()
 {
-    GE::resource_cache().clear_textures();
+    services.cache.clear_textures();
     game.reset();
 }
 

@@ -58,7 +58,7 @@ protected:
     }
     void TearDown() override
     {
-        GE::resource_cache().clear_textures();
+        app->cache.clear_textures();
         menu.reset();
         app.reset();
         screens_test::forget_saves();
@@ -110,7 +110,7 @@ protected:
     std::shared_ptr<test::Test_app> app = test::make_test_app(800, 600);
     GE::Settings settings;
     GE::Save_store saves{"Tarnavel Umbrane"};
-    GE::Sound_registry registry{GE::resource_cache()};
+    GE::Sound_registry registry{app->cache};
     Game::Sounds sounds{registry};
     std::shared_ptr<Test_settings_menu> menu;
 };

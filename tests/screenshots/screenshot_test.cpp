@@ -105,7 +105,7 @@ protected:
     void TearDown() override
     {
         // As the entry does: cached textures go while their renderer still exists.
-        GE::resource_cache().clear_textures();
+        services.cache.clear_textures();
         game.reset();
     }
 

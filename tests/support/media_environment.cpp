@@ -3,7 +3,6 @@
 #include "tests/support/profile.hpp"
 
 #include "engine/app/media_libraries.hpp"
-#include "engine/media/resource_cache.hpp"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +43,6 @@ public:
     }
     void TearDown() override
     {
-        GE::resource_cache().clear_textures();
         GE::quit_media_libraries();
         std::error_code ignored;
         std::filesystem::remove_all(profile, ignored);
@@ -58,7 +56,7 @@ const auto* const registered = ::testing::AddGlobalTestEnvironment(new Media_env
 
 }  // namespace
 
-Test_app::Test_app(int w, int h) : GE::App("Tarnavel Umbrane test", SDL_Color{0, 0, 0, 255}, settings_of(w, h))
+Test_app::Test_app(int w, int h) : GE::App("Tarnavel Umbrane test", SDL_Color{0, 0, 0, 255}, settings_of(w, h), cache)
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/app/app.hpp"
+#include "engine/media/resource_cache.hpp"
 
 #include <SDL.h>
 
@@ -9,8 +10,14 @@
 
 namespace test {
 
-// An App whose frame is the real one (clear, tree, present) and that never stops on events.
-class Test_app : public GE::App {
+// The cache a Test_app draws from: a base, so that it is made before the App and goes after it.
+struct Test_cache {
+    GE::Resource_cache cache;
+};
+
+// An App whose frame is the real one (clear, tree, present) and that never stops on events; it
+// has a resource cache of its own.
+class Test_app : public Test_cache, public GE::App {
 public:
     explicit Test_app(int width = 800, int height = 600);
     void draw() override { render_frame(); }

@@ -23,7 +23,7 @@ struct Fuzz_regression : ui_test::Layout_test {
     void TearDown() override
     {
         ui_test::Layout_test::TearDown();
-        GE::resource_cache().clear_fonts();
+        app->cache.clear_fonts();
     }
 };
 

@@ -34,7 +34,7 @@ struct Layout_test : ::testing::Test {
     // Cached textures belong to this test's renderer, which goes with the app.
     void TearDown() override
     {
-        GE::resource_cache().clear_textures();
+        app->cache.clear_textures();
         std::filesystem::remove(scratch);
     }
 

@@ -87,8 +87,8 @@ TEST_F(Layout_loader_test, menu_column_is_centred_stacked_and_captions_centred_o
     ASSERT_TRUE(panel);
     ASSERT_EQ(panel->get_children().size(), 2u);
 
-    const auto& font = GE::resource_cache().get_font("RobotoMono-Medium.ttf", 32);
-    const auto& texture = GE::resource_cache().get_texture(app->renderer, "button.png");
+    const auto& font = app->cache.get_font("RobotoMono-Medium.ttf", 32);
+    const auto& texture = app->cache.get_texture(app->renderer, "button.png");
     // 800 wide, so the 200-wide column starts at 300; its top is 30 % of 600.
     const std::vector<std::pair<std::string, float>> rows{{"play", 180.0f}, {"exit", 240.0f}};
     for (const auto& [id, top] : rows) {
@@ -259,8 +259,8 @@ TEST_F(Layout_loader_test, the_first_font_definition_wins_and_nested_ones_are_no
                  <font id="f" file="RobotoMono-Medium.ttf" size="40"/></ui>)");
     const auto label = only_child<GE::Label>();
     ASSERT_TRUE(label);
-    EXPECT_EQ(label->get_font(), GE::resource_cache().get_font("RobotoMono-Medium.ttf", 20));
-    EXPECT_NE(label->get_font(), GE::resource_cache().get_font("RobotoMono-Medium.ttf", 40));
+    EXPECT_EQ(label->get_font(), app->cache.get_font("RobotoMono-Medium.ttf", 20));
+    EXPECT_NE(label->get_font(), app->cache.get_font("RobotoMono-Medium.ttf", 40));
 
     screen->remove_children();
     const std::string nested = error_of(R"(<ui><stack_panel>
@@ -408,7 +408,7 @@ TEST_F(Layout_loader_test, widgets_get_their_attributes_and_the_fixed_values)
     // The second box is read: the first, the selected item's, is tinted.
     for (int i = 0; i < 2; ++i)
         list->items.push_back(
-            GE::make_sprite(GE::resource_cache().get_texture(app->renderer, "button.png"), SDL_FRect{0, 0, 10, 10}));
+            GE::make_sprite(app->cache.get_texture(app->renderer, "button.png"), SDL_FRect{0, 0, 10, 10}));
     ASSERT_TRUE(list->click(150.0f, 60.0f));
     app->renderer.background = SDL_Color{0, 0, 0, 255};
     app->renderer.clear();
@@ -428,7 +428,7 @@ TEST_F(Layout_loader_test, widgets_get_their_attributes_and_the_fixed_values)
     const auto title = screen->get_child_as<GE::Label>("title");
     ASSERT_TRUE(title);
     EXPECT_EQ(title->get_text(), "Settings");
-    EXPECT_EQ(title->get_font(), GE::resource_cache().get_font("RobotoCondensed-Regular.ttf", 18));
+    EXPECT_EQ(title->get_font(), app->cache.get_font("RobotoCondensed-Regular.ttf", 18));
     expect_color(title->get_color(), frame, "title");
     // As large as its text, whatever the layout's width and height say.
     EXPECT_FLOAT_EQ(title->width, static_cast<float>(title->get_texture()->get_width()));
@@ -443,7 +443,7 @@ TEST_F(Layout_loader_test, widgets_get_their_attributes_and_the_fixed_values)
     ASSERT_TRUE(sprite);
     EXPECT_FALSE(std::dynamic_pointer_cast<GE::Label>(sprite));
     EXPECT_EQ(sprite->id, "");
-    EXPECT_EQ(sprite->get_texture(), GE::resource_cache().get_texture(app->renderer, "button.png"));
+    EXPECT_EQ(sprite->get_texture(), app->cache.get_texture(app->renderer, "button.png"));
     expect_rect(SDL_FRect{sprite->x, sprite->y, sprite->width, sprite->height}, SDL_FRect{5.0f, 6.0f, 70.0f, 80.0f},
                 "sprite");
     EXPECT_EQ(sprite->layer, -1);
@@ -456,7 +456,7 @@ TEST_F(Layout_loader_test, drop_down_list_uses_thickness_two_and_a_text_offset_o
     screen->load(test::fixture("ui/widgets.xml"));
     const auto list = screen->get_child_as<GE::Drop_down_list>("resolution_list");
     ASSERT_TRUE(list);
-    const auto& texture = GE::resource_cache().get_texture(app->renderer, "button.png");
+    const auto& texture = app->cache.get_texture(app->renderer, "button.png");
     list->items.push_back(GE::make_sprite(texture, SDL_FRect{0.0f, 0.0f, 10.0f, 10.0f}));
     app->draw_without_present();
     EXPECT_FLOAT_EQ(list->items[0]->get_x(), 100.0f + 10.0f);

@@ -17,10 +17,10 @@ struct UI_test : ::testing::Test {
 
     void SetUp() override { app->add_child(screen); }
     // Cached textures belong to this test's renderer, which goes with the app.
-    void TearDown() override { GE::resource_cache().clear_textures(); }
+    void TearDown() override { app->cache.clear_textures(); }
     std::shared_ptr<GE::Sprite> add_sprite(const SDL_FRect& rect, GE::Horizontal_align h, GE::Vertical_align v)
     {
-        auto sprite = GE::make_sprite(GE::resource_cache().get_texture(app->renderer, "button.png"), rect);
+        auto sprite = GE::make_sprite(app->cache.get_texture(app->renderer, "button.png"), rect);
         sprite->horizontal_align = h;
         sprite->vertical_align = v;
         screen->add_child(sprite);

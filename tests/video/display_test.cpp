@@ -1,4 +1,5 @@
 #include "engine/base/errors.hpp"
+#include "engine/media/resource_cache.hpp"
 #include "engine/persistence/settings.hpp"
 #include "engine/video/display.hpp"
 
@@ -25,7 +26,8 @@ TEST(Display, a_renderer_that_cannot_be_made_leaves_no_window_behind)
     GE::Display_system system;
     system.create_renderer = refuse_renderer;
     try {
-        const GE::Display display("refused", SDL_Color{0, 0, 0, 255}, GE::Settings{}, system);
+        GE::Resource_cache cache;
+        const GE::Display display("refused", SDL_Color{0, 0, 0, 255}, GE::Settings{}, cache, system);
         ADD_FAILURE() << "the display opened without a renderer";
     } catch (const GE::SDL_runtime_error& error) {
         EXPECT_EQ(std::string(error.what()), "SDL_CreateRenderer: no renderer for this window");
@@ -63,7 +65,8 @@ TEST(Display, full_screen_fits_to_a_listed_mode_that_is_not_the_desktop_mode)
         system.modes = [](int) {
             return GE::Display_modes{{{1920, 1080}, {1280, 720}, {800, 600}}, SDL_Point{1920, 1080}};
         };
-        GE::Display display("modes", SDL_Color{0, 0, 0, 255}, GE::Settings{}, system);
+        GE::Resource_cache cache;
+        GE::Display display("modes", SDL_Color{0, 0, 0, 255}, GE::Settings{}, cache, system);
         display.system().switch_fullscreen = pretend_full_screen;
         size_at_switch = SDL_Point{0, 0};
         GE::Settings settings;

@@ -28,10 +28,10 @@ public:
 struct Button_test : ::testing::Test {
     std::shared_ptr<test::Test_app> app = test::make_test_app(400, 200);
     SDL_Renderer* handle = app->renderer.handle;
-    std::shared_ptr<GE::Font> font = GE::resource_cache().get_font("RobotoMono-Medium.ttf", 22);
+    std::shared_ptr<GE::Font> font = app->cache.get_font("RobotoMono-Medium.ttf", 22);
     std::string image = test::write_solid_png("button_blue.png", 20, 10, test::blue);
 
-    void TearDown() override { GE::resource_cache().clear_textures(); }
+    void TearDown() override { app->cache.clear_textures(); }
 
     // A 200 x 50 button at (100, 100) with a red caption of the given size.
     std::shared_ptr<GE::Button> add_button(int caption_width, int caption_height)
@@ -112,7 +112,7 @@ TEST_F(Button_test, buttons_from_one_image_share_its_texture)
     const auto second_background = second->get_child_as<GE::Sprite>("");
     ASSERT_TRUE(first_background && second_background);
     EXPECT_EQ(first_background->get_texture(), second_background->get_texture());
-    EXPECT_EQ(first_background->get_texture(), GE::resource_cache().get_texture(app->renderer, image));
+    EXPECT_EQ(first_background->get_texture(), app->cache.get_texture(app->renderer, image));
     // The background covers the button's own rectangle, not the picture's 20 x 10.
     EXPECT_FLOAT_EQ(first_background->width, 200.0f);
     EXPECT_FLOAT_EQ(first_background->height, 50.0f);

@@ -26,7 +26,7 @@ struct Drop_down_list_test : ::testing::Test {
     SDL_Renderer* handle = app->renderer.handle;
     std::shared_ptr<GE::Drop_down_list> list = make_list(test::white, fill);
 
-    void TearDown() override { GE::resource_cache().clear_textures(); }
+    void TearDown() override { app->cache.clear_textures(); }
 
     std::shared_ptr<GE::Drop_down_list> make_list(SDL_Color frame, SDL_Color fill_color, int items = 3)
     {

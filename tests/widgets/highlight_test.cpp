@@ -39,10 +39,10 @@ int count_differences(const std::vector<Uint8>& a, const std::vector<Uint8>& b)
 struct Highlight_test : ::testing::Test {
     std::shared_ptr<test::Test_app> app = test::make_test_app(400, 300);
     SDL_Renderer* handle = app->renderer.handle;
-    std::shared_ptr<GE::Font> font = GE::resource_cache().get_font("RobotoCondensed-Regular.ttf", 20);
+    std::shared_ptr<GE::Font> font = app->cache.get_font("RobotoCondensed-Regular.ttf", 20);
     std::string image = test::write_solid_png("button_grey.png", 20, 10, grey);
 
-    void TearDown() override { GE::resource_cache().clear_textures(); }
+    void TearDown() override { app->cache.clear_textures(); }
 
     // A 100 x 40 grey button at (x, y) of the container, with a white caption.
     std::shared_ptr<GE::Button> make_button(GE::Display_object_container& owner, const std::string& id, float x,

@@ -16,9 +16,9 @@ namespace {
 struct Sprite_label_test : ::testing::Test {
     std::shared_ptr<test::Test_app> app = test::make_test_app(200, 100);
     SDL_Renderer* handle = app->renderer.handle;
-    std::shared_ptr<GE::Font> font = GE::resource_cache().get_font("RobotoMono-Medium.ttf", 22);
+    std::shared_ptr<GE::Font> font = app->cache.get_font("RobotoMono-Medium.ttf", 22);
 
-    void TearDown() override { GE::resource_cache().clear_textures(); }
+    void TearDown() override { app->cache.clear_textures(); }
 };
 
 TEST_F(Sprite_label_test, a_sprite_stretches_the_whole_texture_over_its_rectangle)

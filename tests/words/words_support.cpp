@@ -59,7 +59,7 @@ Media_test::Media_test()
 
 Media_test::~Media_test()
 {
-    GE::resource_cache().clear_textures();
+    app->cache.clear_textures();
     std::error_code ignored;
     std::filesystem::remove(background_file, ignored);
 }

@@ -96,8 +96,10 @@ int play(const std::string& output, int wanted, const std::string& size)
     const bool saved = save_frame(*game, output);
     std::cout << "solved " << solved << " words; score " << game->get_run().score() << ", level " << game->get_run().level() << ", best "
               << game->get_run().best_score() << "; last word " << game->get_word() << '\n';
-    GE::resource_cache().clear_textures();
     game.reset();
+    // The services outlive the libraries here: their fonts and chunks go while those are open.
+    services.cache.clear_fonts();
+    services.cache.clear_chunks();
     GE::quit_media_libraries();
     if (!saved) {
         std::cerr << "could not save " << output << ": " << SDL_GetError() << '\n';
