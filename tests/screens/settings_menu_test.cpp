@@ -421,7 +421,7 @@ TEST_F(Settings_test, a_click_on_any_control_plays_the_click)
 {
     build();
     const test::Paused_audio paused;
-    Mix_Chunk* const click = GE::resource_cache().get_chunk("impactBell_heavy_003.ogg")->get();
+    Mix_Chunk* const click = app->cache.get_chunk("impactBell_heavy_003.ogg")->get();
     for (const char* id : {"resolution_list", "fullscreen_checkbox", "back"}) {
         SCOPED_TRACE(id);
         Mix_HaltChannel(-1);
