@@ -88,6 +88,8 @@ void Router::apply(const Choice& choice)
                        run.leave_play();
                        if (next)
                            play_screen->show_new_round(run);
+                       if (run.state() == Game_state::paused && hooks.keep_game)
+                           hooks.keep_game();
                        show(Screen::main_menu);
                    },
                    [this](const Play_again&) {
@@ -95,6 +97,13 @@ void Router::apply(const Choice& choice)
                        if (best_rose)
                            hooks.keep_score(run.best_score());
                        play_screen->show_new_game(run, best_rose);
+                   },
+                   [this](const New_game&) {
+                       const bool best_rose = run.new_game();
+                       if (best_rose)
+                           hooks.keep_score(run.best_score());
+                       play_screen->show_new_game(run, best_rose);
+                       show(Screen::play);
                    },
                    [this](const Next_word&) {
                        run.next_word();
@@ -111,6 +120,8 @@ void Router::step(const Step_switcher& chosen)
 {
     const Step_result result = run.step(chosen.switcher, chosen.direction);
     play_screen->show_step(run, result);
+    if (result.outcome == Step_outcome::lost && hooks.game_lost)
+        hooks.game_lost();
     // Saved at once, so a crash or a lost connection later cannot take the new best away. A
     // failed save never ends the game: it is shown after the input.
     if (result.beats_best && result.outcome != Step_outcome::one_attempt_fewer)

@@ -22,6 +22,10 @@ public:
     struct Hooks {
         // A score above the best is to be kept (saved) now.
         std::function<void(int score)> keep_score;
+        // The game stands still (paused): keep it for the next start.
+        std::function<void()> keep_game;
+        // The game was lost: there is nothing to take up any more.
+        std::function<void()> game_lost;
     };
 
     Router(Run& run, Hooks hooks);

@@ -9,6 +9,7 @@
 #include "engine/ui/focus_ring.hpp"
 #include "engine/widgets/highlight.hpp"
 #include "engine/widgets/label.hpp"
+#include "game/assembly/saved_files.hpp"
 #include "game/screens/menus.hpp"
 #include "game/screens/play_screen.hpp"
 #include "game/screens/play_ui.hpp"
@@ -84,9 +85,16 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
     const std::int32_t best = GE::load_best_score();
     random.seed(static_cast<unsigned>(std::time(nullptr)));
     rounds = std::make_unique<Run>(words, std::move(random), best);
+    // The game the last run left off goes on from the main menu.
+    if (auto kept = load_kept_game()) {
+        rounds->resume(std::move(kept->round), kept->score, kept->level);
+        game_on_file = true;
+    }
     // The screens, in the order they are built and laid out. A new screen is one entry here (a name
     // in Screen, a class, its layout file), reached by a choice that opens it.
-    router = std::make_unique<Router>(*rounds, Router::Hooks{[this](int score) { keep_score(score); }});
+    router = std::make_unique<Router>(*rounds, Router::Hooks{[this](int score) { keep_score(score); },
+                                                             [this] { keep_run(); },
+                                                             [this] { forget_run(); }});
     router->add_play(play);
     router->add(Screen::main_menu, main_menu);
     router->add(Screen::settings, settings_menu);
@@ -124,6 +132,13 @@ Words_puzzle::~Words_puzzle()
     // A failed save has been reported on stderr; there is no screen left to tell.
     if (rounds && rounds->keep_best())
         GE::save_best_score(rounds->best_score());
+    // However the run ends (Exit, Ctrl+Q, the window closed, a signal), a game under way is taken
+    // up at the next start: paused, a solved word giving way to the next one.
+    if (rounds && rounds->is_running()) {
+        rounds->set_state(rounds->state_before_quit());
+        rounds->leave_play();
+        keep_run();
+    }
     // The size the player gave the window by hand is where the next start opens, whatever was
     // saved in between (F11, Apply).
     if (!settings.fullscreen && settings.resolution_differs_from_saved())
@@ -131,6 +146,20 @@ Words_puzzle::~Words_puzzle()
 }
 
 void Words_puzzle::keep_score(int score) { GE::save_best_score(score); }
+
+void Words_puzzle::keep_run()
+{
+    game_on_file = true;
+    keep_game(*rounds);
+}
+
+void Words_puzzle::forget_run()
+{
+    // Only a file that holds a game needs clearing: a profile that cannot be written is not told
+    // about a file it never had.
+    if (std::exchange(game_on_file, false))
+        clear_kept_game();
+}
 
 const std::shared_ptr<Word>& Words_puzzle::get_puzzle() const { return play->get_puzzle(); }
 

@@ -118,6 +118,9 @@ private:
     void compose_notice();
     // Saves a score above the best one as the best.
     void keep_score(int score);
+    // Keeps the run's game in the save folder for the next start; forget_run clears it (lost).
+    void keep_run();
+    void forget_run();
     // Reads the answers and the accepted words; throws GE::GE_runtime_error naming the list that
     // is missing or lacks a length.
     static Vocabulary load_vocabulary();
@@ -137,6 +140,8 @@ private:
     std::unique_ptr<Router> router;
     std::shared_ptr<GE::Label> save_notice;
     std::shared_ptr<GE::Label> save_notice_kept;
+    // The save folder holds a game (taken up at this start or kept since).
+    bool game_on_file = false;
     bool last_click_changed = false;
     // When the last click that changed the screen or the game was released, in SDL ticks.
     Uint32 changed_at = 0;

@@ -33,6 +33,10 @@ struct Leave_play {
 struct Play_again {
     bool operator==(const Play_again&) const = default;
 };
+// "New game" on the main menu while a game is paused: that game ends, a new one is played.
+struct New_game {
+    bool operator==(const New_game&) const = default;
+};
 // The next word after a solved one.
 struct Next_word {
     bool operator==(const Next_word&) const = default;
@@ -51,7 +55,7 @@ struct Quit {
     bool operator==(const Quit&) const = default;
 };
 
-using Choice = std::variant<No_choice, Start_game, Open, Back, Leave_play, Play_again, Next_word, Step_switcher,
+using Choice = std::variant<No_choice, Start_game, Open, Back, Leave_play, Play_again, New_game, Next_word, Step_switcher,
                             Settings_applied, Quit>;
 
 // Whether the screen reported anything.

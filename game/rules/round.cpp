@@ -27,6 +27,11 @@ Round::Round(std::string word, std::vector<Cell> cells) : hidden(std::move(word)
     attempts_left = attempts_at_start = attempts_per_switcher * static_cast<int>(switcher_cells.size());
 }
 
+Round::Round(std::string word, std::vector<Cell> cells, int attempts) : Round(std::move(word), std::move(cells))
+{
+    attempts_left = attempts < 1 ? 1 : attempts;
+}
+
 void Round::turn(std::size_t switcher, Switch_direction direction)
 {
     letter_cells.at(switcher_cells.at(switcher)).turn(direction);

@@ -102,6 +102,28 @@ bool Run::start_or_resume()
     return false;
 }
 
+void Run::quit()
+{
+    if (game_state != Game_state::quit)
+        before_quit = game_state;
+    game_state = Game_state::quit;
+}
+
+void Run::resume(Round round, int score, int level)
+{
+    current_round = std::move(round);
+    ++rounds_dealt;
+    current_score = score;
+    current_level = std::clamp(level, 1, max_level);
+    game_state = Game_state::paused;
+}
+
+bool Run::is_running() const
+{
+    const Game_state state = state_before_quit();
+    return state == Game_state::playing || state == Game_state::completed || state == Game_state::paused;
+}
+
 void Run::leave_play()
 {
     if (game_state == Game_state::completed)

@@ -47,11 +47,19 @@ public:
     // Leaving play for the menu: a running word is paused, a lost one stays lost. A solved word
     // gives way to the next one first.
     void leave_play();
-    void quit() { game_state = Game_state::quit; }
+    // The loop stops; state_before_quit() keeps where the game stood.
+    void quit();
+    // Takes up a kept game: its round, score and level, paused (nothing to redeal). The best stays.
+    void resume(Round round, int score, int level);
     // A score above the best becomes the best; true when it did.
     bool keep_best();
 
     Game_state state() const { return game_state; }
+    // Where the game stood when quit() was called; the current state before that.
+    Game_state state_before_quit() const { return game_state == Game_state::quit ? before_quit : game_state; }
+    // A game to keep for the next start: one being played, solved or paused (not lost, not
+    // started).
+    bool is_running() const;
     int score() const { return current_score; }
     int level() const { return current_level; }
     std::int32_t best_score() const { return best; }
@@ -78,6 +86,7 @@ private:
     Round current_round;
     std::size_t rounds_dealt = 0;
     Game_state game_state = Game_state::not_started;
+    Game_state before_quit = Game_state::not_started;
     int current_score = 0;
     int current_level = 1;
     std::int32_t best = 0;

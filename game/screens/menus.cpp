@@ -17,6 +17,8 @@ namespace Game {
 namespace {
 
 const char* const resume_caption = "Continue";
+// The row under the main buttons; a layout without it shows none of its buttons.
+const char* const more_panel = "more_panel";
 
 void build_menu(GE::Layout_loader& loader, GE::UI& menu, const std::string& layout_file,
                 std::initializer_list<const char*> buttons)
@@ -34,13 +36,15 @@ Choices click_menu(GE::UI& menu, const std::string& layout_file, float px, float
                    const std::function<Choice(const std::string&)>& choice_of)
 {
     Choices chosen;
-    const auto panel = require_child<GE::Display_object_container>(menu, "buttons_panel", layout_file);
-    click_buttons(*panel, px, py, [&](const std::string& name) {
+    const auto act = [&](const std::string& name) {
         menu.focus.focus_on(name);
         if (const Choice choice = choice_of(name); chose(choice))
             chosen.push_back(choice);
         return true;
-    });
+    };
+    click_buttons(*require_child<GE::Display_object_container>(menu, "buttons_panel", layout_file), px, py, act);
+    if (const auto more = menu.get_child_as<GE::Display_object_container>(more_panel))
+        click_buttons(*more, px, py, act);
     return chosen;
 }
 
@@ -57,6 +61,18 @@ void Main_menu::init()
 {
     build_menu(loader, *this, layout_file, {"play", "settings", "exit"});
     const auto panel = require_child<GE::Display_object_container>(*this, "buttons_panel", layout_file);
+    if (const auto more = get_child_as<GE::Display_object_container>(more_panel)) {
+        // The row closes up around what it does not show now: a stack places a child when added.
+        auto shown = more->get_children();
+        more->remove_children();
+        for (const auto& button : shown)
+            if (resume || button->id != "new_game")
+                more->add_child(button);
+        auto order = panel->get_children();
+        const auto& extra = more->get_children();
+        order.insert(order.end(), extra.begin(), extra.end());
+        focus.set_order(order);
+    }
     if (const auto play = panel->get_child_as<GE::Button>("play")) {
         layout_caption = play->get_label()->get_text();
         play->get_label()->get_font()->require_glyphs(resume_caption);
@@ -69,7 +85,11 @@ void Main_menu::show_resume(bool paused)
     if (paused == resume)
         return;
     resume = paused;
-    show_play_caption();
+    // "New game" comes or goes with the pause.
+    if (get_child_as<GE::Display_object_container>(more_panel))
+        refresh();
+    else
+        show_play_caption();
 }
 
 void Main_menu::show_play_caption()
@@ -99,6 +119,8 @@ Choice Main_menu::on_button(const std::string& name) const
 {
     if (name == "play")
         return Start_game{};
+    if (name == "new_game")
+        return New_game{};
     if (name == "settings")
         return Open{Screen::settings};
     if (name == "exit")

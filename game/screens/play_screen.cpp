@@ -52,6 +52,11 @@ void Play_screen::build(const Run& run)
     overlay->init();
     show_attempts(run.round().attempts(), run.round().start_attempts());
     show_best_score(run.best_score());
+    // A game taken up from the last run shows where it stands; a new one keeps the layout's text.
+    if (run.score() != 0 || run.level() != 1) {
+        show_score(run.score());
+        show_level(run.level());
+    }
     game_over_menu->init();
     link_leave_button();
 }

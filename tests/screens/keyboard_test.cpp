@@ -122,6 +122,7 @@ TEST_F(Keyboard_test, each_binding_does_what_its_mouse_counterpart_does)
             EXPECT_EQ(attempts_spent(), c.attempts_spent);
         }
         end_game();
+        screens_test::forget_kept_game();
     }
 }
 

@@ -253,6 +253,12 @@ void forget_saves()
     std::filesystem::remove_all(save_folder(), ignored);
 }
 
+void forget_kept_game()
+{
+    std::error_code ignored;
+    std::filesystem::remove(save_folder() / "game.data", ignored);
+}
+
 void send(Game::Words_puzzle& game, Uint32 type, SDL_FPoint at, Uint8 button)
 {
     SDL_WarpMouseInWindow(game.window.handle, static_cast<int>(at.x), static_cast<int>(at.y));

@@ -130,6 +130,8 @@ void write_save_file(const std::string& name, const std::string& contents);
 std::optional<std::string> read_save_file(const std::string& name);
 // Removes everything the game may have saved, so each test starts without saves.
 void forget_saves();
+// Removes the game a run kept for the next start, so the next start begins anew.
+void forget_kept_game();
 
 // The centre of an object's absolute rectangle.
 SDL_FPoint centre_of(const GE::Display_object& object);

@@ -1,0 +1,66 @@
+#include "game/assembly/saved_files.hpp"
+
+#include "engine/base/log.hpp"
+#include "engine/persistence/save_file.hpp"
+#include "engine/persistence/save_folder.hpp"
+#include "game/rules/run.hpp"
+
+#include <string>
+
+namespace Game {
+
+namespace {
+
+const char* const game_file = "game.data";
+// A kept game is a few lines; a huge file is damage and must not be read whole.
+constexpr std::size_t game_bytes = 4096;
+
+std::string printable(const std::filesystem::path& path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+// Moves a file that is still damaged aside, leaving an empty one: a newer version's game is never
+// written over with less.
+void set_aside_damaged()
+{
+    GE::update_save_file(game_file, game_bytes, [](const GE::Save_file_contents& now) {
+        GE::Save_plan plan;
+        std::string problem;
+        if (now.status != GE::Save_file_contents::Status::read || read_saved_game(now.bytes, problem) ||
+            problem.empty()) {
+            plan.refusal = "it changed while it was read";
+            return plan;
+        }
+        plan.contents = "";
+        plan.set_aside = true;
+        return plan;
+    });
+}
+
+}  // namespace
+
+std::optional<Saved_game> load_kept_game()
+{
+    const std::filesystem::path path = GE::save_path_for_reading(game_file);
+    const GE::Save_file_contents file = GE::read_save_file(path, game_bytes);
+    if (file.status == GE::Save_file_contents::Status::unreadable)
+        GE::warn_unreadable(path, file.reason);
+    if (file.status != GE::Save_file_contents::Status::read)
+        return std::nullopt;
+    std::string problem;
+    auto game = read_saved_game(file.bytes, problem);
+    if (!game && !problem.empty()) {
+        GE::warn("ignoring the kept game (" + printable(path) + " holds " + problem + "); it is kept as game.data.bad",
+                 path);
+        set_aside_damaged();
+    }
+    return game;
+}
+
+bool keep_game(const Run& run) { return GE::write_save_file(game_file, saved_game_text(run)); }
+
+bool clear_kept_game() { return GE::write_save_file(game_file, ""); }
+
+}  // namespace Game
