@@ -2,6 +2,7 @@
 
 #include "game/core/choice.hpp"
 #include "game/core/screen.hpp"
+#include "game/rules/calendar.hpp"
 #include "game/screens/game_screen.hpp"
 
 #include <cstdint>
@@ -26,6 +27,14 @@ public:
         std::function<void()> keep_game;
         // The game was lost: there is nothing to take up any more.
         std::function<void()> game_lost;
+        // The game ends now (lost, a daily run over, or left for a new one): count it.
+        std::function<void()> game_ended;
+        // Today's local date.
+        std::function<Date()> today;
+        // Whether the daily run of the date was played to its end.
+        std::function<bool(Date)> daily_played;
+        // Puts the result of the daily run just ended, or of today's, on the clipboard.
+        std::function<void()> copy_result;
     };
 
     Router(Run& run, Hooks hooks);
@@ -60,6 +69,9 @@ private:
     };
 
     void step(const Step_switcher& step);
+    void start_daily();
+    // The game under way ends before another takes its place.
+    void end_running_game();
     // The screen left hears it, then the one entered.
     void show(Screen name);
 
@@ -68,6 +80,8 @@ private:
     std::vector<Entry> entries;
     std::shared_ptr<Play_screen> play_screen;
     Screen shown = Screen::main_menu;
+    // Where Back leads from the statistics: the screen they were opened from.
+    Screen back_to = Screen::main_menu;
 };
 
 }  // namespace Game

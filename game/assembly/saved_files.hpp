@@ -1,6 +1,9 @@
 #pragma once
 
 #include "game/rules/saved_game.hpp"
+#include "game/rules/statistics.hpp"
+
+#include <functional>
 
 #include <optional>
 
@@ -18,5 +21,16 @@ bool keep_game(const Run& run);
 
 // No game to take up any more (it was lost): "game.data" is left empty.
 bool clear_kept_game();
+
+// The statistics of "statistics.data"; a fresh record when there is none. A damaged file, or one
+// of a newer version, is kept aside as "statistics.data.bad" with a warning, and a fresh record
+// starts.
+Statistics load_statistics();
+
+// Adds what `add` adds to the statistics the file holds now (another copy of the game may have
+// added its own games since this one read it) and saves the sum, under the save folder's lock.
+// Returns the sum, which is also what `shown` should show now; a failed save is told as every
+// save's is, and the sum still returned.
+Statistics record_statistics(const Statistics& shown, const std::function<void(Statistics&)>& add);
 
 }  // namespace Game

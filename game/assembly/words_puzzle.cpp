@@ -1,5 +1,6 @@
 #include "game/assembly/words_puzzle.hpp"
 
+#include "engine/app/clipboard.hpp"
 #include "engine/app/entry.hpp"
 #include "engine/base/errors.hpp"
 #include "engine/base/log.hpp"
@@ -15,6 +16,7 @@
 #include "game/screens/play_ui.hpp"
 #include "game/screens/save_notice.hpp"
 #include "game/screens/settings_menu.hpp"
+#include "game/screens/statistics_screen.hpp"
 #include "game/words/dictionary.hpp"
 
 #include <algorithm>
@@ -36,6 +38,8 @@ constexpr int notice_font_size = 20;
 // The notice keeps this far from the window's sides.
 constexpr float notice_margin = 8.0f;
 constexpr SDL_Color notice_color{220, 100, 100, 255};
+// What went right is told in the captions' colour.
+constexpr SDL_Color told_color{236, 226, 214, 255};
 // The save notice sits below the overlay's top row, clear of every screen's content.
 constexpr float notice_top_in_heights = 0.12f;
 constexpr std::int32_t notice_layer = 10;
@@ -62,8 +66,9 @@ bool is_enter(SDL_Keycode key) { return key == SDLK_RETURN || key == SDLK_KP_ENT
 
 Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const Glyph_style& puzzle_style,
                            const Glyph_style& answer_style, UI_Factory& factory, GE::Settings& settings_,
-                           Random_source random)
+                           Random_source random, std::shared_ptr<const Clock> clock_)
     : GE::App(title, background, settings_),
+      clock(clock_ ? std::move(clock_) : std::make_shared<System_clock>()),
       main_menu(factory.make_main_menu(renderer, window)),
       game_over_menu(factory.make_game_over_menu(renderer, window)),
       settings_menu(factory.make_settings_menu(display, settings_)),
@@ -87,17 +92,28 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
     rounds = std::make_unique<Run>(words, std::move(random), best);
     // The game the last run left off goes on from the main menu.
     if (auto kept = load_kept_game()) {
-        rounds->resume(std::move(kept->round), kept->score, kept->level);
+        if (kept->daily)
+            rounds->resume_daily(std::move(kept->round), kept->score, kept->level, kept->daily_run);
+        else
+            rounds->resume(std::move(kept->round), kept->score, kept->level);
         game_on_file = true;
     }
+    statistics = load_statistics();
     // The screens, in the order they are built and laid out. A new screen is one entry here (a name
     // in Screen, a class, its layout file), reached by a choice that opens it.
     router = std::make_unique<Router>(*rounds, Router::Hooks{[this](int score) { keep_score(score); },
                                                              [this] { keep_run(); },
-                                                             [this] { forget_run(); }});
+                                                             [this] { forget_run(); },
+                                                             [this] { count_game(); },
+                                                             [this] { return local_date(*clock, clock->now()); },
+                                                             [this](Date date) {
+                                                                 return statistics.daily_of(date).has_value();
+                                                             },
+                                                             [this] { copy_result(); }});
     router->add_play(play);
     router->add(Screen::main_menu, main_menu);
     router->add(Screen::settings, settings_menu);
+    router->add(Screen::statistics, std::make_shared<Statistics_screen>(&renderer, &window, statistics, *clock));
     router->build();
 }
 
@@ -151,6 +167,39 @@ void Words_puzzle::keep_run()
 {
     game_on_file = true;
     keep_game(*rounds);
+}
+
+void Words_puzzle::count_game()
+{
+    const Run& run = *rounds;
+    statistics = record_statistics(statistics, [&run](Statistics& record) {
+        if (run.mode() == Run_mode::daily)
+            add_daily(record, run.daily());
+        else
+            add_game(record, run.score());
+    });
+}
+
+void Words_puzzle::copy_result()
+{
+    const Date today = local_date(*clock, clock->now());
+    const bool just_ended = rounds->mode() == Run_mode::daily && rounds->state_before_quit() == Game_state::game_over;
+    const std::optional<Daily_result> result = just_ended ? rounds->daily() : statistics.daily_of(today);
+    if (!result)
+        return;
+    const char* const title = SDL_GetWindowTitle(window.handle);
+    if (GE::copy_to_clipboard(share_text(title ? title : "", *result)))
+        tell("The result is on the clipboard.");
+    else
+        tell("The result could not be copied: " + std::string(SDL_GetError()));
+}
+
+void Words_puzzle::tell(const std::string& line)
+{
+    const auto font = GE::resource_cache().get_font(
+        notice_font_file, static_cast<int>(GE::scaled(static_cast<float>(notice_font_size), window.scale())));
+    save_notice = std::make_shared<GE::Label>(renderer, "notice", font, told_color, line);
+    save_notice_kept.reset();
 }
 
 void Words_puzzle::forget_run()

@@ -2,8 +2,10 @@
 
 #include "engine/app/app.hpp"
 #include "game/assembly/router.hpp"
+#include "game/rules/calendar.hpp"
 #include "game/rules/random_source.hpp"
 #include "game/rules/run.hpp"
+#include "game/rules/statistics.hpp"
 #include "game/screens/ui_factory.hpp"
 #include "game/words/glyph_style.hpp"
 #include "game/words/meanings.hpp"
@@ -38,7 +40,7 @@ public:
     // missing or empty, and the font file when a letter font cannot draw A to Z.
     Words_puzzle(const std::string& title, SDL_Color background, const Glyph_style& puzzle_style,
                  const Glyph_style& answer_style, UI_Factory& factory, GE::Settings& settings,
-                 Random_source random = {});
+                 Random_source random = {}, std::shared_ptr<const Clock> clock = nullptr);
     // Saves a best score the last game beat; a failing save is reported on stderr.
     ~Words_puzzle() override;
 
@@ -72,6 +74,10 @@ public:
     // Rebuilds the game's children for the current screen and state.
     void compose();
 
+    // The statistics as this copy knows them (its own games and what the file held when it last
+    // saved).
+    const Statistics& get_statistics() const { return statistics; }
+    const Clock& get_clock() const { return *clock; }
     Run& get_run() { return *rounds; }
     const Run& get_run() const { return *rounds; }
     Screen screen() const { return router->current(); }
@@ -121,12 +127,20 @@ private:
     // Keeps the run's game in the save folder for the next start; forget_run clears it (lost).
     void keep_run();
     void forget_run();
+    // The run's game ended: it joins the statistics.
+    void count_game();
+    // The result of the daily run just ended, or of today's, on the clipboard; the player is told.
+    void copy_result();
+    // A line on the screen, where a failed save is told, until a click changes the screen.
+    void tell(const std::string& line);
     // Reads the answers and the accepted words; throws GE::GE_runtime_error naming the list that
     // is missing or lacks a length.
     static Vocabulary load_vocabulary();
     // The meanings of "meanings.txt"; none, with a warning, when it cannot be read.
     static Meanings load_meanings();
 
+    std::shared_ptr<const Clock> clock;
+    Statistics statistics;
     Vocabulary words;
     Meanings meanings;
     // Made by the factory in this order: main menu, game-over menu, settings menu, overlay.

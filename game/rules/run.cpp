@@ -34,17 +34,27 @@ bool Run::starts_solved(const Round& round) const
 
 void Run::deal()
 {
-    std::string word = pick_word(words_for_level(), source);
+    // A daily word's values come from its date and place alone: the same for every player, and
+    // the same again when a kept run is taken up.
+    Random_source daily_values;
+    if (run_mode == Run_mode::daily)
+        daily_values = daily_source(daily_run.date, daily_run.current());
+    Random_source& values = run_mode == Run_mode::daily ? daily_values : source;
+    std::string word = pick_word(words_for_level(), values);
     std::transform(word.begin(), word.end(), word.begin(), upper_case);
-    Round round = make_round(word, current_level, words.letters, source);
+    Round round = make_round(word, current_level, words.letters, values);
     // Starting letters that already spell a listed word would be solved before the first click,
     // with nothing to credit it.
     for (int draw = 1; draw < starting_letter_draws && starts_solved(round); ++draw)
-        round = make_round(word, current_level, words.letters, source);
+        round = make_round(word, current_level, words.letters, values);
     for (std::size_t switcher = 0; switcher < round.switchers().size(); ++switcher) {
         const auto& cell = round.cells()[round.switchers()[switcher]];
         for (std::size_t step = 1; step < cell.candidates.size() && starts_solved(round); ++step)
             round.turn(switcher, Switch_direction::forward);
+    }
+    if (run_mode == Run_mode::daily) {
+        round = Round(round.word(), round.cells(), daily_run.attempts_left);
+        daily_run.words[static_cast<std::size_t>(daily_run.current())].reached = true;
     }
     current_round = std::move(round);
     ++rounds_dealt;
@@ -55,7 +65,13 @@ Step_result Run::step(std::size_t switcher, Switch_direction direction)
     Step_result result;
     if (game_state != Game_state::playing)
         return result;
+    const bool daily = run_mode == Run_mode::daily;
+    Daily_word* const daily_word = daily ? &daily_run.words[static_cast<std::size_t>(daily_run.current())] : nullptr;
     result.outcome = current_round.step(switcher, direction, words.accepted);
+    if (daily_word) {
+        ++daily_word->steps;
+        daily_run.attempts_left = current_round.attempts();
+    }
     if (result.outcome == Step_outcome::solved) {
         game_state = Game_state::completed;
         ++current_score;
@@ -63,10 +79,16 @@ Step_result Run::step(std::size_t switcher, Switch_direction direction)
             ++current_level;
             result.level_raised = true;
         }
+        if (daily_word)
+            daily_word->solved = true;
+        // The tenth word ends the daily run; so do its last attempts, below.
+        if (daily && daily_run.current() == daily_words)
+            game_state = Game_state::game_over;
     } else if (result.outcome == Step_outcome::lost) {
         game_state = Game_state::game_over;
     }
-    result.beats_best = current_score > best;
+    result.ended = game_state == Game_state::game_over;
+    result.beats_best = !daily && current_score > best;
     return result;
 }
 
@@ -78,7 +100,7 @@ void Run::next_word()
 
 bool Run::keep_best()
 {
-    if (current_score <= best)
+    if (run_mode == Run_mode::daily || current_score <= best)
         return false;
     best = current_score;
     return true;
@@ -88,6 +110,7 @@ bool Run::new_game()
 {
     game_state = Game_state::playing;
     const bool rose = keep_best();
+    run_mode = Run_mode::normal;
     current_score = 0;
     current_level = 1;
     next_word();
@@ -107,6 +130,25 @@ void Run::quit()
     if (game_state != Game_state::quit)
         before_quit = game_state;
     game_state = Game_state::quit;
+}
+
+bool Run::start_daily(Date date)
+{
+    const bool rose = keep_best();
+    run_mode = Run_mode::daily;
+    daily_run = Daily_result{};
+    daily_run.date = date;
+    current_score = 0;
+    current_level = 1;
+    next_word();
+    return rose;
+}
+
+void Run::resume_daily(Round round, int score, int level, const Daily_result& daily)
+{
+    run_mode = Run_mode::daily;
+    daily_run = daily;
+    resume(std::move(round), score, level);
 }
 
 void Run::resume(Round round, int score, int level)

@@ -73,14 +73,20 @@ std::optional<Saved_game> damaged(std::string& problem, const std::string& why)
 
 std::string saved_game_text(const Run& run)
 {
-    return saved_game_text(Saved_game{run.round(), run.score(), run.level()});
+    return saved_game_text(
+        Saved_game{run.round(), run.score(), run.level(), run.mode() == Run_mode::daily, run.daily()});
 }
 
 std::string saved_game_text(const Saved_game& game)
 {
     std::ostringstream out;
     out << version_key << ' ' << saved_game_version << '\n';
-    out << "mode normal\n";
+    out << "mode " << (game.daily ? "daily" : "normal") << '\n';
+    if (game.daily) {
+        out << "date " << date_text(game.daily_run.date) << '\n';
+        out << "daily_words " << daily_words_text(game.daily_run) << '\n';
+        out << "daily_attempts " << game.daily_run.attempts_left << '\n';
+    }
     out << "score " << game.score << '\n';
     out << "level " << game.level << '\n';
     out << "word " << game.round.word() << '\n';
@@ -118,8 +124,20 @@ std::optional<Saved_game> read_saved_game(const std::string& text, std::string& 
         // Keys this version does not know are a later version's additions of the same number.
         fields[lines[i].substr(0, space)] = space == std::string::npos ? "" : lines[i].substr(space + 1);
     }
-    if (fields["mode"] != "normal")
+    const std::string mode = fields["mode"];
+    if (mode != "normal" && mode != "daily")
         return damaged(problem, "an unknown mode");
+    Saved_game game;
+    game.daily = mode == "daily";
+    if (game.daily) {
+        const auto date = read_date(fields["date"]);
+        const auto left = number(fields["daily_attempts"]);
+        if (!date || !left || *left < 1 || *left > daily_attempts ||
+            !read_daily_words(fields["daily_words"], game.daily_run) || game.daily_run.current() == daily_words)
+            return damaged(problem, "a daily run that does not add up");
+        game.daily_run.date = *date;
+        game.daily_run.attempts_left = *left;
+    }
     const auto score = number(fields["score"]);
     const auto level = number(fields["level"]);
     const auto attempts = number(fields["attempts"]);
@@ -143,7 +161,10 @@ std::optional<Saved_game> read_saved_game(const std::string& text, std::string& 
     const bool any_switcher = std::any_of(cells.begin(), cells.end(), [](const Cell& c) { return c.is_switcher(); });
     if (cells.size() != word.size() || !any_switcher)
         return damaged(problem, "cells that do not fit the word");
-    return Saved_game{Round(word, std::move(cells), *attempts), *score, *level};
+    game.round = Round(word, std::move(cells), *attempts);
+    game.score = *score;
+    game.level = *level;
+    return game;
 }
 
 }  // namespace Game

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 namespace Game {
 
@@ -50,6 +51,23 @@ Choices click_menu(GE::UI& menu, const std::string& layout_file, float px, float
 
 Choices only(const Choice& choice) { return chose(choice) ? Choices{choice} : Choices{}; }
 
+// S, without Ctrl or Alt, opens the statistics from the menus.
+bool is_statistics_key(const SDL_KeyboardEvent& key)
+{
+    return key.repeat == 0 && key.keysym.sym == SDLK_s && (key.keysym.mod & (KMOD_CTRL | KMOD_ALT)) == 0;
+}
+
+// Puts back the buttons of the row, without those `shown` refuses: a stack places a child when it
+// is added, so the row closes up.
+void pack_row(GE::Display_object_container& row, std::vector<std::shared_ptr<GE::Display_object>> buttons,
+              const std::function<bool(const std::string&)>& shown)
+{
+    row.remove_children();
+    for (const auto& button : buttons)
+        if (shown(button->id))
+            row.add_child(button);
+}
+
 }  // namespace
 
 Main_menu::Main_menu(GE::Renderer* renderer_, GE::Window* window_, const std::string& layout_file_)
@@ -62,12 +80,7 @@ void Main_menu::init()
     build_menu(loader, *this, layout_file, {"play", "settings", "exit"});
     const auto panel = require_child<GE::Display_object_container>(*this, "buttons_panel", layout_file);
     if (const auto more = get_child_as<GE::Display_object_container>(more_panel)) {
-        // The row closes up around what it does not show now: a stack places a child when added.
-        auto shown = more->get_children();
-        more->remove_children();
-        for (const auto& button : shown)
-            if (resume || button->id != "new_game")
-                more->add_child(button);
+        pack_row(*more, more->get_children(), [this](const std::string& button) { return resume || button != "new_game"; });
         auto order = panel->get_children();
         const auto& extra = more->get_children();
         order.insert(order.end(), extra.begin(), extra.end());
@@ -121,6 +134,10 @@ Choice Main_menu::on_button(const std::string& name) const
         return Start_game{};
     if (name == "new_game")
         return New_game{};
+    if (name == "daily")
+        return Start_daily{};
+    if (name == "statistics")
+        return Open{Screen::statistics};
     if (name == "settings")
         return Open{Screen::settings};
     if (name == "exit")
@@ -130,6 +147,8 @@ Choice Main_menu::on_button(const std::string& name) const
 
 Choices Main_menu::on_key(const SDL_KeyboardEvent& key)
 {
+    if (is_statistics_key(key))
+        return {Open{Screen::statistics}};
     if (const auto widget = focus.take_key(key)) {
         play_click();
         return only(on_button(widget->id));
@@ -163,6 +182,21 @@ Game_over_menu::Game_over_menu(GE::Renderer* renderer_, GE::Window* window_, con
 void Game_over_menu::init()
 {
     build_menu(loader, *this, layout_file, {"play_again", "exit"});
+    const auto panel = require_child<GE::Display_object_container>(*this, "buttons_panel", layout_file);
+    all_buttons = panel->get_children();
+    pack_row(*panel, all_buttons, [this](const std::string& button) { return copy || button != "copy_result"; });
+    focus.set_order(panel->get_children());
+    follow_with_leave_button();
+}
+
+void Game_over_menu::show_copy(bool daily)
+{
+    if (daily == copy)
+        return;
+    copy = daily;
+    const auto panel = require_child<GE::Display_object_container>(*this, "buttons_panel", layout_file);
+    pack_row(*panel, all_buttons, [this](const std::string& button) { return copy || button != "copy_result"; });
+    focus.set_order(panel->get_children());
     follow_with_leave_button();
 }
 
@@ -199,6 +233,10 @@ Choice Game_over_menu::on_button(const std::string& name) const
 {
     if (name == "play_again")
         return Play_again{};
+    if (name == "statistics")
+        return Open{Screen::statistics};
+    if (name == "copy_result")
+        return Copy_result{};
     if (name == "exit")
         return Quit{};
     return No_choice{};
@@ -208,6 +246,8 @@ Choices Game_over_menu::on_key(const SDL_KeyboardEvent& key)
 {
     if (GE::menu_key(key.keysym) == GE::Menu_key::cancel)
         return key.repeat ? Choices{} : Choices{Leave_play{}};
+    if (is_statistics_key(key))
+        return {Open{Screen::statistics}};
     if (const auto widget = focus.take_key(key)) {
         play_click();
         return widget == leave_button.lock() ? Choices{Leave_play{}} : only(on_button(widget->id));

@@ -186,6 +186,7 @@ void Play_screen::compose(GE::Display_object_container& root, const Run& run)
         meaning.compose(root, window, middle + cell * (0.5f + meaning_gap_in_cells));
     if (run.state() != Game_state::game_over)
         return;
+    game_over_menu->show_copy(run.mode() == Run_mode::daily);
     root.add_child(game_over_menu);
     answer = make_answer_line(renderer, window, "WORD:", run.round().word(), answer_style, *answer_font,
                               answer_style.switcher_color);

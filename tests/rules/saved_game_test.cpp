@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -18,7 +19,7 @@ Saved_game house()
                             {Cell{'H', {'A', 'H', 'Q'}, 0}, Cell{'O', {}, 0}, Cell{'U', {}, 0},
                              Cell{'S', {'T', 'S', 'E'}, 1}, Cell{'E', {}, 0}},
                             11),
-                      6, 2};
+                      6, 2, false, {}};
 }
 
 const std::string house_text = "Tarnavel Umbrane game 1\n"
@@ -46,6 +47,31 @@ TEST(Saved_game_test, a_game_is_written_as_lines_and_reads_back_the_same)
     EXPECT_EQ(read->round.attempts(), 11);
     EXPECT_EQ(read->round.start_attempts(), 20);
     EXPECT_EQ(read->round.shown(), "AOUSE");
+}
+
+TEST(Saved_game_test, a_daily_run_keeps_its_date_its_words_and_its_shared_attempts)
+{
+    Saved_game daily = house();
+    daily.daily = true;
+    daily.daily_run.date = Game::Date{2027, 1, 2};
+    daily.daily_run.words[0] = Game::Daily_word{true, true, 4};
+    daily.daily_run.words[1] = Game::Daily_word{true, false, 9};
+    daily.daily_run.attempts_left = 107;
+    const std::string text = Game::saved_game_text(daily);
+    EXPECT_NE(text.find("mode daily\ndate 2027-01-02\ndaily_words s4 x9 - - - - - - - -\ndaily_attempts 107\n"),
+              std::string::npos)
+        << text;
+    std::string problem;
+    const auto read = Game::read_saved_game(text, problem);
+    ASSERT_TRUE(read) << problem;
+    EXPECT_EQ(*read, daily);
+    for (const auto& [from, to] : {std::pair{"date 2027-01-02", "date 2027-02-30"},
+                                   std::pair{"daily_attempts 107", "daily_attempts 121"},
+                                   std::pair{"s4 x9 - - - - - - - -", "s4 x9 - -"},
+                                   std::pair{"s4 x9 - - - - - - - -", "s4 s4 s4 s4 s4 s4 s4 s4 s4 s4"}}) {
+        EXPECT_FALSE(Game::read_saved_game(replaced(text, from, to), problem)) << to;
+        EXPECT_EQ(problem, "a daily run that does not add up") << to;
+    }
 }
 
 TEST(Saved_game_test, windows_line_ends_blank_lines_and_unknown_keys_read_as_well)

@@ -377,7 +377,7 @@ void Game_test::start_game(const Game::Glyph_style& puzzle)
 {
     Recording_factory factory(log, main_menu_layout);
     game = std::make_shared<Game::Words_puzzle>("Tarnavel Umbrane", SDL_Color{0, 0, 0, 255}, puzzle,
-                                                Game::answer_style(), factory, GE::settings, fixed_random());
+                                                Game::answer_style(), factory, GE::settings, fixed_random(), clock);
     // As run does before its loop.
     game->compose();
 }

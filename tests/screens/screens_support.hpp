@@ -202,6 +202,8 @@ public:
     // Another main menu layout for the next start_game; empty for the game's own.
     std::string main_menu_layout;
     std::shared_ptr<Game::Words_puzzle> game;
+    // The clock the next start_game gives the game; the system's when null.
+    std::shared_ptr<const Game::Clock> clock;
 
 private:
     std::unique_ptr<Run_folder> folder;
