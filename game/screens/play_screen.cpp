@@ -178,6 +178,8 @@ Choices Play_screen::play_key(const Run&, const SDL_KeyboardEvent& key)
 void Play_screen::compose(GE::Display_object_container& root, const Run& run)
 {
     overlay->show_state(run.state());
+    const bool daily_done = run.mode() == Run_mode::daily && run.daily().current() == daily_words;
+    overlay->show_daily_done(daily_done);
     root.add_child(overlay);
     root.add_child(puzzle);
     const float middle = static_cast<float>(window.height) * 0.5f;
@@ -188,6 +190,9 @@ void Play_screen::compose(GE::Display_object_container& root, const Run& run)
         return;
     game_over_menu->show_copy(run.mode() == Run_mode::daily);
     root.add_child(game_over_menu);
+    // Every word of the daily run solved: no answer to show.
+    if (daily_done)
+        return;
     answer = make_answer_line(renderer, window, "WORD:", run.round().word(), answer_style, *answer_font,
                               answer_style.switcher_color);
     root.add_child(answer);
