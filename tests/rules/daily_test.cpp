@@ -2,6 +2,7 @@
 #include "game/rules/daily.hpp"
 #include "game/rules/run.hpp"
 #include "game/words/dictionary.hpp"
+#include "tests/rules/daily_table.hpp"
 
 #include <gtest/gtest.h>
 
@@ -27,49 +28,16 @@ const Game::Vocabulary& game_words()
     return words;
 }
 
-// Steps each switcher forward until it shows its letter: the word is solved (or an accepted
-// word on the way solves it first).
-void solve(Game::Run& run)
-{
-    for (std::size_t switcher = 0; switcher < run.round().switchers().size(); ++switcher) {
-        const Game::Cell& cell = run.round().cells()[run.round().switchers()[switcher]];
-        while (run.state() == Game_state::playing && cell.shown_letter() != cell.letter)
-            run.step(switcher, Game::Switch_direction::forward);
-    }
-}
-
-// The first words of the date's run, solving each to reach the next.
 std::vector<std::string> first_words(Date date, int count, unsigned seed = 1)
 {
-    Game::Random_source random;
-    random.seed(seed);
-    Game::Run run(game_words(), random, 0);
-    run.start_daily(date);
-    std::vector<std::string> words;
-    for (int i = 0; i < count; ++i) {
-        words.push_back(run.round().word());
-        solve(run);
-        EXPECT_EQ(run.state(), Game_state::completed) << words.back();
-        run.next_word();
-    }
-    return words;
+    return daily_table::first_words(game_words(), date, count, seed);
 }
+
+void solve(Game::Run& run) { daily_table::solve(run); }
 
 TEST(Daily_test, each_date_has_its_own_first_words_the_same_on_every_platform)
 {
-    // The answers of data/dictionary.txt; a new word list gives new words (update the table then).
-    struct Case {
-        Date date;
-        std::array<const char*, 3> words;
-    };
-    const Case cases[] = {
-        {Date{2027, 1, 2}, {"NEW", "HUH", "HAT"}},
-        {Date{2027, 1, 3}, {"RAN", "RAW", "NEW"}},
-        {Date{2027, 3, 28}, {"LAB", "DIG", "GOD"}},
-        {Date{2028, 2, 29}, {"JOB", "TIN", "FLY"}},
-        {Date{1999, 12, 31}, {"MAY", "NOW", "LAG"}},
-    };
-    for (const Case& c : cases) {
+    for (const daily_table::Case& c : daily_table::cases) {
         const auto words = first_words(c.date, 3);
         ASSERT_EQ(words.size(), 3u);
         for (std::size_t i = 0; i < 3; ++i)
