@@ -21,7 +21,14 @@ using screens_test::Game_test;
 
 const char* const word_list = "screens/one_per_length.txt";
 
-std::optional<std::string> saved(const std::string& name) { return screens_test::read_save_file(name); }
+// The save file as the game reads it: written in text mode, a Windows copy's lines end in CR LF.
+std::optional<std::string> saved(const std::string& name)
+{
+    auto text = screens_test::read_save_file(name);
+    if (text)
+        std::erase(*text, '\r');
+    return text;
+}
 
 std::shared_ptr<Game::Statistics_screen> statistics_screen(Game_test& test)
 {
