@@ -7,6 +7,8 @@
 #include "engine/persistence/save_folder.hpp"
 #include "engine/persistence/save_lock.hpp"
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <system_error>
 #include <utility>
@@ -15,6 +17,9 @@
 namespace GE {
 
 namespace {
+
+// The files the game saves, whose temporary files a killed save may leave.
+const char* const save_file_names[] = {"save.data", "settings.data", "game.data", "statistics.data"};
 
 std::string printable(const std::filesystem::path& path)
 {
@@ -154,7 +159,9 @@ void Save_store::tidy() const
         const std::string name = printable(entry->path().filename());
         std::error_code ignored;
         // Only files of our own making: a link or a folder under such a name is someone else's.
-        if ((is_temporary_name(name, "save.data") || is_temporary_name(name, "settings.data")) &&
+        const bool ours = std::any_of(std::begin(save_file_names), std::end(save_file_names),
+                                      [&](const char* file) { return is_temporary_name(name, file); });
+        if (ours &&
             entry->symlink_status(ignored).type() == std::filesystem::file_type::regular)
             leftovers.push_back(entry->path());
     }

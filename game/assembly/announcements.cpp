@@ -21,6 +21,8 @@ std::string screen_announcement(Screen screen)
         return "Main menu";
     case Screen::options:
         return "Options";
+    case Screen::statistics:
+        return "Statistics";
     case Screen::how_to_play:
         return "How to play. The light cells change letter; each step costs an attempt; any accepted word "
                "counts; every 5 words the level rises. Escape goes back";

@@ -83,13 +83,19 @@ void Router::apply(const Choice& choice)
                            play_screen->show_new_game(run, best_rose);
                        show(Screen::play);
                    },
-                   [this](const Open& open) { show(open.screen); },
-                   [this](const Back&) { show(Screen::main_menu); },
+                   [this](const Open& open) {
+                       if (open.screen == Screen::statistics && shown != Screen::statistics)
+                           back_to = shown;
+                       show(open.screen);
+                   },
+                   [this](const Back&) { show(shown == Screen::statistics ? back_to : Screen::main_menu); },
                    [this](const Leave_play&) {
                        const bool next = run.state() == Game_state::completed;
                        run.leave_play();
                        if (next)
                            play_screen->show_new_round(run);
+                       if (run.state() == Game_state::paused && hooks.keep_game)
+                           hooks.keep_game();
                        show(Screen::main_menu);
                    },
                    [this](const Play_again&) {
@@ -98,6 +104,20 @@ void Router::apply(const Choice& choice)
                        if (best_rose)
                            hooks.keep_score(ended, run.best_score(ended));
                        play_screen->show_new_game(run, best_rose);
+                   },
+                   [this](const New_game&) {
+                       end_running_game();
+                       const Difficulty ended = run.difficulty();
+                       const bool best_rose = run.new_game();
+                       if (best_rose)
+                           hooks.keep_score(ended, run.best_score(ended));
+                       play_screen->show_new_game(run, best_rose);
+                       show(Screen::play);
+                   },
+                   [this](const Start_daily&) { start_daily(); },
+                   [this](const Copy_result&) {
+                       if (hooks.copy_result)
+                           hooks.copy_result();
                    },
                    [this](const Next_word&) {
                        run.next_word();
@@ -123,6 +143,12 @@ void Router::step(const Step_switcher& chosen)
 {
     const Step_result result = run.step(chosen.switcher, chosen.direction);
     play_screen->show_step(run, result);
+    if (result.ended) {
+        if (hooks.game_ended)
+            hooks.game_ended();
+        if (hooks.game_lost)
+            hooks.game_lost();
+    }
     // Saved at once, so a crash or a lost connection later cannot take the new best away. A
     // failed save never ends the game: it is shown after the input.
     if (result.beats_best && result.outcome != Step_outcome::one_attempt_fewer)
@@ -137,6 +163,36 @@ void Router::hint()
     play_screen->show_hint(run, *result);
     if (result->beats_best && result->outcome == Step_outcome::solved)
         hooks.keep_score(run.difficulty(), run.score());
+}
+
+void Router::end_running_game()
+{
+    if (run.is_running() && hooks.game_ended)
+        hooks.game_ended();
+}
+
+void Router::start_daily()
+{
+    const Date today = hooks.today ? hooks.today() : Date{};
+    if (hooks.daily_played && hooks.daily_played(today)) {
+        // One run per date: its result, and when the next one comes.
+        if (shown != Screen::statistics)
+            back_to = shown;
+        show(Screen::statistics);
+        return;
+    }
+    if (run.mode() == Run_mode::daily && run.daily().date == today && run.is_running()) {
+        run.start_or_resume();
+        show(Screen::play);
+        return;
+    }
+    end_running_game();
+    const Difficulty ended = run.difficulty();
+    const bool best_rose = run.start_daily(today);
+    if (best_rose)
+        hooks.keep_score(ended, run.best_score(ended));
+    play_screen->show_new_game(run, best_rose);
+    show(Screen::play);
 }
 
 void Router::lay_out(const Game_screen* except)

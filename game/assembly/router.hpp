@@ -2,6 +2,7 @@
 
 #include "game/core/choice.hpp"
 #include "game/core/screen.hpp"
+#include "game/rules/calendar.hpp"
 #include "game/rules/difficulty.hpp"
 #include "game/screens/game_screen.hpp"
 
@@ -27,6 +28,18 @@ public:
         std::function<void()> settings_applied;
         // The saved options are to be applied now.
         std::function<void()> apply_options;
+        // The game stands still (paused): keep it for the next start.
+        std::function<void()> keep_game;
+        // The game was lost: there is nothing to take up any more.
+        std::function<void()> game_lost;
+        // The game ends now (lost, a daily run over, or left for a new one): count it.
+        std::function<void()> game_ended;
+        // Today's local date.
+        std::function<Date()> today;
+        // Whether the daily run of the date was played to its end.
+        std::function<bool(Date)> daily_played;
+        // Puts the result of the daily run just ended, or of today's, on the clipboard.
+        std::function<void()> copy_result;
     };
 
     Router(Run& run, Hooks hooks);
@@ -64,12 +77,17 @@ private:
 
     void step(const Step_switcher& step);
     void hint();
+    void start_daily();
+    // The game under way ends before another takes its place.
+    void end_running_game();
 
     Run& run;
     Hooks hooks;
     std::vector<Entry> entries;
     std::shared_ptr<Play_screen> play_screen;
     Screen shown = Screen::main_menu;
+    // Where Back leads from the statistics: the screen they were opened from.
+    Screen back_to = Screen::main_menu;
 };
 
 }  // namespace Game

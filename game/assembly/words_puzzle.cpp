@@ -1,5 +1,6 @@
 #include "game/assembly/words_puzzle.hpp"
 
+#include "engine/app/clipboard.hpp"
 #include "engine/app/entry.hpp"
 #include "engine/base/errors.hpp"
 #include "engine/base/log.hpp"
@@ -11,6 +12,7 @@
 #include "engine/media/sound.hpp"
 #include "engine/widgets/label.hpp"
 #include "game/assembly/announcements.hpp"
+#include "game/assembly/saved_files.hpp"
 #include "game/core/palette.hpp"
 #include "game/screens/how_to_play.hpp"
 #include "game/screens/menus.hpp"
@@ -19,6 +21,7 @@
 #include "game/screens/play_ui.hpp"
 #include "game/screens/save_notice.hpp"
 #include "game/screens/settings_menu.hpp"
+#include "game/screens/statistics_screen.hpp"
 #include "game/words/dictionary.hpp"
 
 #include <algorithm>
@@ -40,6 +43,8 @@ constexpr int notice_font_size = 20;
 // The notice keeps this far from the window's sides.
 constexpr float notice_margin = 8.0f;
 constexpr SDL_Color notice_color{220, 100, 100, 255};
+// What went right is told in the captions' colour.
+constexpr SDL_Color told_color{236, 226, 214, 255};
 // The save notice sits below the overlay's top row, clear of every screen's content.
 constexpr float notice_top_in_heights = 0.12f;
 constexpr std::int32_t notice_layer = 10;
@@ -66,8 +71,9 @@ bool is_enter(SDL_Keycode key) { return key == SDLK_RETURN || key == SDLK_KP_ENT
 
 Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const Glyph_style& puzzle_style,
                            const Glyph_style& answer_style, UI_Factory& factory, GE::Services& services,
-                           Random_source random)
+                           Random_source random, std::shared_ptr<const Clock> clock_)
     : GE::App(title, background, services.settings, services.cache),
+      clock(clock_ ? std::move(clock_) : std::make_shared<System_clock>()),
       sounds(services.sounds),
       main_menu(factory.make_main_menu(renderer, window)),
       game_over_menu(factory.make_game_over_menu(renderer, window)),
@@ -94,17 +100,35 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
     rounds = std::make_unique<Run>(words, std::move(random), best);
     for (const Difficulty other : {Difficulty::relaxed, Difficulty::hard})
         rounds->set_best_score(other, GE::load_best_score(saves, rules_of(other).name));
+    // The game the last run left off goes on from the main menu.
+    if (auto kept = load_kept_game(saves)) {
+        if (kept->daily)
+            rounds->resume_daily(std::move(kept->round), kept->score, kept->level, kept->daily_run);
+        else
+            rounds->resume(std::move(kept->round), kept->score, kept->level);
+        game_on_file = true;
+    }
+    statistics = load_statistics(saves);
     // The screens, in the order they are built and laid out. A new screen is one entry here (a name
     // in Screen, a class, its layout file), reached by a choice that opens it.
-    router = std::make_unique<Router>(
-        *rounds, Router::Hooks{[this](Difficulty difficulty, int score) { keep_score(difficulty, score); },
-                               [this] { follow_speak_setting(); }, [this] { apply_options(); }});
+    Router::Hooks hooks;
+    hooks.keep_score = [this](Difficulty difficulty, int score) { keep_score(difficulty, score); };
+    hooks.settings_applied = [this] { follow_speak_setting(); };
+    hooks.apply_options = [this] { apply_options(); };
+    hooks.keep_game = [this] { keep_run(); };
+    hooks.game_lost = [this] { forget_run(); };
+    hooks.game_ended = [this] { count_game(); };
+    hooks.today = [this] { return local_date(*clock, clock->now()); };
+    hooks.daily_played = [this](Date date) { return statistics.daily_of(date).has_value(); };
+    hooks.copy_result = [this] { copy_result(); };
+    router = std::make_unique<Router>(*rounds, std::move(hooks));
     router->add_play(play);
     router->add(Screen::main_menu, main_menu);
     router->add(Screen::settings, settings_menu);
     router->add(Screen::how_to_play, how_to_play);
     router->add(Screen::options,
                 std::make_shared<Options_menu>(&renderer, &window, sounds, settings, saves, "options_menu.xml"));
+    router->add(Screen::statistics, std::make_shared<Statistics_screen>(&renderer, &window, sounds, statistics, *clock));
     apply_options();
     router->build();
     built = true;
@@ -141,6 +165,13 @@ Words_puzzle::~Words_puzzle()
     // A failed save has been reported on stderr; there is no screen left to tell.
     if (rounds && rounds->keep_best())
         keep_score(rounds->difficulty(), rounds->best_score());
+    // However the run ends (Exit, Ctrl+Q, the window closed, a signal), a game under way is taken
+    // up at the next start: paused, a solved word giving way to the next one.
+    if (rounds && rounds->is_running()) {
+        rounds->set_state(rounds->state_before_quit());
+        rounds->leave_play();
+        keep_run();
+    }
     // The size the player gave the window by hand is where the next start opens, whatever was
     // saved in between (F11, Apply).
     if (!settings.fullscreen && settings.resolution_differs_from_saved())
@@ -170,6 +201,53 @@ void Words_puzzle::apply_options()
         if (built)
             refresh_screens();
     }
+}
+
+void Words_puzzle::keep_run()
+{
+    game_on_file = true;
+    keep_game(saves, *rounds);
+}
+
+void Words_puzzle::count_game()
+{
+    const Run& run = *rounds;
+    statistics = record_statistics(saves, statistics, [&run](Statistics& record) {
+        if (run.mode() == Run_mode::daily)
+            add_daily(record, run.daily());
+        else
+            add_game(record, run.score());
+    });
+}
+
+void Words_puzzle::copy_result()
+{
+    const Date today = local_date(*clock, clock->now());
+    const bool just_ended = rounds->mode() == Run_mode::daily && rounds->state_before_quit() == Game_state::game_over;
+    const std::optional<Daily_result> result = just_ended ? rounds->daily() : statistics.daily_of(today);
+    if (!result)
+        return;
+    const char* const title = SDL_GetWindowTitle(window.handle);
+    if (GE::copy_to_clipboard(share_text(title ? title : "", *result)))
+        tell("The result is on the clipboard.");
+    else
+        tell("The result could not be copied: " + std::string(SDL_GetError()));
+}
+
+void Words_puzzle::tell(const std::string& line)
+{
+    const auto font = renderer.cache().get_font(
+        notice_font_file, static_cast<int>(GE::scaled(static_cast<float>(notice_font_size), window.scale())));
+    save_notice = std::make_shared<GE::Label>(renderer, "notice", font, told_color, line);
+    save_notice_kept.reset();
+}
+
+void Words_puzzle::forget_run()
+{
+    // Only a file that holds a game needs clearing: a profile that cannot be written is not told
+    // about a file it never had.
+    if (std::exchange(game_on_file, false))
+        clear_kept_game(saves);
 }
 
 const std::shared_ptr<Word>& Words_puzzle::get_puzzle() const { return play->get_puzzle(); }

@@ -5,8 +5,10 @@
 #include "game/assembly/router.hpp"
 #include "game/core/announcer.hpp"
 #include "game/core/sounds.hpp"
+#include "game/rules/calendar.hpp"
 #include "game/rules/random_source.hpp"
 #include "game/rules/run.hpp"
+#include "game/rules/statistics.hpp"
 #include "game/screens/ui_factory.hpp"
 #include "game/words/glyph_style.hpp"
 #include "game/words/meanings.hpp"
@@ -43,7 +45,7 @@ public:
     // into `services`, which outlive it.
     Words_puzzle(const std::string& title, SDL_Color background, const Glyph_style& puzzle_style,
                  const Glyph_style& answer_style, UI_Factory& factory, GE::Services& services,
-                 Random_source random = {});
+                 Random_source random = {}, std::shared_ptr<const Clock> clock = nullptr);
     // Saves a best score the last game beat; a failing save is reported on stderr.
     ~Words_puzzle() override;
 
@@ -88,6 +90,10 @@ public:
     // Rebuilds the game's children for the current screen and state.
     void compose();
 
+    // The statistics as this copy knows them (its own games and what the file held when it last
+    // saved).
+    const Statistics& get_statistics() const { return statistics; }
+    const Clock& get_clock() const { return *clock; }
     Run& get_run() { return *rounds; }
     const Run& get_run() const { return *rounds; }
     Screen screen() const { return router->current(); }
@@ -143,12 +149,23 @@ private:
     // The saved options take effect: the sound, the motion and the colours at once, the
     // difficulty from the next new game.
     void apply_options();
+    // Keeps the run's game in the save folder for the next start; forget_run clears it (lost).
+    void keep_run();
+    void forget_run();
+    // The run's game ended: it joins the statistics.
+    void count_game();
+    // The result of the daily run just ended, or of today's, on the clipboard; the player is told.
+    void copy_result();
+    // A line on the screen, where a failed save is told, until a click changes the screen.
+    void tell(const std::string& line);
     // Reads the answers and the accepted words; throws GE::GE_runtime_error naming the list that
     // is missing or lacks a length.
     static Vocabulary load_vocabulary();
     // The meanings of "meanings.txt"; none, with a warning, when it cannot be read.
     static Meanings load_meanings();
 
+    std::shared_ptr<const Clock> clock;
+    Statistics statistics;
     Vocabulary words;
     Meanings meanings;
     // The play screen's; the factory gives the other screens theirs.
@@ -175,6 +192,8 @@ private:
     // The palette the screens are built in, and whether they are built yet.
     GE::Palette palette = GE::Palette::standard;
     bool built = false;
+    // The save folder holds a game (taken up at this start or kept since).
+    bool game_on_file = false;
     bool last_click_changed = false;
     // When the last click that changed the screen or the game was released, in SDL ticks.
     Uint32 changed_at = 0;

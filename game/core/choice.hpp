@@ -33,6 +33,18 @@ struct Leave_play {
 struct Play_again {
     bool operator==(const Play_again&) const = default;
 };
+// "New game" on the main menu while a game is paused: that game ends, a new one is played.
+struct New_game {
+    bool operator==(const New_game&) const = default;
+};
+// "Daily": today's daily run, taken up when paused; a date already played shows its result.
+struct Start_daily {
+    bool operator==(const Start_daily&) const = default;
+};
+// "Copy result": the daily run's result goes to the clipboard, without a letter of its words.
+struct Copy_result {
+    bool operator==(const Copy_result&) const = default;
+};
 // The next word after a solved one.
 struct Next_word {
     bool operator==(const Next_word&) const = default;
@@ -59,8 +71,9 @@ struct Quit {
     bool operator==(const Quit&) const = default;
 };
 
-using Choice = std::variant<No_choice, Start_game, Open, Back, Leave_play, Play_again, Next_word, Step_switcher,
-                            Settings_applied, Options_changed, Take_hint, Quit>;
+using Choice = std::variant<No_choice, Start_game, Open, Back, Leave_play, Play_again, New_game, Start_daily,
+                            Copy_result, Next_word, Step_switcher, Settings_applied, Options_changed, Take_hint,
+                            Quit>;
 
 // Whether the screen reported anything.
 inline bool chose(const Choice& choice) { return !std::holds_alternative<No_choice>(choice); }

@@ -52,6 +52,13 @@ std::optional<Hint_result> Round::hint(int price, const Dictionary& words)
     return Hint_result{*switcher, solved ? Step_outcome::solved : Step_outcome::one_attempt_fewer};
 }
 
+Round Round::resumed(std::string word, std::vector<Cell> cells, int attempts_left)
+{
+    Round round(std::move(word), std::move(cells));
+    round.attempts_left = attempts_left < 1 ? 1 : attempts_left;
+    return round;
+}
+
 void Round::turn(std::size_t switcher, Switch_direction direction)
 {
     letter_cells.at(switcher_cells.at(switcher)).turn(direction);

@@ -47,6 +47,8 @@ public:
     Round() = default;
     // The attempts start at `per_switcher` for each switcher among the cells.
     Round(std::string word, std::vector<Cell> cells, int per_switcher = attempts_per_switcher);
+    // A round taken up again with the attempts it had left (at least 1, else 1).
+    static Round resumed(std::string word, std::vector<Cell> cells, int attempts_left);
 
     // Steps the switcher at this position among switchers(), at the cost of one attempt: solved
     // when the cells then spell the word or another listed word of its length, lost when that

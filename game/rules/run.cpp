@@ -35,17 +35,29 @@ bool Run::starts_solved(const Round& round) const
 
 void Run::deal()
 {
-    std::string word = pick_word(words_for_level(), source);
+    // A daily word's values come from its date and place alone: the same for every player, and
+    // the same again when a kept run is taken up.
+    Random_source daily_values;
+    if (run_mode == Run_mode::daily)
+        daily_values = daily_source(daily_run.date, daily_run.current());
+    Random_source& values = run_mode == Run_mode::daily ? daily_values : source;
+    std::string word = pick_word(words_for_level(), values);
     std::transform(word.begin(), word.end(), word.begin(), upper_case);
-    Round round = make_round(word, current_level, words.letters, source, game_difficulty);
+    // A daily run is the same for every player: always at the normal difficulty.
+    const Difficulty difficulty = run_mode == Run_mode::daily ? Difficulty::normal : game_difficulty;
+    Round round = make_round(word, current_level, words.letters, values, difficulty);
     // Starting letters that already spell a listed word would be solved before the first click,
     // with nothing to credit it.
     for (int draw = 1; draw < starting_letter_draws && starts_solved(round); ++draw)
-        round = make_round(word, current_level, words.letters, source, game_difficulty);
+        round = make_round(word, current_level, words.letters, values, difficulty);
     for (std::size_t switcher = 0; switcher < round.switchers().size(); ++switcher) {
         const auto& cell = round.cells()[round.switchers()[switcher]];
         for (std::size_t step = 1; step < cell.candidates.size() && starts_solved(round); ++step)
             round.turn(switcher, Switch_direction::forward);
+    }
+    if (run_mode == Run_mode::daily) {
+        round = Round::resumed(round.word(), round.cells(), daily_run.attempts_left);
+        daily_run.words[static_cast<std::size_t>(daily_run.current())].reached = true;
     }
     current_round = std::move(round);
     ++rounds_dealt;
@@ -83,6 +95,12 @@ Step_result Run::settle(Step_outcome outcome)
 {
     Step_result result;
     result.outcome = outcome;
+    const bool daily = run_mode == Run_mode::daily;
+    Daily_word* const daily_word = daily ? &daily_run.words[static_cast<std::size_t>(daily_run.current())] : nullptr;
+    if (daily_word) {
+        ++daily_word->steps;
+        daily_run.attempts_left = current_round.attempts();
+    }
     if (result.outcome == Step_outcome::solved) {
         game_state = Game_state::completed;
         ++current_score;
@@ -90,10 +108,16 @@ Step_result Run::settle(Step_outcome outcome)
             ++current_level;
             result.level_raised = true;
         }
+        if (daily_word)
+            daily_word->solved = true;
+        // The tenth word ends the daily run; so do its last attempts, below.
+        if (daily && daily_run.current() == daily_words)
+            game_state = Game_state::game_over;
     } else if (result.outcome == Step_outcome::lost) {
         game_state = Game_state::game_over;
     }
-    result.beats_best = current_score > best_score();
+    result.ended = game_state == Game_state::game_over;
+    result.beats_best = !daily && current_score > best_score();
     return result;
 }
 
@@ -105,7 +129,7 @@ void Run::next_word()
 
 bool Run::keep_best()
 {
-    if (current_score <= best_score())
+    if (run_mode == Run_mode::daily || current_score <= best_score())
         return false;
     set_best_score(current_score);
     return true;
@@ -115,6 +139,7 @@ bool Run::new_game()
 {
     game_state = Game_state::playing;
     const bool rose = keep_best();
+    run_mode = Run_mode::normal;
     current_score = 0;
     current_level = 1;
     hints = 0;
@@ -129,6 +154,47 @@ bool Run::start_or_resume()
         return new_game();
     game_state = Game_state::playing;
     return false;
+}
+
+void Run::quit()
+{
+    if (game_state != Game_state::quit)
+        before_quit = game_state;
+    game_state = Game_state::quit;
+}
+
+bool Run::start_daily(Date date)
+{
+    const bool rose = keep_best();
+    run_mode = Run_mode::daily;
+    daily_run = Daily_result{};
+    daily_run.date = date;
+    current_score = 0;
+    current_level = 1;
+    next_word();
+    return rose;
+}
+
+void Run::resume_daily(Round round, int score, int level, const Daily_result& daily)
+{
+    run_mode = Run_mode::daily;
+    daily_run = daily;
+    resume(std::move(round), score, level);
+}
+
+void Run::resume(Round round, int score, int level)
+{
+    current_round = std::move(round);
+    ++rounds_dealt;
+    current_score = score;
+    current_level = std::clamp(level, 1, max_level);
+    game_state = Game_state::paused;
+}
+
+bool Run::is_running() const
+{
+    const Game_state state = state_before_quit();
+    return state == Game_state::playing || state == Game_state::completed || state == Game_state::paused;
 }
 
 void Run::leave_play()

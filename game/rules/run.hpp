@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/rules/daily.hpp"
 #include "game/rules/difficulty.hpp"
 #include "game/rules/game_state.hpp"
 #include "game/rules/random_source.hpp"
@@ -18,6 +19,9 @@ namespace Game {
 inline constexpr int max_level = 9;
 inline constexpr int level_every = 5;
 
+// The endless game, or the ten words of a date.
+enum class Run_mode { normal, daily };
+
 // What a step did to the run, beside the round's outcome.
 struct Step_result {
     Step_outcome outcome = Step_outcome::one_attempt_fewer;
@@ -25,6 +29,8 @@ struct Step_result {
     bool level_raised = false;
     // The score is above the best this run started the game with (keep it now).
     bool beats_best = false;
+    // The game ended with this step: lost, or a daily run over.
+    bool ended = false;
 };
 
 // A run of rounds: the score, the level, the best score and where the game stands, with the
@@ -42,16 +48,26 @@ public:
     Step_result step(std::size_t switcher, Switch_direction direction);
     // A fresh round for the current level, playing.
     void next_word();
-    // Score 0 at level 1 with a fresh round, playing; a score above the best becomes the best
-    // first. Returns whether the best rose.
+    // Score 0 at level 1 with a fresh round, playing, in the normal mode; a score above the best
+    // becomes the best first. Returns whether the best rose.
     bool new_game();
+    // The daily run of the date from its first word: score 0 at level 1, playing; its words and
+    // candidates come from the date alone, and its attempts are shared by the ten words. A daily
+    // score never becomes the best.
+    // Returns whether the best rose (the game left behind beat it).
+    bool start_daily(Date date);
     // "Play" on the main menu: a lost game starts anew, any other goes on (or starts) playing.
     // Returns whether the best rose (a new game over a lost one that beat it).
     bool start_or_resume();
     // Leaving play for the menu: a running word is paused, a lost one stays lost. A solved word
     // gives way to the next one first.
     void leave_play();
-    void quit() { game_state = Game_state::quit; }
+    // The loop stops; state_before_quit() keeps where the game stood.
+    void quit();
+    // Takes up a kept game: its round, score and level, paused (nothing to redeal). The best stays.
+    void resume(Round round, int score, int level);
+    // As resume, for a daily run with how far it got.
+    void resume_daily(Round round, int score, int level, const Daily_result& daily);
     // A score above the best of the game's difficulty becomes that best; true when it did.
     bool keep_best();
     // Shows the right letter of the first wrong switcher while playing, for the difficulty's price
@@ -70,6 +86,14 @@ public:
     int hints_used() const { return hints; }
 
     Game_state state() const { return game_state; }
+    Run_mode mode() const { return run_mode; }
+    // The daily run as it stands (meaningful in the daily mode).
+    const Daily_result& daily() const { return daily_run; }
+    // Where the game stood when quit() was called; the current state before that.
+    Game_state state_before_quit() const { return game_state == Game_state::quit ? before_quit : game_state; }
+    // A game to keep for the next start: one being played, solved or paused (not lost, not
+    // started).
+    bool is_running() const;
     int score() const { return current_score; }
     int level() const { return current_level; }
     // The best of the game's difficulty.
@@ -99,9 +123,12 @@ private:
 
     const Vocabulary& words;
     Random_source source;
+    Run_mode run_mode = Run_mode::normal;
+    Daily_result daily_run;
     Round current_round;
     std::size_t rounds_dealt = 0;
     Game_state game_state = Game_state::not_started;
+    Game_state before_quit = Game_state::not_started;
     int current_score = 0;
     int current_level = 1;
     std::array<std::int32_t, difficulty_count> bests{};

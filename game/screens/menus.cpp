@@ -11,12 +11,15 @@
 
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 namespace Game {
 
 namespace {
 
 const char* const resume_caption = "Continue";
+// The row under the main buttons; a layout without it shows none of its buttons.
+const char* const more_panel = "more_panel";
 
 void build_menu(GE::Layout_loader& loader, GE::UI& menu, const std::string& layout_file,
                 std::initializer_list<const char*> buttons)
@@ -34,17 +37,37 @@ Choices click_menu(GE::UI& menu, Sounds& sounds, const std::string& layout_file,
                    const std::function<Choice(const std::string&)>& choice_of)
 {
     Choices chosen;
-    const auto panel = require_child<GE::Display_object_container>(menu, "buttons_panel", layout_file);
-    click_buttons(*panel, sounds, px, py, [&](const std::string& name) {
+    const auto act = [&](const std::string& name) {
         menu.focus.focus_on(name);
         if (const Choice choice = choice_of(name); chose(choice))
             chosen.push_back(choice);
         return true;
-    });
+    };
+    click_buttons(*require_child<GE::Display_object_container>(menu, "buttons_panel", layout_file), sounds, px, py,
+                  act);
+    if (const auto more = menu.get_child_as<GE::Display_object_container>(more_panel))
+        click_buttons(*more, sounds, px, py, act);
     return chosen;
 }
 
 Choices only(const Choice& choice) { return chose(choice) ? Choices{choice} : Choices{}; }
+
+// S, without Ctrl or Alt, opens the statistics from the menus.
+bool is_statistics_key(const SDL_KeyboardEvent& key)
+{
+    return key.repeat == 0 && key.keysym.sym == SDLK_s && (key.keysym.mod & (KMOD_CTRL | KMOD_ALT)) == 0;
+}
+
+// Puts back the buttons of the row, without those `shown` refuses: a stack places a child when it
+// is added, so the row closes up.
+void pack_row(GE::Display_object_container& row, std::vector<std::shared_ptr<GE::Display_object>> buttons,
+              const std::function<bool(const std::string&)>& shown)
+{
+    row.remove_children();
+    for (const auto& button : buttons)
+        if (shown(button->id))
+            row.add_child(button);
+}
 
 }  // namespace
 
@@ -57,6 +80,13 @@ void Main_menu::init()
 {
     build_menu(loader, *this, layout_file, {"play", "settings", "exit"});
     const auto panel = require_child<GE::Display_object_container>(*this, "buttons_panel", layout_file);
+    if (const auto more = get_child_as<GE::Display_object_container>(more_panel)) {
+        pack_row(*more, more->get_children(), [this](const std::string& button) { return resume || button != "new_game"; });
+        auto order = panel->get_children();
+        const auto& extra = more->get_children();
+        order.insert(order.end(), extra.begin(), extra.end());
+        focus.set_order(order);
+    }
     if (const auto play = panel->get_child_as<GE::Button>("play")) {
         layout_caption = play->get_label()->get_text();
         play->get_label()->get_font()->require_glyphs(resume_caption);
@@ -69,7 +99,11 @@ void Main_menu::show_resume(bool paused)
     if (paused == resume)
         return;
     resume = paused;
-    show_play_caption();
+    // "New game" comes or goes with the pause.
+    if (get_child_as<GE::Display_object_container>(more_panel))
+        refresh();
+    else
+        show_play_caption();
 }
 
 void Main_menu::show_play_caption()
@@ -99,6 +133,12 @@ Choice Main_menu::on_button(const std::string& name) const
 {
     if (name == "play")
         return Start_game{};
+    if (name == "new_game")
+        return New_game{};
+    if (name == "daily")
+        return Start_daily{};
+    if (name == "statistics")
+        return Open{Screen::statistics};
     if (name == "settings")
         return Open{Screen::settings};
     if (name == "how_to_play")
@@ -110,6 +150,8 @@ Choice Main_menu::on_button(const std::string& name) const
 
 Choices Main_menu::on_key(const SDL_KeyboardEvent& key)
 {
+    if (is_statistics_key(key))
+        return {Open{Screen::statistics}};
     if (const auto widget = focus.take_key(key)) {
         sounds.play_click();
         return only(on_button(widget->id));
@@ -144,6 +186,21 @@ Game_over_menu::Game_over_menu(GE::Renderer* renderer_, GE::Window* window_, Sou
 void Game_over_menu::init()
 {
     build_menu(loader, *this, layout_file, {"play_again", "exit"});
+    const auto panel = require_child<GE::Display_object_container>(*this, "buttons_panel", layout_file);
+    all_buttons = panel->get_children();
+    pack_row(*panel, all_buttons, [this](const std::string& button) { return copy || button != "copy_result"; });
+    focus.set_order(panel->get_children());
+    follow_with_leave_button();
+}
+
+void Game_over_menu::show_copy(bool daily)
+{
+    if (daily == copy)
+        return;
+    copy = daily;
+    const auto panel = require_child<GE::Display_object_container>(*this, "buttons_panel", layout_file);
+    pack_row(*panel, all_buttons, [this](const std::string& button) { return copy || button != "copy_result"; });
+    focus.set_order(panel->get_children());
     follow_with_leave_button();
 }
 
@@ -180,6 +237,10 @@ Choice Game_over_menu::on_button(const std::string& name) const
 {
     if (name == "play_again")
         return Play_again{};
+    if (name == "statistics")
+        return Open{Screen::statistics};
+    if (name == "copy_result")
+        return Copy_result{};
     if (name == "exit")
         return Quit{};
     return No_choice{};
@@ -189,6 +250,8 @@ Choices Game_over_menu::on_key(const SDL_KeyboardEvent& key)
 {
     if (GE::menu_key(key.keysym) == GE::Menu_key::cancel)
         return key.repeat ? Choices{} : Choices{Leave_play{}};
+    if (is_statistics_key(key))
+        return {Open{Screen::statistics}};
     if (const auto widget = focus.take_key(key)) {
         sounds.play_click();
         return widget == leave_button.lock() ? Choices{Leave_play{}} : only(on_button(widget->id));

@@ -8,11 +8,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Game {
 
 // The menu shown at start and whenever the player leaves play: "play", "settings", "exit"
-// inside "buttons_panel".
+// inside "buttons_panel", and when the layout has it, the row "more_panel" with "new_game" (shown
+// while a game is paused), "daily" and "statistics".
 class Main_menu : public GE::UI, public Game_screen {
 public:
     Main_menu(GE::Renderer* renderer, GE::Window* window, Sounds sounds, const std::string& layout_file);
@@ -56,7 +58,8 @@ private:
     std::string layout_caption;
 };
 
-// The menu shown over a lost word: "play_again" and "exit" inside "buttons_panel".
+// The menu shown over a lost word: "play_again" and "exit" inside "buttons_panel", and when the
+// layout has them "statistics" and "copy_result".
 class Game_over_menu : public GE::UI {
 public:
     Game_over_menu(GE::Renderer* renderer, GE::Window* window, Sounds sounds, const std::string& layout_file);
@@ -68,6 +71,8 @@ public:
     Choice on_button(const std::string& name) const;
     // As the main menu's, and Escape, or the leave button, leaves for the main menu.
     Choices on_key(const SDL_KeyboardEvent& key);
+    // "copy_result" is in the row after a daily run only; the row closes up without it.
+    void show_copy(bool daily);
     // The play overlay's way back to the main menu, shown with this menu: the keys reach it after
     // this menu's own buttons. Held weakly; set it again after the overlay is rebuilt.
     void set_leave_button(const std::shared_ptr<GE::Display_object>& button);
@@ -80,6 +85,9 @@ private:
     void follow_with_leave_button();
 
     std::weak_ptr<GE::Display_object> leave_button;
+    // Every button of the layout's row, shown or not.
+    std::vector<std::shared_ptr<GE::Display_object>> all_buttons;
+    bool copy = false;
 };
 
 }  // namespace Game

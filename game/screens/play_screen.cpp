@@ -61,6 +61,11 @@ void Play_screen::build(const Run& run)
     overlay->init();
     show_attempts(run.round().attempts(), run.round().start_attempts());
     show_best_score(run.best_score());
+    // A game taken up from the last run shows where it stands; a new one keeps the layout's text.
+    if (run.score() != 0 || run.level() != 1) {
+        show_score(run.score());
+        show_level(run.level());
+    }
     game_over_menu->init();
     link_leave_button();
 }
@@ -188,6 +193,8 @@ Choices Play_screen::play_key(const Run&, const SDL_KeyboardEvent& key)
 void Play_screen::compose(GE::Display_object_container& root, const Run& run)
 {
     overlay->show_state(run.state());
+    const bool daily_done = run.mode() == Run_mode::daily && run.daily().current() == daily_words;
+    overlay->show_daily_done(daily_done);
     root.add_child(overlay);
     root.add_child(puzzle);
     const float middle = static_cast<float>(window.height) * 0.5f;
@@ -196,7 +203,11 @@ void Play_screen::compose(GE::Display_object_container& root, const Run& run)
         meaning.compose(root, window, middle + cell * (0.5f + meaning_gap_in_cells));
     if (run.state() != Game_state::game_over)
         return;
+    game_over_menu->show_copy(run.mode() == Run_mode::daily);
     root.add_child(game_over_menu);
+    // Every word of the daily run solved: no answer to show.
+    if (daily_done)
+        return;
     answer = marked(make_answer_line(renderer, window, "WORD:", run.round().word(), answer_style, *answer_font,
                                      answer_style.switcher_color),
                     Word::Mark::underline, answer_style.letter_color);

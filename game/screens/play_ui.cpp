@@ -42,6 +42,7 @@ void Play_UI::init()
     // would show is simply not shown.
     hint = get_child("hint");
     hint_button = get_child("hint_button");
+    daily_done_label = get_child("daily_done_label");
     level_up = optional_announcement("level_up_label", level_up.shown);
     new_best = optional_announcement("new_best_label", new_best.shown);
     best_passed = optional_announcement("best_passed_label", best_passed.shown);
@@ -62,8 +63,10 @@ void Play_UI::draw(float parent_x, float parent_y)
 {
     if (completed_label && game_over_label) {
         completed_label->visible = state == Game_state::completed;
-        game_over_label->visible = state == Game_state::game_over;
+        game_over_label->visible = state == Game_state::game_over && !(daily_done && daily_done_label);
     }
+    if (daily_done_label)
+        daily_done_label->visible = state == Game_state::game_over && daily_done;
     if (level_up.label)
         level_up.label->visible = level_up.shown && state == Game_state::completed;
     if (new_best.label)
@@ -130,6 +133,8 @@ void Play_UI::refresh()
     const float message_y = std::trunc(static_cast<float>(window->height) * 0.25f);
     require_child<GE::Display_object>(*this, "completed_label", layout_file)->set_y(message_y);
     require_child<GE::Display_object>(*this, "game_over_label", layout_file)->set_y(message_y);
+    if (const auto done = get_child("daily_done_label"))
+        done->set_y(message_y);
     for (const Announcement* announcement : {&level_up, &new_best, &best_passed})
         if (announcement->label)
             announcement->label->set_y(std::trunc(static_cast<float>(window->height) * announcement->height_share));

@@ -54,6 +54,9 @@ public:
     Choice on_button(const std::string& name) const;
     // The state whose message the overlay shows from the next draw on.
     void show_state(Game_state shown) { state = shown; }
+    // A daily run ended with every word solved: "daily_done_label" instead of "game_over_label"
+    // (when the layout has it).
+    void show_daily_done(bool done) { daily_done = done; }
     // Replaces the label `label_name` of the panel `panel_name` by one showing value in decimal,
     // with the old label's id and font; it becomes the panel's last child. Its colour is the
     // layout's for the label, or with `warning` the layout's "warning" colour (a red when the
@@ -95,6 +98,8 @@ private:
 
     std::shared_ptr<GE::Display_object> completed_label;
     std::shared_ptr<GE::Display_object> game_over_label;
+    std::shared_ptr<GE::Display_object> daily_done_label;
+    bool daily_done = false;
     std::shared_ptr<GE::Display_object> hint;
     // Added after the first version: without it a hint is taken by key only.
     std::shared_ptr<GE::Display_object> hint_button;

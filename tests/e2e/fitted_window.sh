@@ -16,7 +16,7 @@ x_start ${screen_w}x${screen_h} --wm
 exit_button() {
   awk -v w="$1" -v h="$2" 'BEGIN {
     s = w / 800 < h / 600 ? w / 800 : h / 600; if (s < 1) s = 1
-    printf "%d %d\n", w / 2, h * 0.40 + (3 * (56 + 16) + 28) * s }'
+    printf "%d %d\n", w / 2, h * 0.40 + (2 * (56 + 16) + 28) * s }'
 }
 size_is_not() { [ "$(window_size)" != "$1" ]; }
 window_frame_known() { xprop -id "$wid" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '= '; }

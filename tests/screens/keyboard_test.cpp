@@ -98,7 +98,10 @@ TEST_F(Keyboard_test, each_binding_does_what_its_mouse_counterpart_does)
         {"Tab focuses Play, Enter plays", {}, {tab, enter}, Screen::play, Game_state::playing, 0},
         {"Space activates too", {}, {tab, space}, Screen::play, Game_state::playing, 0},
         {"Down twice reaches Settings", {}, {tab, down, enter}, Screen::settings, Game_state::not_started, 0},
-        {"Shift+Tab wraps to Exit", {}, {tab, shift_tab, enter}, Screen::main_menu, Game_state::quit, 0},
+        {"Shift+Tab wraps to the row's How to play", {}, {tab, shift_tab, enter}, Screen::how_to_play,
+         Game_state::not_started, 0},
+        {"and on past Statistics and Daily to Exit", {}, {tab, shift_tab, shift_tab, shift_tab, shift_tab, enter},
+         Screen::main_menu, Game_state::quit, 0},
         {"Escape on the main menu does nothing", {}, {escape}, Screen::main_menu, Game_state::not_started, 0},
         {"Escape in settings goes back", {"settings"}, {escape}, Screen::main_menu, Game_state::not_started, 0},
         {"Escape in play is Menu", {"play"}, {escape}, Screen::main_menu, Game_state::paused, 0},
@@ -123,6 +126,7 @@ TEST_F(Keyboard_test, each_binding_does_what_its_mouse_counterpart_does)
             EXPECT_EQ(attempts_spent(), c.attempts_spent);
         }
         end_game();
+        screens_test::forget_kept_game();
     }
 }
 
@@ -470,16 +474,18 @@ TEST_F(Keyboard_test, tab_on_the_game_over_menu_reaches_menu_too)
     // The lost word was lost with a click: the menu starts without a frame.
     EXPECT_FALSE(game->get_game_over_menu()->focus.frame_shown());
     resize(1024, 768);  // the overlay is rebuilt: its new Menu button is the one reached
-    press({tab, tab, tab});
+    press({tab, tab, tab, tab});
     const auto focused = game->get_game_over_menu()->focus.focused();
     ASSERT_TRUE(focused);
     EXPECT_EQ(focused, find_shown("menu"));
     press(enter);
     EXPECT_EQ(game->screen(), Screen::main_menu);
     EXPECT_EQ(game->get_run().state(), Game_state::game_over);
-    // Reached with a key, the main menu starts on its first button: one step back wraps to Exit.
+    // Reached with a key, the main menu starts on its first button: one step back wraps to the
+    // last, the row's How to play.
     press(shift_tab);
-    EXPECT_EQ(game->get_main_menu()->focus.focused()->id, "exit");
+    ASSERT_TRUE(game->get_main_menu()->focus.focused());
+    EXPECT_EQ(game->get_main_menu()->focus.focused()->id, "how_to_play");
 }
 
 TEST(Interface_scale, follows_the_smaller_ratio_and_never_shrinks_the_design)

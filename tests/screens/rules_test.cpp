@@ -634,6 +634,7 @@ TEST_F(Game_test, quick_clicks_after_a_solve_lose_only_the_rest_of_the_double_cl
         EXPECT_EQ(game->get_run().state(), run.state);
         EXPECT_EQ(game->get_run().score(), 1);
         end_game();
+        screens_test::forget_kept_game();
     }
 }
 

@@ -140,12 +140,15 @@ TEST_F(Unwritable_profile, a_failed_save_of_the_best_score_is_told_once_and_the_
     perform({"elsewhere"});
     EXPECT_EQ(notice(), "");
 
-    // Every later save fails the same way, and the player is not told again.
+    // Every later save of the best fails the same way, and the player is not told again; the
+    // statistics of the lost game are a file of their own, told once.
     ::testing::internal::CaptureStderr();
     perform({{"solve"}, {"elsewhere"}, {"lose"}});
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    const std::string statistics_file = (screens_test::save_folder() / "statistics.data").string();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "warning: could not save " + statistics_file + ": Cannot make a directory\n");
     ASSERT_EQ(game->get_run().state(), Game_state::game_over);
-    EXPECT_EQ(notice(), "");
+    expect_names(notice(), statistics_file);
 
     // A new game after a loss that beat the best: the save fails, the game starts anyway.
     EXPECT_TRUE(click_on("play_again"));

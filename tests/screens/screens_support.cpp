@@ -270,6 +270,12 @@ void forget_saves()
     std::filesystem::remove_all(save_folder(), ignored);
 }
 
+void forget_kept_game()
+{
+    std::error_code ignored;
+    std::filesystem::remove(save_folder() / "game.data", ignored);
+}
+
 void send(Game::Words_puzzle& game, Uint32 type, SDL_FPoint at, Uint8 button)
 {
     SDL_WarpMouseInWindow(game.window.handle, static_cast<int>(at.x), static_cast<int>(at.y));
@@ -385,7 +391,7 @@ void Game_test::start_game(const Game::Glyph_style& puzzle)
 {
     Recording_factory factory(log, Game::Sounds(services.sounds), main_menu_layout);
     game = std::make_shared<Game::Words_puzzle>("Tarnavel Umbrane", SDL_Color{0, 0, 0, 255}, puzzle,
-                                                Game::answer_style(), factory, services, fixed_random());
+                                                Game::answer_style(), factory, services, fixed_random(), clock);
     // As run does before its loop.
     game->compose();
 }

@@ -136,6 +136,8 @@ std::optional<std::string> read_save_file(const std::string& name);
 std::optional<std::string> saved_size_and_flag();
 // Removes everything the game may have saved, so each test starts without saves.
 void forget_saves();
+// Removes the game a run kept for the next start, so the next start begins anew.
+void forget_kept_game();
 
 // The centre of an object's absolute rectangle.
 SDL_FPoint centre_of(const GE::Display_object& object);
@@ -208,6 +210,8 @@ public:
     // What the entry would make for the run; outlives the game.
     GE::Services services;
     std::shared_ptr<Game::Words_puzzle> game;
+    // The clock the next start_game gives the game; the system's when null.
+    std::shared_ptr<const Game::Clock> clock;
 
 private:
     std::unique_ptr<Run_folder> folder;

@@ -16,6 +16,7 @@
 #include "game/words/glyph_switcher.hpp"
 #include "game/rules/random_source.hpp"
 #include "game/assembly/words_puzzle.hpp"
+#include "game/rules/run.hpp"
 #include "tests/support/media_environment.hpp"
 #include "tests/support/portable.hpp"
 
@@ -27,6 +28,7 @@
 #include <iostream>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -373,6 +375,51 @@ TEST_P(Screenshots, the_colour_safe_palette_shows_on_every_screen)
     lose();
     ASSERT_EQ(game->get_run().state(), Game_state::game_over);
     save("lost-colour-safe");
+}
+
+TEST_P(Screenshots, the_statistics_and_the_daily_run)
+{
+    // Games of an earlier run, the last at 7, for a chart with bars to see.
+    {
+        std::ofstream(services.saves.folder().path_for_writing("statistics.data"), std::ios::binary)
+            << "Tarnavel Umbrane statistics 1\ngames 14\nwords 61\nbest 17\nlast 7\n"
+               "scores 0:1 2:2 3:3 4:2 6:2 7:1 9:1 12:1 17:1\n";
+    }
+    services.cache.clear_textures();
+    game.reset();
+    SetUp();
+    // A first start opens on how to play: back to the main menu first.
+    if (game->screen() == Screen::how_to_play)
+        game->handle_click("back", 0.0f, 0.0f);
+    const int w = game->window.width;
+    const int h = game->window.height;
+
+    point_at(*find("daily"), false);
+    save("main-menu-row");
+    game->handle_click("statistics", 0.0f, 0.0f);
+    ASSERT_EQ(game->screen(), Screen::statistics);
+    point_at(*find("back"), false);
+    save("statistics");
+    EXPECT_TRUE(shows_something(SDL_Rect{w / 4, static_cast<int>(h * 0.62), w / 2, static_cast<int>(h * 0.16)}))
+        << "the chart's bars";
+    game->handle_click("back", 0.0f, 0.0f);
+
+    game->handle_click("daily", 0.0f, 0.0f);
+    ASSERT_EQ(game->screen(), Screen::play);
+    ASSERT_EQ(game->get_run().mode(), Game::Run_mode::daily);
+    save("daily-play");
+    for (int word = 0; word < Game::daily_words && game->get_run().state() != Game_state::game_over; ++word) {
+        solve();
+        if (game->get_run().state() == Game_state::completed)
+            game->handle_click("", 1.0f, 1.0f);
+    }
+    ASSERT_EQ(game->get_run().state(), Game_state::game_over);
+    game->handle_click("copy_result", 0.0f, 0.0f);
+    point_at(*find("copy_result"), false);
+    save("daily-over");
+    game->handle_click("statistics", 0.0f, 0.0f);
+    ASSERT_EQ(game->screen(), Screen::statistics);
+    save("statistics-daily");
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, Screenshots, ::testing::Values(Size{640, 480}, Size{800, 600}, Size{1280, 720}, Size{1920, 1080}, Size{2560, 1440}),
