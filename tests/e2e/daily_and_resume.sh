@@ -13,7 +13,7 @@ x_start 800x600
 
 # The 800 x 600 main menu's row: Daily and Statistics, or New game, Daily, Statistics while a game
 # is paused; the game-over row after a daily run; the statistics' buttons.
-at_daily="240 502" at_copy_over="661 502" at_copy_stats="485 550"
+at_daily="240 526" at_copy_over="661 502" at_copy_stats="485 550"
 # Where the solved and the out-of-attempts messages show.
 message=600x44+100+128
 statistics=$save_dir/statistics.data

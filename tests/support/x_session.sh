@@ -55,7 +55,7 @@ shots=${shots:-$x_session_dir/shots}
 shot_prefix=${shot_prefix:-}
 pid= wid= status= last_shot=
 
-at_play="400 268" at_settings="400 340" at_exit="400 412" at_how_to_play="560 502" at_menu="705 558"
+at_play="400 268" at_settings="400 340" at_exit="400 412" at_how_to_play="560 526" at_menu="705 558"
 at_switcher="346 297" at_list="400 294" at_apply="485 409" at_back="315 409" at_how_back="400 538"
 top=800x120+0+0 attempts=170x32+30+18 first_cell=46x50+323+272 list=300x80+250+310
 
