@@ -238,7 +238,7 @@ try {
   await click(...await menuButton(0)); // "Play": the solved word again, with the new best score
   await click(...await overlayMenu());
   // No Exit to a desktop here: the page says goodbye, and the game has saved what it keeps.
-  await click(...await menuButton(3)); // "Exit"
+  await click(...await menuButton(2)); // "Exit"
   await waitFor(() => getComputedStyle(canvas).display === 'none' && !document.fullscreenElement);
   const farewell = await page.evaluate(() => [getComputedStyle(canvas).display,
     document.getElementById('status').innerText, !!document.fullscreenElement]);
