@@ -7,6 +7,7 @@
 #include "bench/headless.hpp"
 #include "bench/idle_bench.hpp"
 #include "bench/startup_bench.hpp"
+#include "bench/virtual_x_server.hpp"
 #include "bench/word_list_bench.hpp"
 #include "engine/app/media_libraries.hpp"
 #include "tests/support/allocation_counter.hpp"
@@ -21,6 +22,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -32,6 +34,7 @@ constexpr double replay_goal = 1.05;
 constexpr double idle_goal_xvfb = 0.5;
 constexpr double idle_goal_dummy = 2.0;
 constexpr double startup_goal = 1.3;
+constexpr double startup_goal_xvfb = 1.1;
 constexpr double peak_memory_goal = 1.3;
 constexpr double word_list_goal_ms = 30.0;
 // A list ten times as long may cost at most this many times as much: linear, with some room.
@@ -237,8 +240,10 @@ bool idle_goal_met(const bench::Idle_figures& f, double goal)
     return f.skipped.empty();
 }
 
-void print_startup(const bench::Startup_figures& s, double cpu_ratio)
+// `xvfb`: measured in a virtual X server with SDL's default renderer, where the memory is not judged.
+void print_startup(const bench::Startup_figures& s, double cpu_ratio, bool xvfb)
 {
+    const double goal = xvfb ? startup_goal_xvfb : startup_goal;
     auto row = [](const std::string& name, const bench::Phase_costs& c) {
         std::cout << "  " << padded(name, 22) << padded(fixed(c.first_min.cpu_ms, 1) + " " + fixed(c.first_median.cpu_ms, 1), 16)
                   << padded(fixed(c.first_min.wall_ms, 1) + " " + fixed(c.first_median.wall_ms, 1), 16)
@@ -246,14 +251,18 @@ void print_startup(const bench::Startup_figures& s, double cpu_ratio)
                   << fixed(c.shutdown_min.wall_ms, 1) + " " + fixed(c.shutdown_median.wall_ms, 1) << '\n';
     };
     std::cout << "\nstart-up to the first presented frame (from the spawn), and shutdown after it (to the exit)\n"
-              << "  child processes under the dummy drivers, " << s.runs << " runs each, alternating; min median in ms\n"
+              << "  child processes " << (xvfb ? "in a virtual X server (Xvfb), SDL's default renderer, dummy audio"
+                                              : "under the dummy drivers")
+              << ", " << s.runs << " runs each, alternating; min median in ms\n"
               << "  " << padded("program", 22) << padded("first cpu", 16) << padded("first wall", 16)
               << padded("shutdown cpu", 16) << "shutdown wall\n";
     row("game", s.game);
     row("bare SDL program", s.bare);
-    std::cout << "  first-frame cpu ratio (medians) " << fixed(cpu_ratio, 2) << " (goal <= " << fixed(startup_goal, 1) << ", "
-              << verdict(cpu_ratio <= startup_goal) << "); the shutdown wall time is mostly SDL's dummy audio"
+    std::cout << "  first-frame cpu ratio (medians) " << fixed(cpu_ratio, 2) << " (goal <= " << fixed(goal, 1) << ", "
+              << verdict(cpu_ratio <= goal) << "); the shutdown wall time is mostly SDL's dummy audio"
               << " driver closing (it sleeps), in both programs\n";
+    if (xvfb)
+        return;
     const double memory_ratio = s.game.peak_rss_mib / s.bare.peak_rss_mib;
     std::cout << "  peak resident memory (medians) game " << fixed(s.game.peak_rss_mib, 1) << " MiB, bare "
               << fixed(s.bare.peak_rss_mib, 1) << " MiB: ratio " << fixed(memory_ratio, 2) << " (goal <= "
@@ -309,7 +318,20 @@ int run(const Options& options)
     const auto startup = bench::measure_startup(TU_BENCH_FIRST_FRAME, TU_BENCH_BARE_START, folder, options.startup_runs);
     const double cpu_ratio = startup.game.first_median.cpu_ms / startup.bare.first_median.cpu_ms;
     const double memory_ratio = startup.game.peak_rss_mib / startup.bare.peak_rss_mib;
-    print_startup(startup, cpu_ratio);
+    print_startup(startup, cpu_ratio, false);
+    std::cout << std::flush;
+    std::optional<bench::Startup_figures> startup_x;
+    double cpu_ratio_x = 0.0;
+    if (bench::on_path("Xvfb")) {
+        const bench::Virtual_x_server x_server;
+        startup_x = bench::measure_startup(TU_BENCH_FIRST_FRAME, TU_BENCH_BARE_START, folder, options.startup_runs,
+                                           {{{"SDL_VIDEODRIVER", "x11"}, {"DISPLAY", x_server.display}},
+                                            {"SDL_RENDER_DRIVER"}});
+        cpu_ratio_x = startup_x->game.first_median.cpu_ms / startup_x->bare.first_median.cpu_ms;
+        print_startup(*startup_x, cpu_ratio_x, true);
+    } else {
+        std::cout << "  start-up under Xvfb skipped: Xvfb is not installed (tools/setup.sh installs it)\n";
+    }
 
     const auto list_file = profile.path / "word_list.txt";
     bench::write_word_list(list_file, word_list_lines, word_list_seed);
@@ -319,7 +341,8 @@ int run(const Options& options)
     bench::write_word_list(long_list_file, long_word_list_lines, word_list_seed);
     const auto long_list = bench::measure_word_list(long_list_file, std::max(3, options.word_list_runs / 3));
     std::filesystem::remove(long_list_file);
-    const double growth = long_list.load_ms / generated.load_ms;
+    // Minimums: the least a load took is the least disturbed by the other work on a shared machine.
+    const double growth = long_list.load_min / generated.load_min;
     std::cout << "\nword lists: Game::load_dictionary and the destruction of what it loaded, next to std::getline into"
               << " a vector;\n  " << options.word_list_runs << " runs each, alternating; min median in ms\n"
               << "  " << padded("file", 34) << padded("lines", 8) << padded("kept", 8) << padded("load", 14)
@@ -330,7 +353,7 @@ int run(const Options& options)
                     true);
     print_word_list(std::to_string(long_word_list_lines) + " generated lines", long_list,
                     long_list.load_ms / long_list.getline_ms, false);
-    std::cout << "  " << long_word_list_lines << " lines against " << word_list_lines << " (load medians): "
+    std::cout << "  " << long_word_list_lines << " lines against " << word_list_lines << " (load minimums): "
               << fixed(growth, 2) << " x (goal <= " << fixed(word_list_growth_goal, 0) << ", "
               << verdict(growth <= word_list_growth_goal) << ")\n";
     for (const auto* w : {&real, &generated, &long_list})
@@ -369,12 +392,16 @@ int run(const Options& options)
               << fixed(startup.game.first_median.cpu_ms, 1) << " ms wall " << fixed(startup.game.first_median.wall_ms, 1)
               << " ms (cpu ratio " << fixed(cpu_ratio, 2) << ", goal <= " << fixed(startup_goal, 1) << ", "
               << verdict(cpu_ratio <= startup_goal) << "), shutdown wall " << fixed(startup.game.shutdown_median.wall_ms, 1)
-              << " ms; peak memory " << fixed(startup.game.peak_rss_mib, 1) << " MiB (ratio " << fixed(memory_ratio, 2)
+              << " ms; first frame cpu Xvfb "
+              << (startup_x ? fixed(startup_x->game.first_median.cpu_ms, 1) + " ms (cpu ratio " + fixed(cpu_ratio_x, 2) +
+                                  ", goal <= " + fixed(startup_goal_xvfb, 1) + ", " + verdict(cpu_ratio_x <= startup_goal_xvfb) + ")"
+                            : std::string("skipped"))
+              << "; peak memory " << fixed(startup.game.peak_rss_mib, 1) << " MiB (ratio " << fixed(memory_ratio, 2)
               << ", goal <= " << fixed(peak_memory_goal, 1) << ", " << verdict(memory_ratio <= peak_memory_goal)
               << "); dictionary.txt load " << fixed(real.load_ms, 2) << " ms destroy " << fixed(real.destroy_ms, 2)
               << " ms; generated load " << fixed(generated.load_ms, 1) << " ms (goal < " << fixed(word_list_goal_ms, 0)
               << ", " << verdict(generated.load_ms < word_list_goal_ms) << ") destroy " << fixed(generated.destroy_ms, 1)
-              << " ms; " << long_word_list_lines << " / " << word_list_lines << " lines " << fixed(growth, 2)
+              << " ms; " << long_word_list_lines << " / " << word_list_lines << " lines (minimums) " << fixed(growth, 2)
               << " x (goal <= " << fixed(word_list_growth_goal, 0) << ", " << verdict(growth <= word_list_growth_goal)
               << ")\n";
     return 0;

@@ -6,9 +6,12 @@
 # so, on a machine without the browser toolchain (tools/setup.sh without TU_LINUX_ONLY installs it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The machine is shared: at most 8 build jobs.
+jobs=$(nproc)
+[ "$jobs" -gt 8 ] && jobs=8
 TU_LINUX_ONLY=1 tools/setup.sh
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DTU_BUILD_BENCH=ON -DTU_BUILD_TESTS=OFF >/dev/null
-cmake --build build/bench -j "$(nproc)" --target tu_bench
+cmake --build build/bench -j "$jobs" --target tu_bench
 (cd build/bench/game && ../bench/tu_bench "$@")
 
 rounds=5
@@ -20,6 +23,6 @@ if ! command -v emcc >/dev/null || [ -z "$chromium" ] || [ ! -d tests/web/node_m
   exit 0
 fi
 cmake --preset web >/dev/null
-cmake --build --preset web -j "$(nproc)" --target tarnavel-umbrane >/dev/null
+cmake --build --preset web -j "$jobs" --target tarnavel-umbrane >/dev/null
 echo
 NODE_PATH=/usr/share/nodejs node bench/browser_bench.mjs build/web/game "$chromium" "$rounds"

@@ -34,16 +34,36 @@ struct Run {
     double peak_rss_mib = 0.0;
 };
 
-// One run of the program, split at its first present by the report the child writes.
-Run run_once(const std::string& program, const std::string& profile)
+// This process's environment with the changes applied, as "NAME=value" texts.
+std::vector<std::string> child_environment(const Child_environment& changes)
 {
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string text = *entry;
+        const std::string name = text.substr(0, text.find('='));
+        if (changes.set.count(name) == 0 &&
+            std::find(changes.unset.begin(), changes.unset.end(), name) == changes.unset.end())
+            entries.push_back(text);
+    }
+    for (const auto& [name, value] : changes.set)
+        entries.push_back(name + "=" + value);
+    return entries;
+}
+
+// One run of the program, split at its first present by the report the child writes.
+Run run_once(const std::string& program, const std::string& profile, std::vector<std::string>& environment)
+{
+    std::vector<char*> envp;
+    for (auto& entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
     const std::string report = profile + "/first-frame.txt";
     std::filesystem::remove(report);
     std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>(profile.c_str()),
                             const_cast<char*>(report.c_str()), nullptr};
     const double start = monotonic_ms();
     pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0)
         throw std::runtime_error("cannot start " + program);
     int status = 0;
     rusage usage{};
@@ -87,19 +107,20 @@ struct Samples {
 }  // namespace
 
 Startup_figures measure_startup(const std::string& game_program, const std::string& bare_program,
-                                const std::string& profile, int runs)
+                                const std::string& profile, int runs, const Child_environment& environment)
 {
-    run_once(game_program, profile);
-    run_once(bare_program, profile);
+    std::vector<std::string> env = child_environment(environment);
+    run_once(game_program, profile, env);
+    run_once(bare_program, profile, env);
     Samples game, bare;
     for (int i = 0; i < runs; ++i) {
         // Each kind first in turn.
         if (i % 2 == 0) {
-            bare.add(run_once(bare_program, profile));
-            game.add(run_once(game_program, profile));
+            bare.add(run_once(bare_program, profile, env));
+            game.add(run_once(game_program, profile, env));
         } else {
-            game.add(run_once(game_program, profile));
-            bare.add(run_once(bare_program, profile));
+            game.add(run_once(game_program, profile, env));
+            bare.add(run_once(bare_program, profile, env));
         }
     }
     return Startup_figures{game.costs(), bare.costs(), runs};

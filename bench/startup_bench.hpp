@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -23,9 +25,16 @@ struct Startup_figures {
     int runs = 0;
 };
 
+// What the children's environment changes from this process's: entries in set replace or add,
+// names in unset are removed (an X display and its driver instead of the dummy ones).
+struct Child_environment {
+    std::map<std::string, std::string> set;
+    std::vector<std::string> unset;
+};
+
 // Runs both programs alternately, runs times each after one untimed run each (warm file cache),
 // with the profile folder and a report file as their arguments. Throws when a run fails.
 Startup_figures measure_startup(const std::string& game_program, const std::string& bare_program,
-                                const std::string& profile, int runs);
+                                const std::string& profile, int runs, const Child_environment& environment = {});
 
 }  // namespace bench

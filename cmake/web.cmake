@@ -1,7 +1,7 @@
 # The browser build (emscripten): the same engine and game, linked into a page that is served as
 # static files. The libraries come from a prefix of wasm builds of Debian's own sources, made once by
 # tools/deps/web_deps.sh (quick when the prefix is already there).
-set(TU_WEB_PREFIX "${CMAKE_SOURCE_DIR}/.cache/web-deps/prefix")
+set(TU_WEB_PREFIX "${CMAKE_SOURCE_DIR}/.cache/web-deps-oz/prefix")
 execute_process(COMMAND "${CMAKE_SOURCE_DIR}/tools/deps/web_deps.sh" RESULT_VARIABLE tu_web_deps_result)
 if(tu_web_deps_result)
   message(FATAL_ERROR "tools/deps/web_deps.sh failed: the wasm libraries are missing")
@@ -83,6 +83,8 @@ function(tu_web_page target page_dir)
       -sALLOW_MEMORY_GROWTH=1 -sEXPORTED_RUNTIME_METHODS=[FS,ccall] -lidbfs.js "@${functions_file}"
       # Debian's emcc 3.1.6 fails calling its HTML minifier; our shell is small as written.
       -sMINIFY_HTML=0
+      # Smaller than the default dlmalloc; the game allocates little once it runs.
+      -sMALLOC=emmalloc
       "SHELL:--shell-file \"${shell}\""
       "SHELL:--pre-js \"${CMAKE_SOURCE_DIR}/web/saves.js\""
       ${preload})

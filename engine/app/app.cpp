@@ -57,6 +57,11 @@ bool App::step(bool may_wait)
         // Cleared before drawing, so that the frame itself can ask for the next one.
         frame_due = false;
         draw();
+        if (!first_frame_drawn) {
+            first_frame_drawn = true;
+            if (keep_running)
+                after_first_frame();
+        }
     }
     return keep_running;
 }

@@ -33,6 +33,9 @@ public:
     void run();
     // Called once before the first frame: where a concrete App composes its first screen.
     virtual void start() {}
+    // Called once right after the first frame was drawn, unless the loop is stopping then: where
+    // work the first frame does not need (decoding sounds) is done while the player looks.
+    virtual void after_first_frame() {}
     // Returns whether to keep running; the App itself stops on any event.
     virtual bool handle_event(const SDL_Event& event);
 
@@ -64,6 +67,7 @@ private:
     void pace_frame(Uint64 frame_start);
 
     bool frame_due = true;
+    bool first_frame_drawn = false;
     // The video driver has nothing to block on (dummy, offscreen): waiting is polling there.
     bool headless = false;
 };

@@ -27,8 +27,8 @@ public:
     void play_sound(const std::string& name);
 
     // Loads every registered sound now, so a file that cannot be loaded is told at start (once, as
-    // play_sound would tell it) rather than at a first play the player may not notice. Nothing with
-    // sound off.
+    // play_sound would tell it) rather than at a first play the player may not notice; the game
+    // calls it once its first frame shows. Nothing with sound off.
     void load_registered_sounds();
 
     // The player's effects: off (or a volume of 0) plays nothing; otherwise every channel plays at

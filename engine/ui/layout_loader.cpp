@@ -91,8 +91,8 @@ std::shared_ptr<Label> read_label(const Layout_loader& loader, pugi::xml_node no
     if (text.size() > max_label_length)
         throw GE_runtime_error("Label text longer than " + std::to_string(max_label_length) + " characters");
     const std::shared_ptr<Font> font = loader.renderer->cache().get_font(text_of(definition, "file"), size);
-    // Measured first: checking the glyphs renders each one, and a huge text would fill memory.
-    measure_text(*font, text);
+    // The glyphs are checked one by one (each at most once per font), and the label's text is
+    // measured and refused when too large as it is rendered: no separate measuring pass here.
     font->require_glyphs(text);
     return std::make_shared<Label>(*loader.renderer, text_of(node, "id"), font, read_color(loader, node), text);
 }

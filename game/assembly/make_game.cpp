@@ -111,7 +111,6 @@ std::unique_ptr<Words_puzzle> make_game(GE::Services& services, Random_source ra
                                                factory, services, std::move(random));
     game->renderer.stripes = true;
     GE::set_window_icon(game->window, icon_file);
-    services.sounds.load_registered_sounds();
     // The browser's page has its live region; elsewhere speech is the player's choice.
     if (auto page = make_page_announcer())
         game->set_announcer(std::move(page));

@@ -83,7 +83,8 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
                                          answer_style, meanings)),
       how_to_play(std::make_shared<How_to_play>(&renderer, &window, sounds, "how_to_play.xml", puzzle_style)),
       settings(services.settings),
-      saves(services.saves)
+      saves(services.saves),
+      sound_registry(services.sounds)
 {
     // The settings in force are the ones the window was opened with.
     if (display.opened_with_defaults())
@@ -267,6 +268,8 @@ void Words_puzzle::start()
     compose();
     announce(moment(), true);
 }
+
+void Words_puzzle::after_first_frame() { sound_registry.load_registered_sounds(); }
 
 void Words_puzzle::set_announcer(std::unique_ptr<Announcer> told)
 {

@@ -53,6 +53,9 @@ public:
     using GE::App::draw;
     // Composes the children for the current screen before the first frame.
     void start() override;
+    // Decodes the sounds once the first frame shows: the player sees the game sooner, and a sound
+    // file that cannot be loaded is still told at start.
+    void after_first_frame() override;
     // A mouse-button release, any button, is a click at the pointer's current position; the right
     // button steps a switcher backward. Every pointer event (motion, press, release) then updates
     // the looks under the pointer; a pointer leaving the window clears them. Keys and window size
@@ -179,6 +182,7 @@ private:
     std::shared_ptr<How_to_play> how_to_play;
     GE::Settings& settings;
     GE::Save_store& saves;
+    GE::Sound_registry& sound_registry;
     std::unique_ptr<Run> rounds;
     std::unique_ptr<Router> router;
     std::shared_ptr<GE::Label> save_notice;

@@ -46,7 +46,10 @@ public:
         if (on_frame)
             on_frame(frame);
     }
+    void after_first_frame() override { after_first_at.push_back(frames); }
     std::vector<Uint32> handled;
+    // The frame count each time after_first_frame was called.
+    std::vector<int> after_first_at;
     std::atomic<int> frames = 0;
     Uint32 stop_on = 0;
     bool motion_changes_a_look = false;
@@ -197,6 +200,26 @@ TEST_F(Main_loop, a_pointer_that_only_moves_gets_a_frame_when_the_app_asks_for_o
         EXPECT_EQ(frames_before_stop, changes_a_look ? 2 : 1);
         EXPECT_EQ(app->frames, changes_a_look ? 3 : 2);
     }
+}
+
+TEST_F(Main_loop, after_first_frame_runs_once_after_the_first_frame_unless_it_stops)
+{
+    auto app = std::make_shared<Recording_app>();
+    empty_queue();
+    ASSERT_TRUE(app->step(false));
+    EXPECT_EQ(app->after_first_at, (std::vector<int>{1}));
+    push(SDL_KEYDOWN);
+    ASSERT_TRUE(app->step(false));
+    ASSERT_EQ(app->frames, 2);
+    EXPECT_EQ(app->after_first_at, (std::vector<int>{1}));
+
+    // A quit in the first batch: the last frame is drawn, the deferred work is not worth doing.
+    auto quitting = std::make_shared<Recording_app>();
+    empty_queue();
+    push(SDL_QUIT);
+    EXPECT_FALSE(quitting->step(false));
+    EXPECT_EQ(quitting->frames, 1);
+    EXPECT_TRUE(quitting->after_first_at.empty());
 }
 
 TEST_F(Main_loop, a_plain_app_stops_on_its_first_other_event)

@@ -129,7 +129,8 @@ TEST_F(Startup_test, the_four_sounds_play_their_files)
     }
 }
 
-// A missing sound is no reason to stop, but the player hears nothing: each one says so, once.
+// A missing sound is no reason to stop, but the player hears nothing: each one says so, once,
+// as soon as the first frame shows (the sounds are decoded then, not before it).
 TEST_F(Startup_test, a_missing_sound_file_warns_once_naming_it)
 {
     for (const auto& c : game_sounds) {
@@ -139,6 +140,9 @@ TEST_F(Startup_test, a_missing_sound_file_warns_once_naming_it)
         services.cache.clear_chunks();
         ::testing::internal::CaptureStderr();
         start();
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "no sound decoded before the first frame";
+        ::testing::internal::CaptureStderr();
+        ASSERT_TRUE(game->step(false));
         const std::string at_start = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(at_start.rfind("warning: Cannot load the sound \"" + std::string(c.file) + "\"", 0), 0u) << at_start;
         EXPECT_EQ(std::count(at_start.begin(), at_start.end(), '\n'), 1) << at_start;

@@ -2,10 +2,12 @@
 # Builds the libraries the browser build links (SDL2, FreeType, pugixml, SDL2_image, SDL2_ttf,
 # SDL2_mixer) from Debian's own source packages with emscripten, as static libraries, into one
 # prefix under .cache/. Quick when the prefix is there: it is rebuilt only when this script changes.
+# Built for size (-Oz): the page is downloaded before it plays, and these libraries are most of its
+# code. The folder is named for it, so a checkout with the older script keeps its own -O3 prefix.
 # Usage: tools/deps/web_deps.sh  (prints nothing when the prefix is current)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-work=$root/.cache/web-deps
+work=$root/.cache/web-deps-oz
 prefix=$work/prefix
 stamp=$prefix/.built-by
 self_sum=$(sha256sum "$0" | cut -d' ' -f1)
@@ -33,6 +35,7 @@ cmake_lib() {
   echo "web-deps: $name" >&2
   {
     emcmake cmake -S "$source" -B "$work/build/$name" -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_C_FLAGS_RELEASE="-Oz -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-Oz -DNDEBUG" \
       -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
       -DBUILD_SHARED_LIBS=OFF "$@" &&
       cmake --build "$work/build/$name" -j "$jobs" &&
@@ -40,7 +43,9 @@ cmake_lib() {
   } >>"$log" 2>&1 || { tail -40 "$log" >&2; echo "web-deps: $name failed (log: $log)" >&2; exit 1; }
 }
 
-cmake_lib sdl2 "$(src libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+# The game starts video and audio only: no joysticks, haptics, sensors, power or locale code.
+cmake_lib sdl2 "$(src libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_JOYSTICK=OFF \
+  -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF
 cmake_lib freetype "$(src freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 cmake_lib pugixml "$(src pugixml)" -DCMAKE_CXX_FLAGS=-fexceptions -DPUGIXML_BUILD_TESTS=OFF
