@@ -161,47 +161,4 @@ std::optional<std::string> read_whole_file(const std::filesystem::path& path, st
     return bytes;
 }
 
-bool for_each_line(const std::filesystem::path& path, std::size_t max_line,
-                   const std::function<bool(std::string_view line, bool ended)>& line, std::size_t& overlong)
-{
-    Regular_file file(path);
-    if (!file.is_open())
-        return false;
-    std::vector<char> buffer(64 * 1024);
-    std::string current;
-    current.reserve(max_line);
-    bool too_long = false;
-    for (long n; (n = file.read(buffer.data(), buffer.size())) > 0;) {
-        const std::string_view chunk(buffer.data(), static_cast<std::size_t>(n));
-        std::size_t start = 0;
-        for (std::size_t lf; (lf = chunk.find('\n', start)) != std::string_view::npos; start = lf + 1) {
-            const std::string_view piece = chunk.substr(start, lf - start);
-            bool go_on = true;
-            if (too_long || current.size() + piece.size() > max_line) {
-                ++overlong;
-            } else if (current.empty()) {
-                go_on = line(piece, true);
-            } else {
-                current.append(piece);
-                go_on = line(current, true);
-            }
-            if (!go_on)
-                return true;
-            current.clear();
-            too_long = false;
-        }
-        // The rest of the chunk starts a line the next chunk ends; only its first bytes are kept.
-        const std::string_view rest = chunk.substr(start);
-        if (!too_long && current.size() + rest.size() <= max_line)
-            current.append(rest);
-        else
-            too_long = true;
-    }
-    if (too_long)
-        ++overlong;
-    else if (!current.empty())
-        line(current, false);
-    return true;
-}
-
 }  // namespace GE

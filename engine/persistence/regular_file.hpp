@@ -2,10 +2,10 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace GE {
 
@@ -56,11 +56,52 @@ Save_file_contents read_save_file(const std::filesystem::path& path, std::size_t
 // than <n> KB".
 std::optional<std::string> read_whole_file(const std::filesystem::path& path, std::size_t limit, std::string& why);
 
-// Calls `line` with every line of a regular file, without its LF, until it returns false; `ended`
-// tells whether a LF ended it (only the last line can lack one). A line longer than `max_line`
-// bytes is skipped without being held in memory and counted in `overlong`. Returns false, calling
-// nothing, when the path is not a regular file that can be read.
-bool for_each_line(const std::filesystem::path& path, std::size_t max_line,
-                   const std::function<bool(std::string_view line, bool ended)>& line, std::size_t& overlong);
+// Calls `line(text, ended)` with every line of a regular file, without its LF, until it returns
+// false; `ended` tells whether a LF ended it (only the last line can lack one). A line longer than
+// `max_line` bytes is skipped without being held in memory and counted in `overlong`. Returns
+// false, calling nothing, when the path is not a regular file that can be read. A template, not a
+// std::function, so that a million lines cost a million inlined calls.
+template <class Line>
+bool for_each_line(const std::filesystem::path& path, std::size_t max_line, Line&& line, std::size_t& overlong)
+{
+    Regular_file file(path);
+    if (!file.is_open())
+        return false;
+    std::vector<char> buffer(64 * 1024);
+    std::string current;
+    current.reserve(max_line);
+    bool too_long = false;
+    for (long n; (n = file.read(buffer.data(), buffer.size())) > 0;) {
+        const std::string_view chunk(buffer.data(), static_cast<std::size_t>(n));
+        std::size_t start = 0;
+        for (std::size_t lf; (lf = chunk.find('\n', start)) != std::string_view::npos; start = lf + 1) {
+            const std::string_view piece = chunk.substr(start, lf - start);
+            bool go_on = true;
+            if (too_long || current.size() + piece.size() > max_line) {
+                ++overlong;
+            } else if (current.empty()) {
+                go_on = line(piece, true);
+            } else {
+                current.append(piece);
+                go_on = line(std::string_view(current), true);
+            }
+            if (!go_on)
+                return true;
+            current.clear();
+            too_long = false;
+        }
+        // The rest of the chunk starts a line the next chunk ends; only its first bytes are kept.
+        const std::string_view rest = chunk.substr(start);
+        if (!too_long && current.size() + rest.size() <= max_line)
+            current.append(rest);
+        else
+            too_long = true;
+    }
+    if (too_long)
+        ++overlong;
+    else if (!current.empty())
+        line(std::string_view(current), false);
+    return true;
+}
 
 }  // namespace GE

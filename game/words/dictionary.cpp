@@ -30,52 +30,6 @@ bool showable(std::string_view line)
     return std::all_of(line.begin(), line.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
 }
 
-// Calls `line(text, ended)` with every line of a regular file, without its LF, until it returns
-// false; `ended` tells whether a LF ended it. A line longer than max_line_length bytes is skipped
-// without being held and counted in `overlong`. Nothing happens when the file cannot be read. A
-// template, not a std::function, so that a million lines cost a million inlined calls.
-template <class Line>
-void read_lines(const std::string& file_name, Line&& line, std::size_t& overlong)
-{
-    GE::Regular_file file(file_name);
-    if (!file.is_open())
-        return;
-    std::vector<char> buffer(64 * 1024);
-    std::string current;
-    current.reserve(max_line_length);
-    bool too_long = false;
-    for (long n; (n = file.read(buffer.data(), buffer.size())) > 0;) {
-        const std::string_view chunk(buffer.data(), static_cast<std::size_t>(n));
-        std::size_t start = 0;
-        for (std::size_t lf; (lf = chunk.find('\n', start)) != std::string_view::npos; start = lf + 1) {
-            const std::string_view piece = chunk.substr(start, lf - start);
-            bool go_on = true;
-            if (too_long || current.size() + piece.size() > max_line_length) {
-                ++overlong;
-            } else if (current.empty()) {
-                go_on = line(piece, true);
-            } else {
-                current.append(piece);
-                go_on = line(std::string_view(current), true);
-            }
-            if (!go_on)
-                return;
-            current.clear();
-            too_long = false;
-        }
-        // The rest of the chunk starts a line the next chunk ends; only its first bytes are kept.
-        const std::string_view rest = chunk.substr(start);
-        if (!too_long && current.size() + rest.size() <= max_line_length)
-            current.append(rest);
-        else
-            too_long = true;
-    }
-    if (too_long)
-        ++overlong;
-    else if (!current.empty())
-        line(std::string_view(current), false);
-}
-
 // A word of letters as a number: five bits a letter (a is 1, z is 26), the first letter highest,
 // so that among words of one length the numbers sort as the words do. Ten letters take 50 bits.
 using Word_key = std::uint64_t;
@@ -153,7 +107,7 @@ void load_dictionary(std::string file_name, Dictionary& dictionary, int max_leng
         }
         return true;
     };
-    read_lines(file_name, store, skipped);
+    GE::for_each_line(file_name, max_line_length, store, skipped);
     // Whatever the lists held before is kept; the new words are sorted in.
     for (std::size_t n = 0; n < dictionary.size(); ++n)
         if (!new_keys[n].empty())
