@@ -23,7 +23,7 @@ constexpr int last_shown = 2;
 
 How_to_play::How_to_play(GE::Renderer* renderer_, GE::Window* window_, Sounds sounds_, const std::string& layout_file_,
                          const Glyph_style& puzzle_style)
-    : GE::UI(renderer_, window_), sounds(sounds_), layout_file(layout_file_), design_style(puzzle_style)
+    : Menu_screen(renderer_, window_), sounds(sounds_), layout_file(layout_file_), design_style(puzzle_style)
 {
 }
 
@@ -89,13 +89,5 @@ Choices How_to_play::on_key(const Run& run, const SDL_KeyboardEvent& key)
     }
     return {};
 }
-
-void How_to_play::clear_looks()
-{
-    focus.clear();
-    GE::point_buttons(*this, -1.0f, -1.0f, false);
-}
-
-void How_to_play::compose(GE::Display_object_container& root, const Run&) { root.add_child(shared_from_this()); }
 
 }  // namespace Game

@@ -2,7 +2,7 @@
 
 #include "engine/ui/ui.hpp"
 #include "game/core/sounds.hpp"
-#include "game/screens/game_screen.hpp"
+#include "game/screens/menu_screen.hpp"
 #include "game/words/glyph_style.hpp"
 #include "game/words/word.hpp"
 
@@ -16,7 +16,7 @@ namespace Game {
 // A page on how the game is played: the layout's lines of text around a small example row of
 // letter cells, drawn in the puzzle's own style where the layout's "example_row" stands, and a
 // "back" button inside "buttons_panel".
-class How_to_play : public GE::UI, public Game_screen {
+class How_to_play : public Menu_screen {
 public:
     // puzzle_style is the 800 x 600 design's; the example follows the window's scale.
     How_to_play(GE::Renderer* renderer, GE::Window* window, Sounds sounds, const std::string& layout_file,
@@ -31,18 +31,11 @@ public:
     void draw(float parent_x, float parent_y) override;
     using GE::UI::draw;
 
-    void build(const Run&) override { init(); }
     Choices on_click(const Run& run, float px, float py, Switch_direction direction) override;
     // "back" goes back to the main menu; other names choose nothing.
     Choices on_button(const Run& run, const std::string& name) override;
     // The focus over the buttons, Enter activates; Escape goes back.
     Choices on_key(const Run& run, const SDL_KeyboardEvent& key) override;
-    void lay_out() override { refresh(); }
-    void compose(GE::Display_object_container& root, const Run& run) override;
-    GE::UI& input(const Run&) override { return *this; }
-    void hide_keyboard_frames() override { focus.hide(); }
-    void clear_looks() override;
-    void start_by_key(const Run&) override { focus.start_on_first(); }
 
     // The example row of letter cells as drawn now.
     const std::shared_ptr<Word>& get_example() const { return example; }

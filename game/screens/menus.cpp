@@ -72,7 +72,7 @@ void pack_row(GE::Display_object_container& row, std::vector<std::shared_ptr<GE:
 }  // namespace
 
 Main_menu::Main_menu(GE::Renderer* renderer_, GE::Window* window_, Sounds sounds_, const std::string& layout_file_)
-    : GE::UI(renderer_, window_), layout_file(layout_file_), sounds(sounds_)
+    : Menu_screen(renderer_, window_), layout_file(layout_file_), sounds(sounds_)
 {
 }
 
@@ -164,12 +164,6 @@ Choices Main_menu::on_click(const Run&, float px, float py, Switch_direction) { 
 Choices Main_menu::on_button(const Run&, const std::string& name) { return only(on_button(name)); }
 
 Choices Main_menu::on_key(const Run&, const SDL_KeyboardEvent& key) { return on_key(key); }
-
-void Main_menu::clear_looks()
-{
-    focus.clear();
-    GE::point_buttons(*this, -1.0f, -1.0f, false);
-}
 
 void Main_menu::compose(GE::Display_object_container& root, const Run& run)
 {

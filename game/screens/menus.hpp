@@ -2,7 +2,7 @@
 
 #include "engine/ui/ui.hpp"
 #include "game/core/sounds.hpp"
-#include "game/screens/game_screen.hpp"
+#include "game/screens/menu_screen.hpp"
 
 #include <SDL.h>
 
@@ -15,7 +15,7 @@ namespace Game {
 // The menu shown at start and whenever the player leaves play: "play", "settings", "exit"
 // inside "buttons_panel", and when the layout has it, the row "more_panel" with "new_game" (shown
 // while a game is paused), "daily" and "statistics".
-class Main_menu : public GE::UI, public Game_screen {
+class Main_menu : public Menu_screen {
 public:
     Main_menu(GE::Renderer* renderer, GE::Window* window, Sounds sounds, const std::string& layout_file);
 
@@ -38,14 +38,8 @@ public:
     Choices on_click(const Run& run, float px, float py, Switch_direction direction) override;
     Choices on_button(const Run& run, const std::string& name) override;
     Choices on_key(const Run& run, const SDL_KeyboardEvent& key) override;
-    void build(const Run&) override { init(); }
-    void lay_out() override { refresh(); }
     // Shows "Continue" while the run is paused.
     void compose(GE::Display_object_container& root, const Run& run) override;
-    GE::UI& input(const Run&) override { return *this; }
-    void hide_keyboard_frames() override { focus.hide(); }
-    void clear_looks() override;
-    void start_by_key(const Run&) override { focus.start_on_first(); }
 
 protected:
     std::string layout_file;

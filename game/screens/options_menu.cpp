@@ -112,7 +112,7 @@ void step_option(const std::string& id, GE::Settings& settings, Switch_direction
 
 Options_menu::Options_menu(GE::Renderer* renderer_, GE::Window* window_, Sounds sounds_, GE::Settings& settings_,
                            GE::Save_store& saves_, const std::string& layout_file_)
-    : GE::UI(renderer_, window_), sounds(sounds_), settings(settings_), saves(saves_), layout_file(layout_file_)
+    : Menu_screen(renderer_, window_), sounds(sounds_), settings(settings_), saves(saves_), layout_file(layout_file_)
 {
 }
 
@@ -206,13 +206,5 @@ Choices Options_menu::on_click(const Run&, float px, float py, Switch_direction 
 Choices Options_menu::on_button(const Run&, const std::string& name) { return on_button(name); }
 
 Choices Options_menu::on_key(const Run&, const SDL_KeyboardEvent& key) { return on_key(key); }
-
-void Options_menu::clear_looks()
-{
-    focus.clear();
-    GE::point_buttons(*this, -1.0f, -1.0f, false);
-}
-
-void Options_menu::compose(GE::Display_object_container& root, const Run&) { root.add_child(shared_from_this()); }
 
 }  // namespace Game

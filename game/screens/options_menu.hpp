@@ -4,7 +4,7 @@
 #include "engine/persistence/settings.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/core/sounds.hpp"
-#include "game/screens/game_screen.hpp"
+#include "game/screens/menu_screen.hpp"
 
 #include <SDL.h>
 
@@ -27,7 +27,7 @@ void step_option(const std::string& id, GE::Settings& settings, Switch_direction
 // Sound, effects volume, colours, motion and difficulty, each a button showing its value. A
 // click (or Enter) moves the option to its next value, a right click to its previous one; the
 // change is saved at once and reported, so the game applies it at once.
-class Options_menu : public GE::UI, public Game_screen {
+class Options_menu : public Menu_screen {
 public:
     // The settings are saved into the store at each change; both outlive the screen.
     Options_menu(GE::Renderer* renderer, GE::Window* window, Sounds sounds, GE::Settings& settings,
@@ -50,13 +50,6 @@ public:
     Choices on_click(const Run& run, float px, float py, Switch_direction direction) override;
     Choices on_button(const Run& run, const std::string& name) override;
     Choices on_key(const Run& run, const SDL_KeyboardEvent& key) override;
-    void build(const Run&) override { init(); }
-    void lay_out() override { refresh(); }
-    void compose(GE::Display_object_container& root, const Run& run) override;
-    GE::UI& input(const Run&) override { return *this; }
-    void hide_keyboard_frames() override { focus.hide(); }
-    void clear_looks() override;
-    void start_by_key(const Run&) override { focus.start_on_first(); }
 
 private:
     Choices step(const std::string& name, Switch_direction direction);

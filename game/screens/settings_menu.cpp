@@ -89,7 +89,7 @@ std::vector<std::string> list_display_modes(int max_per_display)
 
 Settings_menu::Settings_menu(GE::Display& display_, GE::Settings& settings_, GE::Save_store& saves_,
                              Sounds sounds_, const std::string& layout_file_)
-    : GE::UI(&display_.renderer(), &display_.window()),
+    : Menu_screen(&display_.renderer(), &display_.window()),
       display(display_),
       settings(settings_),
       saves(saves_),
@@ -293,14 +293,6 @@ Choices Settings_menu::on_click(const Run&, float px, float py, Switch_direction
 Choices Settings_menu::on_button(const Run&, const std::string& name) { return on_button(name); }
 
 Choices Settings_menu::on_key(const Run&, const SDL_KeyboardEvent& key) { return on_key(key); }
-
-void Settings_menu::clear_looks()
-{
-    focus.clear();
-    GE::point_buttons(*this, -1.0f, -1.0f, false);
-}
-
-void Settings_menu::compose(GE::Display_object_container& root, const Run&) { root.add_child(shared_from_this()); }
 
 void Settings_menu::on_list_key(const SDL_KeyboardEvent& key)
 {

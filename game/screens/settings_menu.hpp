@@ -5,7 +5,7 @@
 #include "engine/video/display.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/core/sounds.hpp"
-#include "game/screens/game_screen.hpp"
+#include "game/screens/menu_screen.hpp"
 
 #include <SDL.h>
 
@@ -35,7 +35,7 @@ std::string without_whitespace(const std::string& text);
 
 // Resolution and full screen. Choices stay in the controls until "apply"; "back" applies nothing
 // and drops them.
-class Settings_menu : public GE::UI, public Game_screen {
+class Settings_menu : public Menu_screen {
 public:
     // The display's window and renderer are the screen's; "apply" applies through the display.
     Settings_menu(GE::Display& display, GE::Settings& settings, GE::Save_store& saves, Sounds sounds,
@@ -60,13 +60,6 @@ public:
     Choices on_click(const Run& run, float px, float py, Switch_direction direction) override;
     Choices on_button(const Run& run, const std::string& name) override;
     Choices on_key(const Run& run, const SDL_KeyboardEvent& key) override;
-    void build(const Run&) override { init(); }
-    void lay_out() override { refresh(); }
-    void compose(GE::Display_object_container& root, const Run& run) override;
-    GE::UI& input(const Run&) override { return *this; }
-    void hide_keyboard_frames() override { focus.hide(); }
-    void clear_looks() override;
-    void start_by_key(const Run&) override { focus.start_on_first(); }
     // The first entry of the size in force (the window's in full screen, the settings' windowed
     // size otherwise); else the first entry.
     int current_resolution_index() const;

@@ -109,7 +109,7 @@ void Score_chart::draw(float parent_x, float parent_y)
 Statistics_screen::Statistics_screen(GE::Renderer* renderer_, GE::Window* window_, Sounds sounds_,
                                      const Statistics& statistics_, const Clock& clock_,
                                      const std::string& layout_file_)
-    : GE::UI(renderer_, window_), sounds(sounds_), statistics(statistics_), clock(clock_), layout_file(layout_file_)
+    : Menu_screen(renderer_, window_), sounds(sounds_), statistics(statistics_), clock(clock_), layout_file(layout_file_)
 {
 }
 
@@ -265,12 +265,6 @@ Choices Statistics_screen::on_key(const Run& run, const SDL_KeyboardEvent& key)
         return on_button(run, widget->id);
     }
     return {};
-}
-
-void Statistics_screen::clear_looks()
-{
-    focus.clear();
-    GE::point_buttons(*this, -1.0f, -1.0f, false);
 }
 
 }  // namespace Game

@@ -5,7 +5,7 @@
 #include "game/rules/calendar.hpp"
 #include "game/rules/statistics.hpp"
 #include "game/core/sounds.hpp"
-#include "game/screens/game_screen.hpp"
+#include "game/screens/menu_screen.hpp"
 
 #include <SDL.h>
 
@@ -49,7 +49,7 @@ private:
 // The layout has the labels "games", "words", "best", "average", "streak", "daily" and "today"
 // inside "numbers_panel", the buttons "back" (and optionally "copy_result") inside
 // "buttons_panel"; the chart takes the band between the two.
-class Statistics_screen : public GE::UI, public Game_screen {
+class Statistics_screen : public Menu_screen {
 public:
     Statistics_screen(GE::Renderer* renderer, GE::Window* window, Sounds sounds, const Statistics& statistics,
                       const Clock& clock, const std::string& layout_file = "statistics.xml");
@@ -63,14 +63,8 @@ public:
     Choices on_button(const Run& run, const std::string& name) override;
     // The focus keys; Escape and S go back.
     Choices on_key(const Run& run, const SDL_KeyboardEvent& key) override;
-    void build(const Run&) override { init(); }
-    void lay_out() override { refresh(); }
     // Shows the numbers as they are now.
     void compose(GE::Display_object_container& root, const Run& run) override;
-    GE::UI& input(const Run&) override { return *this; }
-    void hide_keyboard_frames() override { focus.hide(); }
-    void clear_looks() override;
-    void start_by_key(const Run&) override { focus.start_on_first(); }
 
     // The text of each line of "numbers_panel", in order, as shown now.
     std::vector<std::string> lines() const;
