@@ -18,7 +18,8 @@ toolchain=$root/cmake/mingw-w64-x86_64.cmake
 host=x86_64-w64-mingw32
 jobs=${TU_JOBS:-$(nproc)}
 
-recipe=$(sha256sum "$0" "$toolchain" | sha256sum | cut -c1-16)
+# Content only: the same recipe from every clone and worktree, whatever path runs it.
+recipe=$(cat "$0" "$toolchain" | sha256sum | cut -c1-16)
 if [ "${1:-}" != --force ] && [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$recipe" ]; then
   exit 0
 fi
