@@ -40,8 +40,22 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tu_saves_stored(const char* paths, const ch
     }
 }
 
-// The page's script (web/saves.js) does the storing and the merging with other tabs.
-EM_JS(void, page_keep_saves, (const char* path, int keep_higher), { Module.keepSaves(UTF8ToString(path), keep_higher); });
+// The page asks this when another tab stored the file `path` since this tab last had it: the
+// contents to store instead of `mine`, or "" to store `mine` as it is. The text lives until the
+// next call, which is after the page has copied it.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tu_saves_merge(const char* path, const char* base, const char* mine,
+                                                           const char* theirs)
+{
+    static std::string merged;
+    merged.clear();
+    if (page_store != nullptr)
+        merged = page_store->merge(std::filesystem::path(path), base, mine, theirs).value_or("");
+    return merged.c_str();
+}
+
+// The page's script (web/saves.js) does the storing and the merging with other tabs; `rule` is
+// 0 as written, 1 the higher number, 2 merged.
+EM_JS(void, page_keep_saves, (const char* path, int rule), { Module.keepSaves(UTF8ToString(path), rule); });
 #endif
 
 namespace GE {
@@ -50,7 +64,7 @@ bool keep_saved_files(const std::filesystem::path& path, Kept_as kept, Save_stor
 {
 #ifdef __EMSCRIPTEN__
     page_store = &store;
-    page_keep_saves(path.c_str(), kept == Kept_as::higher_number ? 1 : 0);
+    page_keep_saves(path.c_str(), static_cast<int>(kept));
     return false;
 #else
     static_cast<void>(path);

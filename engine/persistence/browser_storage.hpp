@@ -10,6 +10,7 @@ class Save_store;
 enum class Kept_as {
     written,        // as written: the last tab to save wins
     higher_number,  // the file that starts with the higher number wins (a best score)
+    merged,         // the store's merger for the file's name joins the two (a record of counts)
 };
 
 // In the browser the save folder lives in memory, over IndexedDB: this starts copying the file

@@ -131,6 +131,15 @@ bool Save_store::update(const std::filesystem::path& name, std::size_t limit,
     return false;
 }
 
+std::optional<std::string> Save_store::merge(const std::filesystem::path& path, const std::string& base,
+                                             const std::string& mine, const std::string& theirs) const
+{
+    const auto merger = mergers.find(printable(path.filename()));
+    if (merger == mergers.end())
+        return std::nullopt;
+    return merger->second(base, mine, theirs);
+}
+
 void warn_unreadable(const std::filesystem::path& path, const std::string& reason)
 {
     GE::warn("could not read " + printable(path) + ": " + reason, path);

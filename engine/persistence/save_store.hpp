@@ -7,9 +7,11 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace GE {
 
@@ -31,6 +33,12 @@ struct Save_plan {
     bool set_aside = false;               // keep the current file as "<name>.bad" first
     Kept_as kept = Kept_as::written;      // how the browser's storage merges it with another tab's
 };
+
+// Joins a save file another tab stored (`theirs`) with this tab's (`mine`, planned from `base`,
+// the file as this tab last had it from the storage): the new contents, or nullopt when it
+// cannot (then this tab's file is stored as it is).
+using Save_merger = std::function<std::optional<std::string>(const std::string& base, const std::string& mine,
+                                                             const std::string& theirs)>;
 
 // "warning: could not read <path>: <reason>" on stderr.
 void warn_unreadable(const std::filesystem::path& path, const std::string& reason);
@@ -64,6 +72,12 @@ public:
     bool update(const std::filesystem::path& name, std::size_t limit,
                 const std::function<Save_plan(const Save_file_contents& current)>& plan);
 
+    // The merger for the files named `name` that are saved as Kept_as::merged.
+    void set_merger(const std::string& name, Save_merger merger) { mergers[name] = std::move(merger); }
+    // The merger's answer for the file at `path`; nullopt when none is set for its name.
+    std::optional<std::string> merge(const std::filesystem::path& path, const std::string& base,
+                                     const std::string& mine, const std::string& theirs) const;
+
     // For a save that fails after it was written (the browser's storage refusing it): warns as a
     // failed write does and leaves the problem for take_problem, once per file.
     void report_failed(const std::filesystem::path& path, const std::string& reason);
@@ -91,6 +105,7 @@ private:
     // Said once until a save gets the lock again: a copy that keeps the lock (stopped in a
     // debugger) must not fill the terminal.
     bool told_unlocked = false;
+    std::map<std::string, Save_merger> mergers;
 };
 
 }  // namespace GE

@@ -42,6 +42,19 @@ void set_aside_damaged(GE::Save_store& saves)
     });
 }
 
+// This tab's games added to the record another tab stored; nullopt when a text does not read.
+std::optional<std::string> merge_statistics_texts(const std::string& base, const std::string& mine,
+                                                  const std::string& theirs)
+{
+    std::string problem;
+    const auto before = read_statistics(base, problem);
+    const auto now = read_statistics(mine, problem);
+    const auto other = read_statistics(theirs, problem);
+    if (!before || !now || !other)
+        return std::nullopt;
+    return statistics_text(merged_statistics(*before, *now, *other));
+}
+
 }  // namespace
 
 std::optional<Saved_game> load_kept_game(GE::Save_store& saves)
@@ -64,6 +77,7 @@ std::optional<Saved_game> load_kept_game(GE::Save_store& saves)
 
 Statistics load_statistics(GE::Save_store& saves)
 {
+    saves.set_merger(statistics_file, merge_statistics_texts);
     const std::filesystem::path path = saves.folder().path_for_reading(statistics_file);
     const GE::Save_file_contents file = GE::read_save_file(path, statistics_bytes);
     if (file.status == GE::Save_file_contents::Status::unreadable)
@@ -112,6 +126,7 @@ Statistics record_statistics(GE::Save_store& saves, const Statistics& shown,
         add(sum);
         planned = true;
         plan.contents = statistics_text(sum);
+        plan.kept = GE::Kept_as::merged;
         return plan;
     });
     if (!planned) {

@@ -28,7 +28,7 @@ bool clear_kept_game(GE::Save_store& saves);
 
 // The statistics of "statistics.data"; a fresh record when there is none. A damaged file, or one
 // of a newer version, is kept aside as "statistics.data.bad" with a warning, and a fresh record
-// starts.
+// starts. From here on the page's tabs merge the file they store by adding up their games.
 Statistics load_statistics(GE::Save_store& saves);
 
 // Adds what `add` adds to the statistics the file holds now (another copy of the game may have

@@ -73,6 +73,47 @@ void add_daily(Statistics& statistics, const Daily_result& run)
     statistics.daily_latest = run;
 }
 
+Statistics merged_statistics(const Statistics& base, const Statistics& mine, const Statistics& theirs)
+{
+    Statistics sum = theirs;
+    // What this copy added since it read `base`; never less than nothing, whatever the files say.
+    const auto added = [](auto now, auto before) { return std::max<decltype(now)>(now - before, 0); };
+    const int games = added(mine.games, base.games);
+    sum.games += games;
+    sum.words += added(mine.words, base.words);
+    sum.best = std::max(sum.best, mine.best);
+    if (games > 0)
+        sum.last_score = mine.last_score;
+    for (const auto& [score, count] : mine.scores) {
+        const auto before = base.scores.find(score);
+        const int more = added(count, before == base.scores.end() ? 0 : before->second);
+        if (more > 0)
+            sum.scores[score] += more;
+    }
+    // The counts must add up as a read checks them: a `base` that lost games on the way (it
+    // cannot, but a file can say anything) leaves the other copy's chart as it is.
+    int charted = 0;
+    for (const auto& entry : sum.scores)
+        charted += entry.second;
+    if (charted != sum.games) {
+        sum.scores = theirs.scores;
+        sum.games = theirs.games;
+    }
+    if (added(mine.daily_played, base.daily_played) > 0 && mine.daily_latest) {
+        // add_daily counts the latest run once and carries the streak on from the other's dates.
+        const int before = sum.daily_played;
+        const std::int64_t words_before = sum.daily_words;
+        add_daily(sum, *mine.daily_latest);
+        const bool counted = sum.daily_played > before;
+        // Runs of earlier dates this copy played since `base` (a copy left open for days).
+        const std::int64_t latest_words = counted ? 0 : mine.daily_latest->solved();
+        sum.daily_played += added(mine.daily_played, base.daily_played) - 1;
+        sum.daily_words = words_before + added(added(mine.daily_words, base.daily_words), latest_words);
+    }
+    sum.daily_longest = std::max({sum.daily_longest, mine.daily_longest, sum.daily_streak});
+    return sum;
+}
+
 std::string statistics_text(const Statistics& statistics)
 {
     std::ostringstream out;

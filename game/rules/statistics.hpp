@@ -53,6 +53,11 @@ void add_game(Statistics& statistics, int score);
 // streak, a missed date starts it again.
 void add_daily(Statistics& statistics, const Daily_result& run);
 
+// What another copy's record `theirs` becomes with the games this copy added to `base` since it
+// read it (`mine` is base and those games): the counts add up, the best values take the higher,
+// and the daily run of the later date leads the streak. For the browser, whose tabs cannot lock.
+Statistics merged_statistics(const Statistics& base, const Statistics& mine, const Statistics& theirs);
+
 // A version line, then "key value" lines; the scores as "score:games" pairs, the last daily run
 // as its date, its attempts left and its words.
 std::string statistics_text(const Statistics& statistics);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -142,3 +143,60 @@ TEST(Statistics_test, a_damaged_or_newer_record_is_refused)
 }
 
 }  // namespace
+
+// Two tabs of the page read the same record and each ended games since; the later store takes
+// the other's file with its own games added, as if the two had taken turns.
+TEST(Statistics_test, a_record_merged_with_another_copys_adds_both_copies_games)
+{
+    Statistics base;
+    Game::add_game(base, 4);
+    Game::add_daily(base, daily_of(Date{2027, 1, 1}, 5));
+    struct Case {
+        const char* name;
+        std::vector<int> mine_games, their_games;
+        std::vector<Date> mine_dailies, their_dailies;
+    };
+    const Case cases[] = {
+        {"the other copy added nothing", {2, 9}, {}, {Date{2027, 1, 2}}, {}},
+        {"both ended games", {2, 9}, {0, 15, 2}, {}, {}},
+        {"both played the same date's daily", {}, {}, {Date{2027, 1, 2}}, {Date{2027, 1, 2}}},
+        {"each played another date", {7}, {}, {Date{2027, 1, 3}}, {Date{2027, 1, 2}}},
+        {"this copy played an earlier date", {}, {1}, {Date{2027, 1, 2}}, {Date{2027, 1, 3}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Statistics mine = base;
+        Statistics theirs = base;
+        Statistics turns = base;  // the same games, one copy after the other
+        for (const int score : c.their_games) {
+            Game::add_game(theirs, score);
+            Game::add_game(turns, score);
+        }
+        for (const Date date : c.their_dailies) {
+            Game::add_daily(theirs, daily_of(date, 6));
+            Game::add_daily(turns, daily_of(date, 6));
+        }
+        for (const int score : c.mine_games) {
+            Game::add_game(mine, score);
+            Game::add_game(turns, score);
+        }
+        for (const Date date : c.mine_dailies) {
+            Game::add_daily(mine, daily_of(date, 8));
+            Game::add_daily(turns, daily_of(date, 8));
+        }
+        const Statistics merged = Game::merged_statistics(base, mine, theirs);
+        EXPECT_EQ(merged.games, turns.games);
+        EXPECT_EQ(merged.words, turns.words);
+        EXPECT_EQ(merged.best, turns.best);
+        EXPECT_EQ(merged.scores, turns.scores);
+        EXPECT_EQ(merged.daily_played, turns.daily_played);
+        EXPECT_EQ(merged.daily_words, turns.daily_words);
+        EXPECT_EQ(merged.daily_streak, turns.daily_streak);
+        // A streak this copy reached stays reached, even where the dates came in out of turn.
+        EXPECT_EQ(merged.daily_longest, std::max(turns.daily_longest, mine.daily_longest));
+        EXPECT_EQ(merged.daily_last, turns.daily_last);
+        // It reads back: the counts still add up.
+        std::string problem;
+        EXPECT_TRUE(Game::read_statistics(Game::statistics_text(merged), problem)) << problem;
+    }
+}

@@ -1,6 +1,7 @@
 // Two tabs of the game share the browser's storage. Tab A solves two words (the storage holds a
 // best of 2), then tab B, started before A saved anything, solves one: the storage still holds 2,
-// B's own file follows it, and after a reload B reads 2. Then, with a storage quota of one byte, a
+// B's own file follows it, and after a reload B reads 2. Each then ends a game: the statistics in
+// the storage count both. Then, with a storage quota of one byte, a
 // save the storage refuses is told as on the desktop, in the console and on the screen. The page is
 // 800 x 600, the size of the game's window, so the buttons are where the layouts put them.
 // Usage: node saves_test.mjs <page-folder> <screenshot-folder> <chromium>
@@ -99,6 +100,29 @@ try {
   await b.load();
   const reread = await b.inMemory('save.data');
   check(reread === '2', `after a reload tab B reads the best of 2 (${JSON.stringify(reread)})`);
+
+  // Each tab ends a game ("New game" over a paused one), B from a record read before A's: the
+  // storage adds B's game to A's instead of keeping the last tab's.
+  const games = (record) => Number((/^games (\d+)$/m.exec(record || '') || [])[1]);
+  const endGame = async (t) => {
+    await t.page.bringToFront();
+    await t.key('Escape'); // play to the main menu, the game paused
+    await t.game.click(160, 526); // "New game", first of the row of four
+  };
+  check(await b.inMemory('statistics.data') === null, 'tab B has read no statistics');
+  await endGame(a);
+  const afterOne = await waitUntil(() => a.stored('statistics.data'), (v) => games(v) === 1);
+  check(games(afterOne) === 1, `the storage counts tab A's game (${JSON.stringify(afterOne)})`);
+  await b.page.bringToFront();
+  await b.game.click(400, 268); // into play
+  await endGame(b);
+  const afterTwo = await waitUntil(() => b.stored('statistics.data'), (v) => games(v) === 2);
+  check(games(afterTwo) === 2, `the storage counts both tabs' games (${JSON.stringify(afterTwo)})`);
+  check(/^scores( \d+:\d+)+$/m.test(afterTwo || '') &&
+        [...(afterTwo || '').matchAll(/ \d+:(\d+)/g)].reduce((sum, m) => sum + Number(m[1]), 0) === 2,
+        `the chart of scores holds both games (${JSON.stringify(afterTwo)})`);
+  const followedRecord = await b.inMemory('statistics.data');
+  check(games(followedRecord) === 2, `tab B's file follows the merged record (${JSON.stringify(followedRecord)})`);
 } catch (error) {
   check(false, `the run went through: ${error.stack || error}`);
 } finally {
