@@ -1,8 +1,10 @@
 #include "game/rules/daily.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 namespace Game {
 
@@ -40,6 +42,33 @@ Random_source daily_source(Date date, int word)
     Random_source source;
     source.replace([state] { return static_cast<int>(splitmix64(*state) >> 33); });
     return source;
+}
+
+namespace {
+
+// Redraws before a taken place is let through: only a list of fewer words than the run has gets
+// that far.
+constexpr int place_draws = 64;
+
+int free_place(Random_source& values, int size, const std::vector<int>& taken)
+{
+    int place = values.below(size);
+    for (int draw = 1; draw < place_draws && std::find(taken.begin(), taken.end(), place) != taken.end(); ++draw)
+        place = values.below(size);
+    return place;
+}
+
+}  // namespace
+
+int daily_place(Date date, int first, int word, int size, Random_source& values)
+{
+    // The earlier words are drawn again as they were: each from its own values, after those before it.
+    std::vector<int> taken;
+    for (int earlier = std::max(first, 0); earlier < word; ++earlier) {
+        Random_source earlier_values = daily_source(date, earlier);
+        taken.push_back(free_place(earlier_values, size, taken));
+    }
+    return free_place(values, size, taken);
 }
 
 int Daily_result::solved() const

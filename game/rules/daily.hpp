@@ -20,6 +20,11 @@ inline constexpr int daily_attempts = 120;
 // place in the run, so every platform draws the same words and the same candidates.
 Random_source daily_source(Date date, int word);
 
+// The place in a list of `size` words of the daily word `word`, drawn from `values` (its
+// daily_source): a place one of the earlier words `first` to `word - 1`, which draw from the same
+// list, took is drawn again, so a run never asks for a word twice.
+int daily_place(Date date, int first, int word, int size, Random_source& values);
+
 // How one word of a daily run went.
 struct Daily_word {
     bool reached = false;

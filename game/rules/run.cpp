@@ -41,7 +41,18 @@ void Run::deal()
     if (run_mode == Run_mode::daily)
         daily_values = daily_source(daily_run.date, daily_run.current());
     Random_source& values = run_mode == Run_mode::daily ? daily_values : source;
-    std::string word = pick_word(words_for_level(), values);
+    std::string word;
+    if (run_mode == Run_mode::daily) {
+        // Every word of the run so far was solved: the words of this level began at a multiple of level_every.
+        const int place = daily_run.current();
+        const Word_list& list = words_for_level();
+        // An empty list is told by pick_word.
+        word = list.empty() ? pick_word(list, values)
+                            : list.at(static_cast<std::size_t>(daily_place(
+                                  daily_run.date, place - place % level_every, place, static_cast<int>(list.size()), values)));
+    } else {
+        word = pick_word(words_for_level(), values);
+    }
     std::transform(word.begin(), word.end(), word.begin(), upper_case);
     // A daily run is the same for every player: always at the normal difficulty.
     const Difficulty difficulty = run_mode == Run_mode::daily ? Difficulty::normal : game_difficulty;

@@ -51,6 +51,19 @@ TEST(Daily_test, the_words_come_from_the_date_alone)
     EXPECT_NE(first_words(Date{2027, 1, 2}, 3), first_words(Date{2027, 1, 3}, 3));
 }
 
+TEST(Daily_test, no_run_asks_for_the_same_word_twice)
+{
+    // A repeat of one of five words from a list of hundreds comes every few dozen dates when the
+    // draws are left alone.
+    for (Date date{2027, 1, 1}; date.year == 2027; date = Game::date_of_day(Game::day_number(date) + 1)) {
+        const auto words = first_words(date, Game::daily_words);
+        ASSERT_EQ(words.size(), static_cast<std::size_t>(Game::daily_words)) << Game::date_text(date);
+        for (std::size_t i = 0; i < words.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_NE(words[i], words[j]) << Game::date_text(date) << " words " << j << " and " << i;
+    }
+}
+
 TEST(Daily_test, ten_words_share_the_attempts_and_the_tenth_ends_the_run)
 {
     Game::Run run(game_words(), Game::Random_source{}, 5);
