@@ -53,11 +53,9 @@ function plain(word,    i) {
 
 {
     word = $0
-    if (language == "de") {
-        if (index(word, "ß"))
-            next
+    # ß, like every letter outside the alphabet, fails the test of what is left below.
+    if (language == "de")
         word = lowered_first(word)
-    }
     for (i = 1; i < folds; i += 2)
         gsub(fold[i], fold[i + 1], word)
     letters = plain(word)
