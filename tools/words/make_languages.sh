@@ -18,8 +18,8 @@
 # lower-case word a line, sorted byte-wise, once each; every answer is accepted.
 #
 # Capitals: German writes every noun with one, so its capitalised entries are lowered and kept,
-# less those german_names.awk takes for proper names and the names of de/names.txt (what it lets
-# through), plus the nouns of de/not_names.txt (what it takes wrongly: months, "Oma"). An entry
+# less the proper names: those german_names.awk finds, but for the nouns of de/not_names.txt (that
+# it takes wrongly: months, "Oma"), and those of de/names.txt (that it lets through). An entry
 # with a capital further in ("ABC", "GmbH") is an abbreviation and goes. The French and Spanish
 # lists write their words in lower case; a capital there leaves the word out, and LANG/names.txt
 # lists the names that the Spanish list writes in lower case ("juan"). LANG/odd_entries.txt lists
