@@ -7,6 +7,10 @@ set_property(SOURCE game/assembly/program.cpp APPEND PROPERTY COMPILE_DEFINITION
 
 install(TARGETS tarnavel-umbrane RUNTIME DESTINATION .)
 install(FILES ${TU_DATA_FILES} ${TU_ICON_FILE} ${TU_FONT_FILES} DESTINATION .)
+foreach(language IN LISTS TU_WORD_LANGUAGES)
+  list(TRANSFORM TU_LANGUAGE_WORD_FILES PREPEND "${CMAKE_SOURCE_DIR}/data/${language}/" OUTPUT_VARIABLE files)
+  install(FILES ${files} DESTINATION "${language}")
+endforeach()
 
 set(TU_WINDOWS_README "${CMAKE_BINARY_DIR}/windows/README.txt")
 configure_file("${CMAKE_SOURCE_DIR}/packaging/windows/README.txt.in" "${TU_WINDOWS_README}" @ONLY
@@ -20,9 +24,13 @@ install(FILES "${TU_WINDOWS_README}" "${TU_WINDOWS_LICENSE}" DESTINATION .)
 install(DIRECTORY "${TU_WIN64_PREFIX}/share/licences/" DESTINATION licences)
 install(FILES /usr/share/doc/mingw-w64-common/copyright DESTINATION licences RENAME mingw-w64.txt)
 install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright DESTINATION licences RENAME gcc-runtime.txt)
-# The sources of the word lists and the meanings.
+# The sources of the word lists and the meanings (the German and French lists are under the GPL).
 install(FILES "${CMAKE_SOURCE_DIR}/data/licences/LICENSE-SCOWL.txt" DESTINATION licences RENAME scowl.txt)
 install(FILES "${CMAKE_SOURCE_DIR}/data/licences/LICENSE-WordNet.txt" DESTINATION licences RENAME wordnet.txt)
+foreach(source wngerman wfrench wspanish most-common-words)
+  install(FILES "${CMAKE_SOURCE_DIR}/data/licences/LICENSE-${source}.txt" DESTINATION licences RENAME ${source}.txt)
+endforeach()
+install(FILES "${CMAKE_SOURCE_DIR}/data/licences/LICENSE-GPL-2.txt" DESTINATION licences RENAME gpl-2.txt)
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME tarnavel-umbrane)

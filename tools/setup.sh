@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 packages=(g++ cmake make pkg-config ca-certificates
           libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libpugixml-dev zlib1g-dev
-          libgtest-dev libgmock-dev libbenchmark-dev libspeechd-dev fonts-roboto-unhinted wordnet-base
+          libgtest-dev libgmock-dev libbenchmark-dev libspeechd-dev fonts-roboto-unhinted wordnet-base wngerman wfrench wspanish
           xvfb xauth xdotool xclip openbox wmctrl x11-utils imagemagick desktop-file-utils appstream valgrind
           man-db bsdextrautils
           build-essential debhelper dpkg-dev fakeroot lintian debootstrap mount piuparts)
@@ -62,7 +62,8 @@ cmp -s "$condensed" "$fonts/RobotoCondensed-Regular.ttf" || cp "$condensed" "$fo
 cmp -s /usr/share/doc/fonts-roboto-unhinted/copyright "$fonts/LICENSE-RobotoCondensed.txt" ||
   cp /usr/share/doc/fonts-roboto-unhinted/copyright "$fonts/LICENSE-RobotoCondensed.txt"
 
-# The word lists' package, pinned and checked like the font (WordNet is the Debian package above).
+# The word lists' packages, pinned and checked like the font (WordNet and the German, French and
+# Spanish word lists are the Debian packages above).
 tools/words/make_words.sh --fetch
 
 if [ "${TU_LINUX_ONLY:-0}" != 1 ]; then

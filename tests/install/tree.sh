@@ -15,9 +15,13 @@ expected=$scratch/expected
   echo "bin/tarnavel-umbrane"
   for f in "$source_dir"/data/*.*; do echo "$gamedir_rel/$(basename "$f")"; done
   for f in RobotoMono-Medium.ttf RobotoCondensed-Regular.ttf tarnavel-umbrane.png; do echo "$gamedir_rel/$f"; done
-  for f in LICENSE README.md LICENSE-RobotoMono.txt LICENSE-RobotoCondensed.txt LICENSE-SCOWL.txt LICENSE-WordNet.txt; do
+  for f in "$source_dir"/data/*/dictionary.txt "$source_dir"/data/*/accepted.txt; do
+    echo "$gamedir_rel/$(basename "$(dirname "$f")")/$(basename "$f")"
+  done
+  for f in LICENSE README.md LICENSE-RobotoMono.txt LICENSE-RobotoCondensed.txt; do
     echo "$docdir_rel/$f"
   done
+  for f in "$source_dir"/data/licences/*; do echo "$docdir_rel/$(basename "$f")"; done
   echo "share/man/man6/tarnavel-umbrane.6"
   echo "share/applications/$app_id.desktop"
   echo "share/metainfo/$app_id.metainfo.xml"
@@ -33,7 +37,10 @@ same() { cmp -s "$1" "$prefix/$2" || fail "$2 differs from $1"; }
 for f in "$source_dir"/data/*.*; do same "$f" "$gamedir_rel/$(basename "$f")"; done
 for f in RobotoMono-Medium.ttf RobotoCondensed-Regular.ttf; do same "$font_dir/$f" "$gamedir_rel/$f"; done
 for f in LICENSE-RobotoMono.txt LICENSE-RobotoCondensed.txt; do same "$font_dir/$f" "$docdir_rel/$f"; done
-for f in LICENSE-SCOWL.txt LICENSE-WordNet.txt; do same "$source_dir/data/licences/$f" "$docdir_rel/$f"; done
+for f in "$source_dir"/data/*/dictionary.txt "$source_dir"/data/*/accepted.txt; do
+  same "$f" "$gamedir_rel/$(basename "$(dirname "$f")")/$(basename "$f")"
+done
+for f in "$source_dir"/data/licences/*; do same "$f" "$docdir_rel/$(basename "$f")"; done
 same "$source_dir/LICENSE" "$docdir_rel/LICENSE"
 same "$source_dir/README.md" "$docdir_rel/README.md"
 same "$source_dir/data/icons/128x128/tarnavel-umbrane.png" "$gamedir_rel/tarnavel-umbrane.png"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Checks the Windows zip: one folder holding the .exe, every data file, the fonts with their
+# Checks the Windows zip: one folder holding the .exe, every data file (the languages' word lists in their folders), the fonts with their
 # licences, LICENSE.txt and README.txt (CR LF, as Windows editors expect), the licences of the
 # libraries linked in and of the word lists' sources, and nothing of the Linux package; the .exe
 # needs no DLL beyond Windows' own and carries the game's icon.
@@ -21,14 +21,18 @@ required=(tarnavel-umbrane.exe tarnavel-umbrane.png README.txt LICENSE.txt
           RobotoMono-Medium.ttf RobotoCondensed-Regular.ttf LICENSE-RobotoMono.txt LICENSE-RobotoCondensed.txt)
 for f in "$data"/*.*; do required+=("$(basename "$f")"); done
 for lib in zlib libpng1.6 freetype libogg libvorbis libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer pugixml \
-           mingw-w64 gcc-runtime scowl wordnet; do
+           mingw-w64 gcc-runtime scowl wordnet wngerman wfrench wspanish gpl-2 most-common-words; do
   required+=("licences/$lib.txt")
+done
+for f in "$data"/*/dictionary.txt "$data"/*/accepted.txt; do
+  required+=("$(basename "$(dirname "$f")")/$(basename "$f")")
 done
 for f in "${required[@]}"; do
   [ -s "$dir/$f" ] || fail "missing or empty: $f"
 done
-for f in "$data"/*.*; do
-  cmp -s "$f" "$dir/$(basename "$f")" || fail "$(basename "$f") differs from data/"
+for f in "$data"/*.* "$data"/*/dictionary.txt "$data"/*/accepted.txt; do
+  name=${f#"$data"/}
+  cmp -s "$f" "$dir/$name" || fail "$name differs from data/"
 done
 
 unexpected=$(cd "$dir" && find . -name '*.desktop' -o -name '*.metainfo.xml' -o -name '*.sh' -o -name '*.dll' \
