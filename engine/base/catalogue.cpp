@@ -276,6 +276,13 @@ std::string utf8_from_latin1(std::string_view latin1)
     return out;
 }
 
+std::string tr_utf8(const char* msgid) { return utf8_from_latin1(tr(msgid)); }
+
+std::string trf_utf8(const char* msgid, std::initializer_list<std::string_view> values)
+{
+    return fill(tr_utf8(msgid), values);
+}
+
 Language_guard::Language_guard(const std::string& code, Catalogue catalogue)
     : outer_code(languages().code), outer(languages().current)
 {

@@ -66,6 +66,11 @@ std::string trf(const char* msgid, std::initializer_list<std::string_view> value
 // system's dialog, the clipboard, speech.
 std::string utf8_from_latin1(std::string_view latin1);
 
+// tr and trf for what leaves the game: the translation in UTF-8, the values (file names, SDL's
+// messages) put in as they are, UTF-8 already.
+std::string tr_utf8(const char* msgid);
+std::string trf_utf8(const char* msgid, std::initializer_list<std::string_view> values);
+
 // Installs a catalogue as the current language while it lives, then restores the one before
 // (tests). Not copyable.
 class Language_guard {
