@@ -7,6 +7,7 @@ set_property(SOURCE game/assembly/program.cpp APPEND PROPERTY COMPILE_DEFINITION
 
 install(TARGETS tarnavel-umbrane RUNTIME DESTINATION .)
 install(FILES ${TU_DATA_FILES} ${TU_ICON_FILE} ${TU_FONT_FILES} DESTINATION .)
+install(FILES ${TU_CATALOGUE_FILES} DESTINATION locale)
 
 set(TU_WINDOWS_README "${CMAKE_BINARY_DIR}/windows/README.txt")
 configure_file("${CMAKE_SOURCE_DIR}/packaging/windows/README.txt.in" "${TU_WINDOWS_README}" @ONLY

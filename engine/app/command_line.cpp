@@ -27,8 +27,8 @@ Command_line parse_command_line(int argc, const char* const* argv)
             continue;
         }
         line.action = Command_line::Action::error;
-        line.error = trf_utf8(argument.size() > 1 && argument[0] == '-' ? "unknown option '%s'" : "unexpected argument '%s'",
-                              {argument});
+        line.error = argument.size() > 1 && argument[0] == '-' ? trf_utf8("unknown option '%s'", {argument})
+                                                               : trf_utf8("unexpected argument '%s'", {argument});
         return line;
     }
     return line;

@@ -197,8 +197,10 @@ bool Display::set_fullscreen(bool on, bool restore_maximised)
     const bool now = is_fullscreen(handle);
     warn(std::string("could not ") + (on ? "switch to full screen" : "leave full screen") + " (" + reason +
          "); staying " + (now ? "in full screen" : "in a window"));
-    problem = trf(on ? "Full screen is not available%s; the game stays %s" : "Could not leave full screen%s; the game stays %s",
-                  {reason.empty() ? "" : " (" + reason + ")", tr(now ? "in full screen" : "in a window")});
+    const std::string detail = reason.empty() ? "" : " (" + reason + ")";
+    const char* const place = now ? tr("in full screen") : tr("in a window");
+    problem = on ? trf("Full screen is not available%s; the game stays %s", {detail, place})
+                 : trf("Could not leave full screen%s; the game stays %s", {detail, place});
     return now;
 }
 

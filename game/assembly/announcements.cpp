@@ -70,7 +70,8 @@ std::string cells_announcement(const Word& puzzle, const Run& run)
         line += " \xE2\x80\x94 " + spoken("cell %d of %d", {std::to_string(at - cells.begin() + 1), std::to_string(cells.size())});
     }
     const int attempts = run.round().attempts();
-    return line + ", " + spoken(attempts == 1 ? "%d attempt" : "%d attempts", {std::to_string(attempts)});
+    return line + ", " + (attempts == 1 ? spoken("%d attempt", {std::to_string(attempts)})
+                                       : spoken("%d attempts", {std::to_string(attempts)}));
 }
 
 std::string result_announcement(const Run& run, bool best_passed)

@@ -15,6 +15,7 @@ expected=$scratch/expected
   echo "bin/tarnavel-umbrane"
   for f in "$source_dir"/data/*.*; do echo "$gamedir_rel/$(basename "$f")"; done
   for f in RobotoMono-Medium.ttf RobotoCondensed-Regular.ttf tarnavel-umbrane.png; do echo "$gamedir_rel/$f"; done
+  for po in "$source_dir"/po/*.po; do echo "$gamedir_rel/locale/$(basename "$po" .po).mo"; done
   for f in LICENSE README.md LICENSE-RobotoMono.txt LICENSE-RobotoCondensed.txt LICENSE-SCOWL.txt LICENSE-WordNet.txt; do
     echo "$docdir_rel/$f"
   done
