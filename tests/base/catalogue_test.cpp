@@ -85,6 +85,22 @@ TEST(Catalogue, reads_a_file_of_either_byte_order_with_or_without_its_hash_table
         }
 }
 
+// What msgfmt itself writes (tests/fixtures/catalogues/small.po): with its hash table, big-endian,
+// and without a hash table.
+TEST(Catalogue, reads_what_msgfmt_writes)
+{
+    for (const char* name : {"small.mo", "small_big_endian.mo", "small_without_hash.mo"}) {
+        SCOPED_TRACE(name);
+        const GE::Catalogue catalogue = GE::read_catalogue(std::filesystem::path(TU_FIXTURES_DIR) / "catalogues" / name);
+        EXPECT_EQ(catalogue.entries().size(), 3u);
+        ASSERT_NE(catalogue.find("Play"), nullptr);
+        EXPECT_EQ(*catalogue.find("Play"), "Spielen");
+        EXPECT_EQ(*catalogue.find("Words solved: %d"), "Gel\xF6ste W\xF6rter: %d");
+        ASSERT_NE(catalogue.find("%d word"), nullptr);
+        EXPECT_EQ(*catalogue.find("%d word"), "%d Wort");
+    }
+}
+
 TEST(Catalogue, keeps_the_first_form_of_a_plural_entry_and_leaves_empty_translations_english)
 {
     const Entries entries{{std::string("%d word\0%d words", 16), std::string("%d Wort\0%d W\xC3\xB6rter", 17)},
