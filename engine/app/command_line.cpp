@@ -50,7 +50,8 @@ std::string help_text(const Program& program, const std::vector<std::filesystem:
                        "\n" +
                        tr_utf8("    settings.data (window size, full screen) and save.data (best score);\n"
                                "    delete a file to reset it, or the folder to reset both.") +
-                       "\n" + trf_utf8("  Data: the first of these folders that holds %s:", {program.data_marker}) + "\n";
+                       "\n" + trf_utf8("  Data: the first of these folders that holds %s:", {program.data_marker}) +
+                       "\n";
     for (const auto& folder : data_folders)
         text += "    " + (folder == "." ? tr_utf8("the current folder") : folder.string()) + "\n";
     text += trf_utf8("    (set %s to use another folder)", {program.data_variable}) + "\n";

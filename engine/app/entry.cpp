@@ -9,9 +9,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <cstdlib>
 #include <functional>
 #include <sstream>
 #include <iostream>
@@ -70,7 +70,8 @@ bool reported(const Reporter& report, const std::function<void()>& work)
 
 std::string shown_folder(const std::filesystem::path& folder)
 {
-    return folder == "." ? trf_utf8("the current folder (%s)", {std::filesystem::current_path().string()}) : folder.string();
+    return folder == "." ? trf_utf8("the current folder (%s)", {std::filesystem::current_path().string()})
+                         : folder.string();
 }
 
 // Everything a run holds, in the order it is made; members go in reverse. The App (its tree, the
@@ -92,9 +93,9 @@ bool enter_data_folder(const Program& program, const Reporter& report)
         std::filesystem::current_path(*found, error);
     if (found && !error)
         return true;
-    std::string message = trf_utf8("The game's file %s is missing from every folder it looks in. Reinstalling the game "
-                              "restores it, or set %s to the folder that holds the game's files.",
-                              {program.data_marker, program.data_variable}) +
+    std::string message = trf_utf8("The game's file %s is missing from every folder it looks in. Reinstalling the "
+                                   "game restores it, or set %s to the folder that holds the game's files.",
+                                   {program.data_marker, program.data_variable}) +
                           "\n\n" + tr_utf8("Looked in:");
     for (const auto& folder : candidates)
         message += "\n  " + shown_folder(folder);
@@ -121,7 +122,7 @@ std::string player_message(const std::exception& error)
     std::error_code ignored;
     const std::filesystem::path folder = std::filesystem::absolute(file, ignored).parent_path();
     return trf_utf8("The game's file %s is missing or damaged in %s. Reinstalling the game restores it.",
-               {file.filename().string(), folder.string()}) +
+                    {file.filename().string(), folder.string()}) +
            "\n\n" + error.what();
 }
 
@@ -177,7 +178,8 @@ int run_program(const Program& program, int argc, const char* const* argv, App_f
         std::cout << program.command << ' ' << program.version << '\n';
         return 0;
     case Command_line::Action::error:
-        std::cerr << program.command << ": " << line.error << '\n' << trf_utf8("Try '%s --help'.", {program.command}) << '\n';
+        std::cerr << program.command << ": " << line.error << '\n'
+                  << trf_utf8("Try '%s --help'.", {program.command}) << '\n';
         return 2;
     case Command_line::Action::run:
         break;

@@ -30,7 +30,8 @@ struct Mo_reader {
             throw GE_runtime_error("the catalogue is cut short");
         std::uint32_t value = 0;
         for (int i = 0; i < 4; ++i) {
-            const auto byte = static_cast<unsigned char>(bytes[static_cast<std::size_t>(offset) + static_cast<std::size_t>(big_endian ? i : 3 - i)]);
+            const auto at = static_cast<std::size_t>(offset) + static_cast<std::size_t>(big_endian ? i : 3 - i);
+            const auto byte = static_cast<unsigned char>(bytes[at]);
             value = (value << 8) | byte;
         }
         return value;
@@ -48,13 +49,25 @@ struct Mo_reader {
     }
 };
 
+// How many bytes follow this one in its UTF-8 sequence; -1 for a byte no sequence starts with.
+int continuation_bytes(unsigned char lead)
+{
+    if (lead < 0x80)
+        return 0;
+    if ((lead & 0xE0) == 0xC0)
+        return 1;
+    if ((lead & 0xF0) == 0xE0)
+        return 2;
+    return (lead & 0xF8) == 0xF0 ? 3 : -1;
+}
+
 // The code points of UTF-8 text; nothing when it is not well-formed UTF-8.
 std::optional<std::vector<char32_t>> code_points(std::string_view utf8)
 {
     std::vector<char32_t> points;
     for (std::size_t i = 0; i < utf8.size();) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
-        const int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : -1;
+        const int extra = continuation_bytes(lead);
         if (extra < 0 || (extra > 0 && i + static_cast<std::size_t>(extra) >= utf8.size()))
             return std::nullopt;
         char32_t point = extra == 0 ? lead : lead & (0x3F >> extra);

@@ -67,7 +67,8 @@ std::string cells_announcement(const Word& puzzle, const Run& run)
         const auto* cell = puzzle.get_switchers()[static_cast<std::size_t>(focused)];
         const auto& cells = puzzle.cells();
         const auto at = std::find_if(cells.begin(), cells.end(), [&](const auto& each) { return each.get() == cell; });
-        line += " \xE2\x80\x94 " + spoken("cell %d of %d", {std::to_string(at - cells.begin() + 1), std::to_string(cells.size())});
+        line += " \xE2\x80\x94 " +
+                spoken("cell %d of %d", {std::to_string(at - cells.begin() + 1), std::to_string(cells.size())});
     }
     const int attempts = run.round().attempts();
     return line + ", " + (attempts == 1 ? spoken("%d attempt", {std::to_string(attempts)})

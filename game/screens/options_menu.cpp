@@ -30,9 +30,11 @@ struct Named_value {
 constexpr std::array<Named_value<bool>, 2> sounds{{{true, GE::N_("On")}, {false, GE::N_("Off")}}};
 constexpr std::array<Named_value<GE::Palette>, 2> palettes{
     {{GE::Palette::standard, GE::N_("Standard")}, {GE::Palette::colour_safe, GE::N_("Blue-orange")}}};
-constexpr std::array<Named_value<GE::Motion>, 2> motions{{{GE::Motion::full, GE::N_("Full")}, {GE::Motion::reduced, GE::N_("Reduced")}}};
-constexpr std::array<Named_value<Difficulty>, 3> difficulties{
-    {{Difficulty::relaxed, GE::N_("Relaxed")}, {Difficulty::normal, GE::N_("Normal")}, {Difficulty::hard, GE::N_("Hard")}}};
+constexpr std::array<Named_value<GE::Motion>, 2> motions{
+    {{GE::Motion::full, GE::N_("Full")}, {GE::Motion::reduced, GE::N_("Reduced")}}};
+constexpr std::array<Named_value<Difficulty>, 3> difficulties{{{Difficulty::relaxed, GE::N_("Relaxed")},
+                                                               {Difficulty::normal, GE::N_("Normal")},
+                                                               {Difficulty::hard, GE::N_("Hard")}}};
 
 template <class Value, std::size_t count>
 std::size_t position_of(const std::array<Named_value<Value>, count>& values, const Value& value)
@@ -72,7 +74,8 @@ std::string option_caption(const std::string& id, const GE::Settings& settings)
     if (id == "motion")
         return GE::trf("Motion: %s", {GE::tr(motions[position_of(motions, settings.motion)].caption)});
     if (id == "difficulty")
-        return GE::trf("Difficulty: %s", {GE::tr(difficulties[position_of(difficulties, difficulty_of(settings))].caption)});
+        return GE::trf("Difficulty: %s",
+                       {GE::tr(difficulties[position_of(difficulties, difficulty_of(settings))].caption)});
     return {};
 }
 
