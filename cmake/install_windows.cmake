@@ -11,6 +11,7 @@ foreach(language IN LISTS TU_WORD_LANGUAGES)
   list(TRANSFORM TU_LANGUAGE_WORD_FILES PREPEND "${CMAKE_SOURCE_DIR}/data/${language}/" OUTPUT_VARIABLE files)
   install(FILES ${files} DESTINATION "${language}")
 endforeach()
+install(FILES ${TU_CATALOGUE_FILES} DESTINATION locale)
 
 set(TU_WINDOWS_README "${CMAKE_BINARY_DIR}/windows/README.txt")
 configure_file("${CMAKE_SOURCE_DIR}/packaging/windows/README.txt.in" "${TU_WINDOWS_README}" @ONLY

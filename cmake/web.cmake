@@ -76,6 +76,12 @@ function(tu_web_page target page_dir)
     list(APPEND preload "SHELL:--preload-file \"${file}@/${name}\"")
     list(APPEND depends "${file}")
   endforeach()
+  # The translations keep their folder: the game reads locale/<language>.mo.
+  foreach(file IN LISTS TU_CATALOGUE_FILES)
+    get_filename_component(name "${file}" NAME)
+    list(APPEND preload "SHELL:--preload-file \"${file}@/locale/${name}\"")
+    list(APPEND depends "${file}")
+  endforeach()
   # `$` does not survive make and the shell: names of library functions go through a response file.
   # SDL's audio needs these two, or the page stops with a ReferenceError.
   set(functions_file "${CMAKE_BINARY_DIR}/web_library_functions.rsp")

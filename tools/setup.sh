@@ -11,7 +11,7 @@ packages=(g++ cmake make pkg-config ca-certificates
           libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libpugixml-dev zlib1g-dev
           libgtest-dev libgmock-dev libbenchmark-dev libspeechd-dev fonts-roboto-unhinted wordnet-base wngerman wfrench wspanish
           xvfb xauth xdotool xclip openbox wmctrl x11-utils imagemagick desktop-file-utils appstream valgrind
-          man-db bsdextrautils
+          man-db bsdextrautils gettext python3
           build-essential debhelper dpkg-dev fakeroot lintian debootstrap mount piuparts)
 # The Windows build: the cross compiler, Wine to run its tests, and what fetching and building
 # Debian's source packages takes; the browser build: emscripten, Chromium for its test, and

@@ -3,11 +3,13 @@
 #include "engine/app/browser_loop.hpp"
 #include "engine/app/data_folder.hpp"
 #include "engine/app/media_libraries.hpp"
+#include "engine/base/catalogue.hpp"
 #include "engine/base/errors.hpp"
 #include "engine/video/video_driver.hpp"
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -61,14 +63,15 @@ bool reported(const Reporter& report, const std::function<void()>& work)
     } catch (const std::exception& error) {
         report(player_message(error));
     } catch (...) {
-        report("unknown error");
+        report(tr_utf8("unknown error"));
     }
     return false;
 }
 
 std::string shown_folder(const std::filesystem::path& folder)
 {
-    return folder == "." ? "the current folder (" + std::filesystem::current_path().string() + ")" : folder.string();
+    return folder == "." ? trf_utf8("the current folder (%s)", {std::filesystem::current_path().string()})
+                         : folder.string();
 }
 
 // Everything a run holds, in the order it is made; members go in reverse. The App (its tree, the
@@ -90,9 +93,10 @@ bool enter_data_folder(const Program& program, const Reporter& report)
         std::filesystem::current_path(*found, error);
     if (found && !error)
         return true;
-    std::string message = "The game's file " + program.data_marker +
-                          " is missing from every folder it looks in. Reinstalling the game restores it, or set " +
-                          program.data_variable + " to the folder that holds the game's files.\n\nLooked in:";
+    std::string message = trf_utf8("The game's file %s is missing from every folder it looks in. Reinstalling the "
+                                   "game restores it, or set %s to the folder that holds the game's files.",
+                                   {program.data_marker, program.data_variable}) +
+                          "\n\n" + tr_utf8("Looked in:");
     for (const auto& folder : candidates)
         message += "\n  " + shown_folder(folder);
     report(message);
@@ -117,8 +121,9 @@ std::string player_message(const std::exception& error)
     const std::filesystem::path file(data_error->file());
     std::error_code ignored;
     const std::filesystem::path folder = std::filesystem::absolute(file, ignored).parent_path();
-    return "The game's file " + file.filename().string() + " is missing or damaged in " + folder.string() +
-           ". Reinstalling the game restores it.\n\n" + error.what();
+    return trf_utf8("The game's file %s is missing or damaged in %s. Reinstalling the game restores it.",
+                    {file.filename().string(), folder.string()}) +
+           "\n\n" + error.what();
 }
 
 std::string wrapped(const std::string& message, std::size_t width)
@@ -152,8 +157,18 @@ std::string wrapped(const std::string& message, std::size_t width)
     return result;
 }
 
+void use_start_language(const Program& program)
+{
+    const char* const code = std::getenv("TU_LANGUAGE");
+    if (!code || !*code)
+        return;
+    const auto found = find_data_folder(data_folder_candidates(program, executable_folder()), program.data_marker);
+    use_language(code, found ? *found : std::filesystem::path("."));
+}
+
 int run_program(const Program& program, int argc, const char* const* argv, App_factory make_app, Dialog dialog)
 {
+    use_start_language(program);
     const Command_line line = parse_command_line(argc, argv);
     switch (line.action) {
     case Command_line::Action::help:
@@ -163,7 +178,8 @@ int run_program(const Program& program, int argc, const char* const* argv, App_f
         std::cout << program.command << ' ' << program.version << '\n';
         return 0;
     case Command_line::Action::error:
-        std::cerr << program.command << ": " << line.error << "\nTry '" << program.command << " --help'.\n";
+        std::cerr << program.command << ": " << line.error << '\n'
+                  << trf_utf8("Try '%s --help'.", {program.command}) << '\n';
         return 2;
     case Command_line::Action::run:
         break;

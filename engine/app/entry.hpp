@@ -37,6 +37,10 @@ using Dialog = void (*)(const char* title, const std::string& message);
 int run_application(const char* title, App_factory make_app, const Launch_options& launch = {},
                     Dialog dialog = nullptr);
 
+// Chooses the interface's language at start: TU_LANGUAGE's code when set (its catalogue from the
+// data folder found for `program`), else it stays English. A missing catalogue is a warning.
+void use_start_language(const Program& program);
+
 // The program as started from the command line: --help and --version print and give 0, a bad
 // argument is reported on stderr and gives 2; otherwise the current folder becomes the data folder
 // (see data_folder.hpp; none found is reported and gives 1), the command line's choices for this

@@ -1,5 +1,6 @@
 #include "engine/ui/layout_loader.hpp"
 
+#include "engine/base/catalogue.hpp"
 #include "engine/base/errors.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "engine/media/surface.hpp"
@@ -86,7 +87,8 @@ std::shared_ptr<Label> read_label(const Layout_loader& loader, pugi::xml_node no
     if (design_size > max_font_size)
         throw GE_runtime_error("Invalid font size");
     const int size = scaled_int(loader, design_size);
-    const std::string text = text_of(node, "text");
+    // The layouts are written in English; a label shows the current language.
+    const std::string text = tr(text_of(node, "text"));
     // Each character is rendered into one line: thousands of them would take gigabytes.
     if (text.size() > max_label_length)
         throw GE_runtime_error("Label text longer than " + std::to_string(max_label_length) + " characters");

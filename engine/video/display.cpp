@@ -1,5 +1,6 @@
 #include "engine/video/display.hpp"
 
+#include "engine/base/catalogue.hpp"
 #include "engine/base/errors.hpp"
 #include "engine/base/log.hpp"
 #include "engine/video/video_driver.hpp"
@@ -196,9 +197,10 @@ bool Display::set_fullscreen(bool on, bool restore_maximised)
     const bool now = is_fullscreen(handle);
     warn(std::string("could not ") + (on ? "switch to full screen" : "leave full screen") + " (" + reason +
          "); staying " + (now ? "in full screen" : "in a window"));
-    problem = std::string(on ? "Full screen is not available" : "Could not leave full screen") +
-              (reason.empty() ? "" : " (" + reason + ")") + "; the game stays " +
-              (now ? "in full screen" : "in a window");
+    const std::string detail = reason.empty() ? "" : " (" + reason + ")";
+    const char* const place = now ? tr("in full screen") : tr("in a window");
+    problem = on ? trf("Full screen is not available%s; the game stays %s", {detail, place})
+                 : trf("Could not leave full screen%s; the game stays %s", {detail, place});
     return now;
 }
 

@@ -1,5 +1,6 @@
 #include "game/assembly/announcements.hpp"
 
+#include "engine/base/catalogue.hpp"
 #include "engine/widgets/button.hpp"
 #include "engine/widgets/label.hpp"
 #include "game/rules/run.hpp"
@@ -7,25 +8,39 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
+#include <string_view>
 
 namespace Game {
+
+namespace {
+
+// Speech takes UTF-8.
+std::string spoken(const char* msgid) { return GE::tr_utf8(msgid); }
+
+std::string spoken(const char* msgid, std::initializer_list<std::string_view> values)
+{
+    return GE::trf_utf8(msgid, values);
+}
+
+}  // namespace
 
 std::string screen_announcement(Screen screen)
 {
     switch (screen) {
     case Screen::play:
-        return "Playing";
+        return spoken("Playing");
     case Screen::settings:
-        return "Settings";
+        return spoken("Settings");
     case Screen::main_menu:
-        return "Main menu";
+        return spoken("Main menu");
     case Screen::options:
-        return "Options";
+        return spoken("Options");
     case Screen::statistics:
-        return "Statistics";
+        return spoken("Statistics");
     case Screen::how_to_play:
-        return "How to play. The light cells change letter; each step costs an attempt; any accepted word "
-               "counts; every 5 words the level rises. Escape goes back";
+        return spoken("How to play. The light cells change letter; each step costs an attempt; any accepted word "
+                      "counts; every 5 words the level rises. Escape goes back");
     }
     return {};
 }
@@ -33,7 +48,7 @@ std::string screen_announcement(Screen screen)
 std::string control_announcement(const GE::Display_object& control)
 {
     if (const auto* button = dynamic_cast<const GE::Button*>(&control))
-        return button->get_label()->get_text() + ", button";
+        return spoken("%s, button", {GE::utf8_from_latin1(button->get_label()->get_text())});
     std::string name = control.id;
     std::replace(name.begin(), name.end(), '_', ' ');
     return name;
@@ -52,22 +67,24 @@ std::string cells_announcement(const Word& puzzle, const Run& run)
         const auto* cell = puzzle.get_switchers()[static_cast<std::size_t>(focused)];
         const auto& cells = puzzle.cells();
         const auto at = std::find_if(cells.begin(), cells.end(), [&](const auto& each) { return each.get() == cell; });
-        line += " \xE2\x80\x94 cell " + std::to_string(at - cells.begin() + 1) + " of " + std::to_string(cells.size());
+        line += " \xE2\x80\x94 " +
+                spoken("cell %d of %d", {std::to_string(at - cells.begin() + 1), std::to_string(cells.size())});
     }
     const int attempts = run.round().attempts();
-    return line + ", " + std::to_string(attempts) + (attempts == 1 ? " attempt" : " attempts");
+    return line + ", " + (attempts == 1 ? spoken("%d attempt", {std::to_string(attempts)})
+                                       : spoken("%d attempts", {std::to_string(attempts)}));
 }
 
 std::string result_announcement(const Run& run, bool best_passed)
 {
     if (run.state() == Game_state::game_over)
-        return "Out of attempts. The word was " + run.round().word() + ". Play again or exit";
-    std::string line = "Solved: " + run.round().shown() + ". Score " + std::to_string(run.score());
+        return spoken("Out of attempts. The word was %s. Play again or exit", {run.round().word()});
+    std::string line = spoken("Solved: %s. Score %d", {run.round().shown(), std::to_string(run.score())});
     if (run.score() % level_every == 0 && run.level() > 1)
-        line += ". Level " + std::to_string(run.level());
+        line += ". " + spoken("Level %d", {std::to_string(run.level())});
     if (best_passed)
-        line += ". New best!";
-    return line + ". Click or press Enter for the next word";
+        line += ". " + spoken("New best!");
+    return line + ". " + spoken("Click or press Enter for the next word");
 }
 
 }  // namespace Game

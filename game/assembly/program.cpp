@@ -1,5 +1,6 @@
 #include "game/assembly/program.hpp"
 
+#include "engine/base/catalogue.hpp"
 #include "game/assembly/title.hpp"
 
 namespace Game {
@@ -10,8 +11,8 @@ const GE::Program& program()
         "tarnavel-umbrane",
         title,
         TU_VERSION,
-        "A word puzzle: switch the letters to spell a word before the attempts run out.",
-        "Playing:\n"
+        GE::N_("A word puzzle: switch the letters to spell a word before the attempts run out."),
+        GE::N_("Playing:\n"
         "  Click a switcher (a letter over a small picture) to step it to its next letter, or\n"
         "  right-click it to step back; each step costs an attempt, ten for every switcher in\n"
         "  the word. The hidden word or any other listed word of its length solves it. A solved\n"
@@ -25,7 +26,7 @@ const GE::Program& program()
         "  Up or Space, Down       step the focused cell forward, backward\n"
         "  Escape                  back to the main menu (from play, game over, settings)\n"
         "  F11, Alt+Enter          full screen on or off (saved)\n"
-        "  Ctrl+Q                  quit",
+        "  Ctrl+Q                  quit"),
         "main_menu.xml",
         "TARNAVEL_UMBRANE_DATA",
         {TU_DATA_FROM_EXECUTABLE, TU_INSTALLED_DATA_FOLDER},

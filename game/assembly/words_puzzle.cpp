@@ -2,6 +2,7 @@
 
 #include "engine/app/clipboard.hpp"
 #include "engine/app/entry.hpp"
+#include "engine/base/catalogue.hpp"
 #include "engine/base/errors.hpp"
 #include "engine/base/log.hpp"
 #include "engine/media/resource_cache.hpp"
@@ -230,9 +231,9 @@ void Words_puzzle::copy_result()
         return;
     const char* const title = SDL_GetWindowTitle(window.handle);
     if (GE::copy_to_clipboard(share_text(title ? title : "", *result)))
-        tell("The result is on the clipboard.");
+        tell(GE::tr("The result is on the clipboard."));
     else
-        tell("The result could not be copied: " + std::string(SDL_GetError()));
+        tell(GE::trf("The result could not be copied: %s", {SDL_GetError()}));
 }
 
 void Words_puzzle::tell(const std::string& line)

@@ -88,7 +88,8 @@ public:
     // Gives the shown buttons and, while a word is played, its switchers their look for the pointer
     // at (px, py) with a mouse button held or not; true when a look changed, so a frame is due.
     bool point_at(float px, float py, bool held);
-    // Re-lays-out every screen after the window size changed.
+    // Re-lays-out every screen after the window size changed, or the palette, or the language
+    // (GE::use_language): each screen then shows its captions anew.
     void refresh_screens();
     // Rebuilds the game's children for the current screen and state.
     void compose();

@@ -1,5 +1,7 @@
 #include "game/rules/daily.hpp"
 
+#include "engine/base/catalogue.hpp"
+
 #include <algorithm>
 #include <charconv>
 #include <memory>
@@ -123,9 +125,11 @@ bool read_daily_words(const std::string& text, Daily_result& result)
 
 std::string share_text(const std::string& game_name, const Daily_result& result)
 {
-    std::string text = game_name + " daily " + date_text(result.date) + "\n";
-    text += std::to_string(result.solved()) + "/" + std::to_string(daily_words) + " words, " +
-            std::to_string(result.attempts_used()) + "/" + std::to_string(daily_attempts) + " attempts\n";
+    std::string text = GE::trf_utf8("%s daily %s", {game_name, date_text(result.date)}) + "\n";
+    text += GE::trf_utf8("%d/%d words, %d/%d attempts",
+                         {std::to_string(result.solved()), std::to_string(daily_words),
+                          std::to_string(result.attempts_used()), std::to_string(daily_attempts)}) +
+            "\n";
     for (const Daily_word& word : result.words) {
         if (!word.reached)
             text += unplayed_square;

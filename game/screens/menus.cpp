@@ -1,5 +1,6 @@
 #include "game/screens/menus.hpp"
 
+#include "engine/base/catalogue.hpp"
 #include "engine/ui/focus_ring.hpp"
 #include "engine/ui/layout_loader.hpp"
 #include "engine/widgets/button.hpp"
@@ -17,7 +18,7 @@ namespace Game {
 
 namespace {
 
-const char* const resume_caption = "Continue";
+const char* const resume_caption = GE::N_("Continue");
 // The row under the main buttons; a layout without it shows none of its buttons.
 const char* const more_panel = "more_panel";
 
@@ -89,7 +90,7 @@ void Main_menu::init()
     }
     if (const auto play = panel->get_child_as<GE::Button>("play")) {
         layout_caption = play->get_label()->get_text();
-        play->get_label()->get_font()->require_glyphs(resume_caption);
+        play->get_label()->get_font()->require_glyphs(GE::tr(resume_caption));
     }
     show_play_caption();
 }
@@ -112,7 +113,7 @@ void Main_menu::show_play_caption()
     const auto play = panel->get_child_as<GE::Button>("play");
     if (!play)
         return;
-    const std::string text = resume ? resume_caption : layout_caption;
+    const std::string text = resume ? GE::tr(resume_caption) : layout_caption;
     const auto& old = play->get_label();
     if (old->get_text() != text)
         play->set_label(std::make_shared<GE::Label>(*renderer, old->id, old->get_font(), old->get_color(), text));

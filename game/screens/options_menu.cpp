@@ -1,5 +1,6 @@
 #include "game/screens/options_menu.hpp"
 
+#include "engine/base/catalogue.hpp"
 #include "engine/ui/focus_ring.hpp"
 #include "engine/ui/layout_loader.hpp"
 #include "engine/widgets/button.hpp"
@@ -26,12 +27,14 @@ struct Named_value {
     const char* caption;
 };
 
-constexpr std::array<Named_value<bool>, 2> sounds{{{true, "On"}, {false, "Off"}}};
+constexpr std::array<Named_value<bool>, 2> sounds{{{true, GE::N_("On")}, {false, GE::N_("Off")}}};
 constexpr std::array<Named_value<GE::Palette>, 2> palettes{
-    {{GE::Palette::standard, "Standard"}, {GE::Palette::colour_safe, "Blue-orange"}}};
-constexpr std::array<Named_value<GE::Motion>, 2> motions{{{GE::Motion::full, "Full"}, {GE::Motion::reduced, "Reduced"}}};
-constexpr std::array<Named_value<Difficulty>, 3> difficulties{
-    {{Difficulty::relaxed, "Relaxed"}, {Difficulty::normal, "Normal"}, {Difficulty::hard, "Hard"}}};
+    {{GE::Palette::standard, GE::N_("Standard")}, {GE::Palette::colour_safe, GE::N_("Blue-orange")}}};
+constexpr std::array<Named_value<GE::Motion>, 2> motions{
+    {{GE::Motion::full, GE::N_("Full")}, {GE::Motion::reduced, GE::N_("Reduced")}}};
+constexpr std::array<Named_value<Difficulty>, 3> difficulties{{{Difficulty::relaxed, GE::N_("Relaxed")},
+                                                               {Difficulty::normal, GE::N_("Normal")},
+                                                               {Difficulty::hard, GE::N_("Hard")}}};
 
 template <class Value, std::size_t count>
 std::size_t position_of(const std::array<Named_value<Value>, count>& values, const Value& value)
@@ -54,7 +57,7 @@ Difficulty difficulty_of(const GE::Settings& settings)
     return difficulty_named(settings.difficulty).value_or(Difficulty::normal);
 }
 
-std::string volume_caption(int percent) { return "Effects volume: " + std::to_string(percent) + " %"; }
+std::string volume_caption(int percent) { return GE::trf("Effects volume: %d %%", {std::to_string(percent)}); }
 
 }  // namespace
 
@@ -63,15 +66,16 @@ const std::vector<std::string> option_ids = {"sound", "effects_volume", "palette
 std::string option_caption(const std::string& id, const GE::Settings& settings)
 {
     if (id == "sound")
-        return std::string("Sound: ") + sounds[position_of(sounds, settings.sound)].caption;
+        return GE::trf("Sound: %s", {GE::tr(sounds[position_of(sounds, settings.sound)].caption)});
     if (id == "effects_volume")
         return volume_caption(settings.effects_volume);
     if (id == "palette")
-        return std::string("Colours: ") + palettes[position_of(palettes, settings.palette)].caption;
+        return GE::trf("Colours: %s", {GE::tr(palettes[position_of(palettes, settings.palette)].caption)});
     if (id == "motion")
-        return std::string("Motion: ") + motions[position_of(motions, settings.motion)].caption;
+        return GE::trf("Motion: %s", {GE::tr(motions[position_of(motions, settings.motion)].caption)});
     if (id == "difficulty")
-        return std::string("Difficulty: ") + difficulties[position_of(difficulties, difficulty_of(settings))].caption;
+        return GE::trf("Difficulty: %s",
+                       {GE::tr(difficulties[position_of(difficulties, difficulty_of(settings))].caption)});
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "game/screens/play_screen.hpp"
 
+#include "engine/base/catalogue.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "engine/ui/focus_ring.hpp"
 #include "engine/widgets/highlight.hpp"
@@ -208,7 +209,7 @@ void Play_screen::compose(GE::Display_object_container& root, const Run& run)
     // Every word of the daily run solved: no answer to show.
     if (daily_done)
         return;
-    answer = marked(make_answer_line(renderer, window, "WORD:", run.round().word(), answer_style, *answer_font,
+    answer = marked(make_answer_line(renderer, window, GE::tr("WORD:"), run.round().word(), answer_style, *answer_font,
                                      answer_style.switcher_color),
                     Word::Mark::underline, answer_style.letter_color);
     root.add_child(answer);

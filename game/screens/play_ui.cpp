@@ -1,5 +1,6 @@
 #include "game/screens/play_ui.hpp"
 
+#include "engine/base/catalogue.hpp"
 #include "engine/ui/layout_loader.hpp"
 #include "engine/widgets/button.hpp"
 #include "engine/widgets/label.hpp"
@@ -80,9 +81,9 @@ void Play_UI::draw(float parent_x, float parent_y)
     GE::UI::draw(parent_x, parent_y);
 }
 
-void Play_UI::announce_level(int level) { announce(level_up, "Level " + std::to_string(level)); }
+void Play_UI::announce_level(int level) { announce(level_up, GE::trf("Level %d", {std::to_string(level)})); }
 
-void Play_UI::announce_new_best(int score) { announce(new_best, "New best: " + std::to_string(score)); }
+void Play_UI::announce_new_best(int score) { announce(new_best, GE::trf("New best: %d", {std::to_string(score)})); }
 
 void Play_UI::announce_best_passed() { best_passed.shown = true; }
 

@@ -1,5 +1,8 @@
 #include "game/screens/save_notice.hpp"
 
+#include "engine/base/catalogue.hpp"
+
+#include <algorithm>
 #include <cctype>
 
 namespace Game {
@@ -12,9 +15,9 @@ const char* const gap = "...";
 std::string kept_for(const std::string& name)
 {
     if (name == "save.data")
-        return "The best score is kept for this run.";
+        return GE::tr("The best score is kept for this run.");
     if (name == "settings.data")
-        return "The new settings stay in force for this run.";
+        return GE::tr("The new settings stay in force for this run.");
     return "";
 }
 
@@ -37,8 +40,12 @@ Save_notice_text save_notice_text(const GE::Save_problem& problem, const std::fu
     // The folder, then its last separator and the file's name, which always stay whole.
     const std::string folder = cut == std::string::npos ? "" : path.substr(0, cut);
     const std::string name = cut == std::string::npos ? path : path.substr(cut);
-    const std::string start = "Could not save ";
-    const std::string end = name + (problem.reason.empty() ? "" : " (" + in_line(problem.reason) + ")");
+    // The path takes the placeholder's place in the translated line.
+    const std::string pattern = GE::tr("Could not save %s");
+    const std::size_t slot = std::min(pattern.find("%s"), pattern.size());
+    const std::string start = pattern.substr(0, slot);
+    const std::string end = name + (problem.reason.empty() ? "" : " (" + in_line(problem.reason) + ")") +
+                            pattern.substr(std::min(slot + 2, pattern.size()));
     std::string line = start + folder + end;
     // Characters leave the middle of the folder, so its root and its last folders stay readable.
     for (std::size_t kept = folder.size(); width_of(line) > room && kept > 0;) {

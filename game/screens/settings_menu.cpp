@@ -1,5 +1,6 @@
 #include "game/screens/settings_menu.hpp"
 
+#include "engine/base/catalogue.hpp"
 #include "engine/base/errors.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "engine/ui/focus_ring.hpp"
@@ -173,7 +174,7 @@ void Settings_menu::show_speak_label()
     const auto label = panel->get_child_as<GE::Label>("speak_label");
     if (!label)
         return;
-    const char* text = speech_unavailable ? "Speak (unavailable)" : "Speak";
+    const char* text = speech_unavailable ? GE::tr("Speak (unavailable)") : GE::tr("Speak");
     if (label->get_text() == text)
         return;
     // Rendered before the old one leaves; the panel's last child, it takes the same place.

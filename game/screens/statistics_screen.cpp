@@ -1,5 +1,6 @@
 #include "game/screens/statistics_screen.hpp"
 
+#include "engine/base/catalogue.hpp"
 #include "engine/ui/focus_ring.hpp"
 #include "engine/widgets/button.hpp"
 #include "engine/widgets/highlight.hpp"
@@ -36,8 +37,8 @@ std::string time_left(std::int64_t seconds)
 {
     const std::int64_t minutes = (seconds + 59) / 60;
     const std::int64_t hours = minutes / 60;
-    return hours > 0 ? std::to_string(hours) + " h " + std::to_string(minutes % 60) + " min"
-                     : std::to_string(minutes) + " min";
+    return hours > 0 ? GE::trf("%d h %d min", {std::to_string(hours), std::to_string(minutes % 60)})
+                     : GE::trf("%d min", {std::to_string(minutes)});
 }
 
 }  // namespace
@@ -142,10 +143,10 @@ std::string Statistics_screen::today_line(bool& copyable) const
     const auto run = statistics.daily_of(today);
     copyable = run.has_value();
     if (!run)
-        return "Today's daily is waiting: Daily on the main menu";
-    return "Today's daily: " + std::to_string(run->solved()) + " of " + std::to_string(daily_words) + " words, " +
-           std::to_string(run->attempts_used()) + " attempts. The next one in " +
-           time_left(seconds_until_next_date(clock, now));
+        return GE::tr("Today's daily is waiting: Daily on the main menu");
+    return GE::trf("Today's daily: %d of %d words, %d attempts. The next one in %s",
+                   {std::to_string(run->solved()), std::to_string(daily_words), std::to_string(run->attempts_used()),
+                    time_left(seconds_until_next_date(clock, now))});
 }
 
 std::vector<std::string> Statistics_screen::lines() const
@@ -208,13 +209,13 @@ void Statistics_screen::compose(GE::Display_object_container& root, const Run& r
     const std::string today = today_line(copyable);
     const int streak = statistics.current_streak(local_date(clock, clock.now()));
     show_lines({
-        "Games played: " + std::to_string(statistics.games),
-        "Words solved: " + std::to_string(statistics.words),
-        "Best score: " + std::to_string(statistics.best),
-        "Average score: " + one_decimal(statistics.average()),
-        "Daily streak: " + std::to_string(streak) + " (longest " + std::to_string(statistics.daily_longest) + ")",
-        "Daily runs: " + std::to_string(statistics.daily_played) + ", words solved in them: " +
-            std::to_string(statistics.daily_words),
+        GE::trf("Games played: %d", {std::to_string(statistics.games)}),
+        GE::trf("Words solved: %d", {std::to_string(statistics.words)}),
+        GE::trf("Best score: %d", {std::to_string(statistics.best)}),
+        GE::trf("Average score: %s", {one_decimal(statistics.average())}),
+        GE::trf("Daily streak: %d (longest %d)", {std::to_string(streak), std::to_string(statistics.daily_longest)}),
+        GE::trf("Daily runs: %d, words solved in them: %d",
+                {std::to_string(statistics.daily_played), std::to_string(statistics.daily_words)}),
         today,
     });
     show_copy(copyable);

@@ -3,7 +3,7 @@
 # seconds, all at the same time, then prints what each one reached.
 #
 #   tests/fuzz/run.sh [seconds] [target...]     (default: 60 seconds; targets: layout settings
-#                                                word_list resolution png ttf ogg)
+#                                                catalogue word_list resolution png ttf ogg)
 #
 # New inputs go to build/fuzz/corpus/<target>/ (the seeds in tests/fuzz/corpus stay as they are),
 # crashes to build/fuzz/artifacts/<target>/, the full output to build/fuzz/logs/<target>.log.
@@ -19,7 +19,7 @@ build="$root/build/fuzz"
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(layout settings word_list resolution png ttf ogg)
+[ ${#targets[@]} -gt 0 ] || targets=(layout settings catalogue word_list resolution png ttf ogg)
 
 if ! [[ "$seconds" =~ ^[0-9]+$ ]]; then
   echo "usage: $0 [seconds] [target...]" >&2
@@ -27,7 +27,7 @@ if ! [[ "$seconds" =~ ^[0-9]+$ ]]; then
 fi
 for target in "${targets[@]}"; do
   if [ ! -d "$root/tests/fuzz/corpus/$target" ]; then
-    echo "unknown target '$target' (known: layout settings word_list resolution png ttf ogg)" >&2
+    echo "unknown target '$target' (known: layout settings catalogue word_list resolution png ttf ogg)" >&2
     exit 2
   fi
 done

@@ -18,6 +18,7 @@ expected=$scratch/expected
   for f in "$source_dir"/data/*/dictionary.txt "$source_dir"/data/*/accepted.txt; do
     echo "$gamedir_rel/$(basename "$(dirname "$f")")/$(basename "$f")"
   done
+  for po in "$source_dir"/po/*.po; do echo "$gamedir_rel/locale/$(basename "$po" .po).mo"; done
   for f in LICENSE README.md LICENSE-RobotoMono.txt LICENSE-RobotoCondensed.txt; do
     echo "$docdir_rel/$f"
   done

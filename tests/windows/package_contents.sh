@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks the Windows zip: one folder holding the .exe, every data file (the languages' word lists in their folders), the fonts with their
-# licences, LICENSE.txt and README.txt (CR LF, as Windows editors expect), the licences of the
+# licences, the translations, LICENSE.txt and README.txt (CR LF, as Windows editors expect), the licences of the
 # libraries linked in and of the word lists' sources, and nothing of the Linux package; the .exe
 # needs no DLL beyond Windows' own and carries the game's icon.
 #   package_contents.sh <zip> <data folder> <icon .ico> <objdump>
@@ -20,6 +20,8 @@ dir=$work/$tops
 required=(tarnavel-umbrane.exe tarnavel-umbrane.png README.txt LICENSE.txt
           RobotoMono-Medium.ttf RobotoCondensed-Regular.ttf LICENSE-RobotoMono.txt LICENSE-RobotoCondensed.txt)
 for f in "$data"/*.*; do required+=("$(basename "$f")"); done
+# The interface's translations, one compiled catalogue for each po/<language>.po.
+for po in "$data"/../po/*.po; do required+=("locale/$(basename "$po" .po).mo"); done
 for lib in zlib libpng1.6 freetype libogg libvorbis libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer pugixml \
            mingw-w64 gcc-runtime scowl wordnet wngerman wfrench wspanish gpl-2 most-common-words; do
   required+=("licences/$lib.txt")

@@ -4,11 +4,13 @@
 //   tu_readme_screenshot <output.png> [solved words, default 7] [width height, default 800 600]
 // Run it in the run folder. It uses a scratch profile holding an earlier best score of 12, so no
 // real saves are read or written.
+#include "engine/app/entry.hpp"
 #include "engine/app/media_libraries.hpp"
 #include "engine/media/resource_cache.hpp"
 #include "engine/persistence/save_folder.hpp"
 #include "engine/persistence/settings.hpp"
 #include "game/assembly/make_game.hpp"
+#include "game/assembly/program.hpp"
 #include "game/assembly/title.hpp"
 #include "game/words/glyph_switcher.hpp"
 #include "game/assembly/words_puzzle.hpp"
@@ -75,6 +77,8 @@ bool save_frame(Game::Words_puzzle& game, const std::string& file)
 int play(const std::string& output, int wanted, const std::string& size)
 {
     GE::init_media_libraries();
+    // TU_LANGUAGE shows the interface in another language, as it does for the game.
+    GE::use_start_language(Game::program());
     GE::Services services;
     services.settings.resolution = std::make_unique<GE::Resolution>(size);
     std::shared_ptr<Game::Words_puzzle> game = Game::make_game(services);
