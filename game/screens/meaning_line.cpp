@@ -54,7 +54,7 @@ void Meaning_line::lay_out(const GE::Renderer& renderer, const GE::Window& windo
     if (shown_word.empty() || !meaning)
         return;
     const auto font = renderer.cache().get_font(
-        meaning_font_file, static_cast<int>(GE::scaled(static_cast<float>(font_size), window.scale())));
+        meaning_font_file, GE::text_points(font_size, window.scale(), renderer.text_scale));
     // The labels draw Latin-1: a hyphen stands between the word and what it means.
     const std::string text = shown_word + " - " + std::string(*meaning);
     const auto width_of = [&](const std::string& line) { return static_cast<float>(GE::measure_text(*font, line).x); };

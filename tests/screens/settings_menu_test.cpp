@@ -26,7 +26,7 @@ std::string with_default_options(const std::string& size_and_flag)
 {
     return size_and_flag +
            "\nversion 2\nsound on\neffects_volume 100\npalette standard\nmotion full\n"
-           "difficulty normal\nspeak off\n";
+           "difficulty normal\nspeak off\ntext_size 100\n";
 }
 
 using Game::Screen;
