@@ -32,7 +32,7 @@ constexpr std::size_t max_label_length = 200;
 // A label wraps onto more lines where it would reach past this share of the window's width
 // (attribute "room" gives another); a row of buttons starts another row there.
 constexpr float default_room = 0.9f;
-constexpr float row_room = 0.94f;
+constexpr float row_room = 1.0f;
 // Room around a button's caption when the caption makes the button grow, in design pixels.
 constexpr float caption_padding_x = 12.0f;
 constexpr float caption_padding_y = 4.0f;
@@ -102,7 +102,9 @@ std::shared_ptr<Label> read_label(const Layout_loader& loader, pugi::xml_node no
     // A few thousand points would render a single line into gigabytes.
     if (design_size > max_font_size)
         throw GE_runtime_error("Invalid font size");
-    const int size = text_points(design_size, loader.window->scale(), loader.renderer->text_scale);
+    // A font grows to twice its size with the largest text size, unless its layout allows less.
+    const int largest = std::min(definition.attribute("largest").as_int(2 * design_size), max_font_size);
+    const int size = text_points(design_size, largest, loader.window->scale(), loader.renderer->text_scale);
     const std::string text = text_of(node, "text");
     // Each character is rendered into one line: thousands of them would take gigabytes.
     if (text.size() > max_label_length)

@@ -18,9 +18,9 @@ float ui_scale(int width, int height);
 // A length of the 800 x 600 design at the given scale, rounded to whole pixels.
 float scaled(float length, float scale);
 // The point size of a text of the 800 x 600 design at the interface scale and the player's text
-// size (1 for 100 %): the text grows by the text size up to 48 points of the design, the size a
-// 24-point text reaches at 200 %; a text already larger keeps its own size.
-int text_points(int design_points, float scale, float text_scale);
+// size (1 for 100 %): the text grows by the text size, but never past `largest_points` of the design
+// (where its screen has no more room), and never shrinks below its own size.
+int text_points(int design_points, int largest_points, float scale, float text_scale);
 
 // The program's one window and its current client size; owned by the Display. Move-only.
 struct Window {

@@ -40,6 +40,8 @@ constexpr int minimum_width = 640;
 constexpr int minimum_height = 480;
 const char* const notice_font_file = "RobotoCondensed-Regular.ttf";
 constexpr int notice_font_size = 20;
+// With the largest text size the notice grows to this, still one line or two.
+constexpr int notice_largest_size = 30;
 // The notice keeps this far from the window's sides.
 constexpr float notice_margin = 8.0f;
 constexpr SDL_Color notice_color{220, 100, 100, 255};
@@ -243,7 +245,7 @@ void Words_puzzle::copy_result()
 void Words_puzzle::tell(const std::string& line)
 {
     const auto font = renderer.cache().get_font(
-        notice_font_file, GE::text_points(notice_font_size, window.scale(), renderer.text_scale));
+        notice_font_file, GE::text_points(notice_font_size, notice_largest_size, window.scale(), renderer.text_scale));
     save_notice = std::make_shared<GE::Label>(renderer, "notice", font, told_color, line);
     save_notice_kept.reset();
 }
@@ -450,7 +452,7 @@ void Words_puzzle::update_save_notice()
     if (problem.empty() && display.mode_problem().empty())
         return;
     const auto font = renderer.cache().get_font(
-        notice_font_file, GE::text_points(notice_font_size, window.scale(), renderer.text_scale));
+        notice_font_file, GE::text_points(notice_font_size, notice_largest_size, window.scale(), renderer.text_scale));
     Save_notice_text text;
     if (!problem.empty()) {
         const auto width_of = [&](const std::string& line) {
