@@ -33,9 +33,10 @@ constexpr std::size_t max_label_length = 200;
 // (attribute "room" gives another); a row of buttons starts another row there.
 constexpr float default_room = 0.9f;
 constexpr float row_room = 1.0f;
-// Room around a button's caption when the caption makes the button grow, in design pixels.
+// Room beside a button's caption when the caption makes the button grow, in design pixels; a line's
+// height has room above and below its letters already.
 constexpr float caption_padding_x = 12.0f;
-constexpr float caption_padding_y = 4.0f;
+constexpr float caption_padding_y = 0.0f;
 
 int scaled_int(const Layout_loader& loader, int value)
 {

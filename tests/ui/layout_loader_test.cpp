@@ -88,7 +88,11 @@ TEST_F(Layout_loader_test, menu_column_is_centred_stacked_and_captions_centred_o
     ASSERT_EQ(panel->get_children().size(), 2u);
 
     const auto& font = app->cache.get_font("RobotoMono-Medium.ttf", 32);
-    const auto& texture = app->cache.get_texture(app->renderer, "button.png");
+    // The 240 x 56 picture drawn at 200 x 50: stretched once, one copy for both buttons.
+    const auto texture = panel->get_child_as<GE::Button>("play")->get_child_as<GE::Sprite>("")->get_texture();
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->get_width(), 200);
+    EXPECT_EQ(texture->get_height(), 50);
     // 800 wide, so the 200-wide column starts at 300; its top is 30 % of 600.
     const std::vector<std::pair<std::string, float>> rows{{"play", 180.0f}, {"exit", 240.0f}};
     for (const auto& [id, top] : rows) {
