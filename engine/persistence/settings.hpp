@@ -55,6 +55,8 @@ struct Settings {
     std::string difficulty = "normal";
     // Whether the game speaks what the screen shows (where the build can speak).
     bool speak = false;
+    // Percent of the text's own size, on top of the window's scale: one of text_sizes.
+    int text_size = 100;
 
     // Back to the default size and a window, as if nothing had been read; the options stay.
     void reset_display();
@@ -67,6 +69,9 @@ private:
     // the next save keeps it as "settings.data.bad" first.
     bool keep_file_aside = false;
 };
+
+// The text sizes a player can choose, in percent, smallest first.
+inline constexpr int text_sizes[] = {100, 125, 150, 200};
 
 // The C library's strtol rules with std::stoi's errors and the messages the settings file reports.
 std::int32_t parse_int(const std::string& text);

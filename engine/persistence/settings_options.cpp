@@ -75,6 +75,14 @@ const Word<std::string> difficulties[] = {{"relaxed", "relaxed"}, {"normal", "no
 
 bool volume_step(int value) { return value >= 0 && value <= 100 && value % 10 == 0; }
 
+bool text_size_step(int value)
+{
+    for (const int size : text_sizes)
+        if (value == size)
+            return true;
+    return false;
+}
+
 // Every option in the order written. A new option is one line here and its field in Settings.
 const std::vector<Option_key>& option_keys()
 {
@@ -85,6 +93,7 @@ const std::vector<Option_key>& option_keys()
         word_option("motion", &Settings::motion, motions),
         word_option("difficulty", &Settings::difficulty, difficulties),
         word_option("speak", &Settings::speak, on_off),
+        number_option("text_size", &Settings::text_size, text_size_step),
     };
     return keys;
 }

@@ -30,6 +30,15 @@ constexpr int max_font_size = 400;
 constexpr float max_widget_size = 8192.0f;
 constexpr std::size_t max_label_length = 200;
 
+// A label wraps onto more lines where it would reach past this share of the window's width
+// (attribute "room" gives another); a row of buttons starts another row there.
+constexpr float default_room = 0.9f;
+constexpr float row_room = 1.0f;
+// Room beside a button's caption when the caption makes the button grow, in design pixels; a line's
+// height has room above and below its letters already.
+constexpr float caption_padding_x = 12.0f;
+constexpr float caption_padding_y = 0.0f;
+
 int scaled_int(const Layout_loader& loader, int value)
 {
     return static_cast<int>(scaled(static_cast<float>(value), loader.window->scale()));
@@ -76,7 +85,16 @@ SDL_Color read_color(const Layout_loader& loader, pugi::xml_node node)
                      low_byte(definition, "a")};
 }
 
-std::shared_ptr<Label> read_label(const Layout_loader& loader, pugi::xml_node node)
+// The widest a free label's lines may be; 0 for a caption, which its button grows to hold.
+float room_of(const Layout_loader& loader, pugi::xml_node node, bool caption)
+{
+    if (caption)
+        return 0.0f;
+    const float share = node.attribute("room").as_float(default_room);
+    return std::round(static_cast<float>(loader.window->width) * std::clamp(share, 0.0f, 1.0f));
+}
+
+std::shared_ptr<Label> read_label(const Layout_loader& loader, pugi::xml_node node, bool caption = false)
 {
     const std::string font_id = text_of(node, "font_id");
     const pugi::xml_node definition = definitions_of(loader).find_child_by_attribute("font", "id", font_id.c_str());
@@ -86,7 +104,9 @@ std::shared_ptr<Label> read_label(const Layout_loader& loader, pugi::xml_node no
     // A few thousand points would render a single line into gigabytes.
     if (design_size > max_font_size)
         throw GE_runtime_error("Invalid font size");
-    const int size = scaled_int(loader, design_size);
+    // A font grows to twice its size with the largest text size, unless its layout allows less.
+    const int largest = std::min(definition.attribute("largest").as_int(2 * design_size), max_font_size);
+    const int size = text_points(design_size, largest, loader.window->scale(), loader.renderer->text_scale);
     // The layouts are written in English; a label shows the current language.
     const std::string text = tr(text_of(node, "text"));
     // Each character is rendered into one line: thousands of them would take gigabytes.
@@ -96,7 +116,8 @@ std::shared_ptr<Label> read_label(const Layout_loader& loader, pugi::xml_node no
     // The glyphs are checked one by one (each at most once per font), and the label's text is
     // measured and refused when too large as it is rendered: no separate measuring pass here.
     font->require_glyphs(text);
-    return std::make_shared<Label>(*loader.renderer, text_of(node, "id"), font, read_color(loader, node), text);
+    return std::make_shared<Label>(*loader.renderer, text_of(node, "id"), font, read_color(loader, node), text,
+                                   room_of(loader, node, caption));
 }
 
 template <class Choice>
@@ -148,10 +169,13 @@ void place(const Layout_loader& loader, Display_object& widget, pugi::xml_node n
 std::shared_ptr<Display_object> make_widget(Layout_loader& loader, pugi::xml_node node, const SDL_FRect& rect)
 {
     if (is(node, "button")) {
-        auto label = read_label(loader, node.child("label"));
+        auto label = read_label(loader, node.child("label"), true);
         auto button = std::make_shared<Button>(*loader.renderer, text_of(node, "id"), text_of(node, "file"), label,
                                                SDL_FRect{0.0f, 0.0f, rect.w, rect.h});
         button->init();
+        const float scale = loader.window->scale();
+        button->fit_caption(SDL_FPoint{scaled(caption_padding_x, scale), scaled(caption_padding_y, scale)},
+                            loader.pictures);
         return button;
     }
     if (is(node, "label"))
@@ -160,6 +184,7 @@ std::shared_ptr<Display_object> make_widget(Layout_loader& loader, pugi::xml_nod
         auto panel = std::make_shared<Stack_panel>(text_of(node, "id"), read_choice(node, "orientation", orientations),
                                                    scaled_int(loader, node.attribute("offset").as_int(0)));
         panel->init();
+        panel->set_row_width(std::round(static_cast<float>(loader.window->width) * row_room));
         // Filled completely before it is placed and added, so its size is known by then.
         build_children(loader, *panel, node);
         return panel;

@@ -2,6 +2,7 @@
 
 #include "engine/display/display_object_container.hpp"
 #include "engine/video/window.hpp"
+#include "engine/widgets/stretched_pictures.hpp"
 
 #include <pugixml.hpp>
 
@@ -23,6 +24,8 @@ struct Layout_loader {
     std::string text;
     // The element being built, the place an error is reported at.
     pugi::xml_node current;
+    // The buttons' pictures at the sizes they take, kept from one build to the next.
+    std::shared_ptr<Stretched_pictures> pictures = std::make_shared<Stretched_pictures>();
 };
 
 class UI;

@@ -40,6 +40,14 @@ float scaled(float length, float scale)
     return scale == 1.0f ? length : std::round(length * scale);
 }
 
+int text_points(int design_points, int largest_points, float scale, float text_scale)
+{
+    const float design = static_cast<float>(design_points);
+    const float largest = static_cast<float>(std::max(design_points, largest_points));
+    const float grown = std::min(design * std::max(text_scale, 1.0f), largest);
+    return static_cast<int>(scaled(std::round(grown), scale));
+}
+
 float Window::scale() const { return ui_scale(width, height); }
 
 float Renderer::scale() const { return window ? window->scale() : 1.0f; }

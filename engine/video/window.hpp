@@ -17,6 +17,10 @@ class Resource_cache;
 float ui_scale(int width, int height);
 // A length of the 800 x 600 design at the given scale, rounded to whole pixels.
 float scaled(float length, float scale);
+// The point size of a text of the 800 x 600 design at the interface scale and the player's text
+// size (1 for 100 %): the text grows by the text size, but never past `largest_points` of the design
+// (where its screen has no more room), and never shrinks below its own size.
+int text_points(int design_points, int largest_points, float scale, float text_scale);
 
 // The program's one window and its current client size; owned by the Display. Move-only.
 struct Window {
@@ -60,6 +64,9 @@ struct Renderer {
     // Colours that replace the layouts' own colour of the same id (a palette the player chose),
     // from the next time a layout is built.
     std::map<std::string, SDL_Color> layout_colors;
+    // The player's text size on top of the interface scale (1 for 100 %), from the next time a
+    // layout is built.
+    float text_scale = 1.0f;
 };
 
 }  // namespace GE

@@ -4,6 +4,7 @@
 #include "engine/widgets/highlight.hpp"
 #include "engine/widgets/label.hpp"
 #include "engine/widgets/sprite.hpp"
+#include "engine/widgets/stretched_pictures.hpp"
 
 #include <SDL.h>
 
@@ -33,11 +34,22 @@ public:
     // Shows another caption, centred like the first; the old label leaves the button.
     void set_label(const std::shared_ptr<Label>& caption);
     const std::shared_ptr<Label>& get_label() const { return label; }
+    // From now on the button is as large as its caption with `padding` on each side, never smaller
+    // than the size it was made with, and its picture is drawn at that size from `pictures`.
+    void fit_caption(SDL_FPoint padding, std::shared_ptr<Stretched_pictures> pictures);
 
     Highlight highlight = Highlight::none;
 
 private:
+    // Takes the size the caption needs, with the picture to match.
+    void fit();
+
     const Renderer* renderer;
+    std::string image_file;
+    // The size it was made with: the least it takes.
+    SDL_FPoint least_size;
+    SDL_FPoint padding{0.0f, 0.0f};
+    std::shared_ptr<Stretched_pictures> pictures;
     std::shared_ptr<Sprite> background;
     std::shared_ptr<Label> label;
 };

@@ -19,6 +19,8 @@ public:
     using Display_object::draw;
 
     const std::shared_ptr<Texture>& get_texture() const { return texture; }
+    // Draws another texture over the same rectangle from now on.
+    void set_texture(const std::shared_ptr<Texture>& picture) { texture = picture; }
 
 protected:
     std::shared_ptr<Texture> texture;

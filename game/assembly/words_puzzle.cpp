@@ -41,6 +41,8 @@ constexpr int minimum_width = 640;
 constexpr int minimum_height = 480;
 const char* const notice_font_file = "RobotoCondensed-Regular.ttf";
 constexpr int notice_font_size = 20;
+// With the largest text size the notice grows to this, still one line or two.
+constexpr int notice_largest_size = 30;
 // The notice keeps this far from the window's sides.
 constexpr float notice_margin = 8.0f;
 constexpr SDL_Color notice_color{220, 100, 100, 255};
@@ -195,14 +197,19 @@ void Words_puzzle::apply_options()
     play->set_motion(settings.motion);
     if (const auto difficulty = difficulty_named(settings.difficulty))
         rounds->choose_difficulty(*difficulty);
+    const float text_scale = static_cast<float>(settings.text_size) / 100.0f;
+    const bool text_changed = text_scale != renderer.text_scale;
+    renderer.text_scale = text_scale;
     if (settings.palette != palette) {
         palette = settings.palette;
         renderer.layout_colors = layout_colors(palette);
         play->set_meaning_colors(meaning_colors(palette));
-        // Before the screens are built there is nothing to lay out again.
-        if (built)
-            refresh_screens();
+    } else if (!text_changed) {
+        return;
     }
+    // Before the screens are built there is nothing to lay out again.
+    if (built)
+        refresh_screens();
 }
 
 void Words_puzzle::keep_run()
@@ -239,7 +246,7 @@ void Words_puzzle::copy_result()
 void Words_puzzle::tell(const std::string& line)
 {
     const auto font = renderer.cache().get_font(
-        notice_font_file, static_cast<int>(GE::scaled(static_cast<float>(notice_font_size), window.scale())));
+        notice_font_file, GE::text_points(notice_font_size, notice_largest_size, window.scale(), renderer.text_scale));
     save_notice = std::make_shared<GE::Label>(renderer, "notice", font, told_color, line);
     save_notice_kept.reset();
 }
@@ -446,7 +453,7 @@ void Words_puzzle::update_save_notice()
     if (problem.empty() && display.mode_problem().empty())
         return;
     const auto font = renderer.cache().get_font(
-        notice_font_file, static_cast<int>(GE::scaled(static_cast<float>(notice_font_size), window.scale())));
+        notice_font_file, GE::text_points(notice_font_size, notice_largest_size, window.scale(), renderer.text_scale));
     Save_notice_text text;
     if (!problem.empty()) {
         const auto width_of = [&](const std::string& line) {

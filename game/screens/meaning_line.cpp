@@ -16,7 +16,7 @@ const char* const meaning_font_file = "RobotoCondensed-Regular.ttf";
 // Light on the dark background, quieter than the word above it.
 constexpr SDL_Color meaning_color{214, 208, 196, 255};
 // The lines take at most this share of the window's width.
-constexpr float width_share = 0.8f;
+constexpr float width_share = 0.92f;
 
 }  // namespace
 
@@ -54,7 +54,7 @@ void Meaning_line::lay_out(const GE::Renderer& renderer, const GE::Window& windo
     if (shown_word.empty() || !meaning)
         return;
     const auto font = renderer.cache().get_font(
-        meaning_font_file, static_cast<int>(GE::scaled(static_cast<float>(font_size), window.scale())));
+        meaning_font_file, GE::text_points(font_size, largest_font_size, window.scale(), renderer.text_scale));
     // The labels draw Latin-1: a hyphen stands between the word and what it means.
     const std::string text = shown_word + " - " + std::string(*meaning);
     const auto width_of = [&](const std::string& line) { return static_cast<float>(GE::measure_text(*font, line).x); };

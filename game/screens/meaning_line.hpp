@@ -30,6 +30,8 @@ class Meaning_line {
 public:
     // The design size of its text at 800 x 600; it grows with the window's scale.
     static constexpr int font_size = 18;
+    // The most it grows to with the player's text size: the lines share the play screen.
+    static constexpr int largest_font_size = 20;
 
     // The word's meaning from the meanings, laid out for the window as it is now.
     void show(const GE::Renderer& renderer, const GE::Window& window, const Meanings& meanings,

@@ -59,9 +59,22 @@ Difficulty difficulty_of(const GE::Settings& settings)
 
 std::string volume_caption(int percent) { return GE::trf("Effects volume: %d %%", {std::to_string(percent)}); }
 
+std::string text_size_caption(int percent) { return "Text size: " + std::to_string(percent) + " %"; }
+
+// The next (or previous) of the text sizes, wrapping; a size off the list starts from the first.
+int stepped_text_size(int percent, Switch_direction direction)
+{
+    constexpr std::size_t count = std::size(GE::text_sizes);
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        if (GE::text_sizes[i] == percent)
+            at = i;
+    return GE::text_sizes[direction == Switch_direction::forward ? (at + 1) % count : (at + count - 1) % count];
+}
+
 }  // namespace
 
-const std::vector<std::string> option_ids = {"sound", "effects_volume", "palette", "motion", "difficulty"};
+const std::vector<std::string> option_ids = {"sound", "effects_volume", "text_size", "palette", "motion", "difficulty"};
 
 std::string option_caption(const std::string& id, const GE::Settings& settings)
 {
@@ -69,6 +82,8 @@ std::string option_caption(const std::string& id, const GE::Settings& settings)
         return GE::trf("Sound: %s", {GE::tr(sounds[position_of(sounds, settings.sound)].caption)});
     if (id == "effects_volume")
         return volume_caption(settings.effects_volume);
+    if (id == "text_size")
+        return text_size_caption(settings.text_size);
     if (id == "palette")
         return GE::trf("Colours: %s", {GE::tr(palettes[position_of(palettes, settings.palette)].caption)});
     if (id == "motion")
@@ -106,6 +121,8 @@ void step_option(const std::string& id, GE::Settings& settings, Switch_direction
         settings.sound = stepped(sounds, settings.sound, direction);
     else if (id == "effects_volume")
         settings.effects_volume = (settings.effects_volume + (forward ? volume_step : 100)) % (100 + volume_step);
+    else if (id == "text_size")
+        settings.text_size = stepped_text_size(settings.text_size, direction);
     else if (id == "palette")
         settings.palette = stepped(palettes, settings.palette, direction);
     else if (id == "motion")

@@ -21,10 +21,10 @@ std::string option_caption(const std::string& id, const GE::Settings& settings);
 // Every caption the option can show, so its font is checked before the first one is drawn.
 std::vector<std::string> option_captions(const std::string& id);
 // Moves the option to its next value (forward) or its previous one, wrapping: the volume goes in
-// steps of 10 from 0 to 100. Nothing for an unknown id.
+// steps of 10 from 0 to 100, the text size through 100, 125, 150 and 200 %. Nothing for an unknown id.
 void step_option(const std::string& id, GE::Settings& settings, Switch_direction direction);
 
-// Sound, effects volume, colours, motion and difficulty, each a button showing its value. A
+// Sound, effects volume, text size, colours, motion and difficulty, each a button showing its value. A
 // click (or Enter) moves the option to its next value, a right click to its previous one; the
 // change is saved at once and reported, so the game applies it at once.
 class Options_menu : public Menu_screen {

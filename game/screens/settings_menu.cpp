@@ -24,6 +24,8 @@ namespace {
 
 const char* const list_font_file = "RobotoCondensed-Regular.ttf";
 constexpr int list_font_size = 22;
+// The most the entries grow with the text size: they stay inside the list's box.
+constexpr int list_largest_size = 26;
 
 void check_count(int result, const char* call)
 {
@@ -110,7 +112,7 @@ void Settings_menu::init()
     if (std::find(texts.begin(), texts.end(), current) == texts.end())
         texts.insert(texts.begin(), current);
     const auto font = renderer->cache().get_font(
-        list_font_file, static_cast<int>(GE::scaled(static_cast<float>(list_font_size), window->scale())));
+        list_font_file, GE::text_points(list_font_size, list_largest_size, window->scale(), renderer->text_scale));
     // Every entry reads like 1920x1080.
     font->require_glyphs("0123456789x");
 

@@ -175,8 +175,7 @@ void Statistics_screen::show_lines(const std::vector<std::string>& texts)
     for (std::size_t i = 0; i < old.size(); ++i) {
         auto line = old[i]->get_text() == texts[i]
                         ? old[i]
-                        : std::make_shared<GE::Label>(*renderer, old[i]->id, old[i]->get_font(), old[i]->get_color(),
-                                                      texts[i]);
+                        : old[i]->with_text(*renderer, texts[i]);
         line->horizontal_align = old[i]->horizontal_align;
         numbers->add_child(line);
     }

@@ -98,11 +98,12 @@ TEST_F(Settings_file, load_reads_the_resolution_and_the_flag_or_leaves_the_recor
 // The lines after the flag that the options give, with the defaults unless changed.
 std::string option_text(const std::string& sound = "on", const std::string& volume = "100",
                         const std::string& palette = "standard", const std::string& motion = "full",
-                        const std::string& difficulty = "normal", const std::string& speak = "off")
+                        const std::string& difficulty = "normal", const std::string& speak = "off",
+                        const std::string& text_size = "100")
 {
     return "version 2" + newline + "sound " + sound + newline + "effects_volume " + volume + newline + "palette " +
            palette + newline + "motion " + motion + newline + "difficulty " + difficulty + newline + "speak " +
-           speak + newline;
+           speak + newline + "text_size " + text_size + newline;
 }
 
 TEST_F(Settings_file, save_writes_the_size_the_flag_the_version_and_every_option)
@@ -276,6 +277,46 @@ TEST_F(Settings_file, speak_is_an_option_line_after_the_display_lines)
     s.speak = false;
     ASSERT_TRUE(s.save(saves));
     EXPECT_EQ(read_file(folder() / "settings.data"), "1024x768" + newline + "0" + newline + option_text());
+}
+
+// The text size is one of four percentages; a file without the line (any earlier one) reads as
+// 100, and a percentage off the four is a damaged line that keeps 100 and is kept aside.
+TEST_F(Settings_file, the_text_size_reads_as_one_of_four_and_is_written_back)
+{
+    const struct {
+        const char* name;
+        const char* contents;
+        int text_size;
+        bool warned;
+    } loads[] = {
+        {"the first version's two lines", "800x600\n0", 100, false},
+        {"an earlier file of version 2", "800x600\n0\nversion 2\nspeak off\n", 100, false},
+        {"each of the four", "800x600\n0\nversion 2\ntext_size 125\n", 125, false},
+        {"the largest", "800x600\n0\nversion 2\ntext_size 200\n", 200, false},
+        {"a size between two", "800x600\n0\nversion 2\ntext_size 175\n", 100, true},
+        {"beyond the largest", "800x600\n0\nversion 2\ntext_size 400\n", 100, true},
+        {"not a number", "800x600\n0\nversion 2\ntext_size big\n", 100, true},
+    };
+    for (std::size_t i = 0; i < std::size(loads); ++i) {
+        const auto& c = loads[i];
+        SCOPED_TRACE(c.name);
+        new_profile("text_size" + std::to_string(i));
+        write_file(folder() / "settings.data", c.contents);
+        GE::Settings s;
+        GE::Warning_capture capture;
+        ASSERT_EQ(load_error(s, saves), std::nullopt);
+        EXPECT_EQ(s.text_size, c.text_size);
+        EXPECT_EQ(capture.warnings().size(), c.warned ? 1u : 0u);
+    }
+    new_profile("text_size_written");
+    GE::Settings s = settings_with("1024x768", false);
+    s.text_size = 150;
+    ASSERT_TRUE(s.save(saves));
+    EXPECT_EQ(read_file(folder() / "settings.data"),
+              "1024x768" + newline + "0" + newline + option_text("on", "100", "standard", "full", "normal", "off", "150"));
+    GE::Settings back;
+    back.load(saves);
+    EXPECT_EQ(back.text_size, 150);
 }
 
 }  // namespace

@@ -187,9 +187,9 @@ TEST_F(Screen_test, refresh_puts_the_messages_at_a_quarter_of_the_height_and_kee
         overlay->refresh();
         EXPECT_FLOAT_EQ(overlay->get_child("completed_label")->get_y(), c.y);
         EXPECT_FLOAT_EQ(overlay->get_child("game_over_label")->get_y(), c.y);
-        // The announcements keep the layout's share of the height, 0.32.
-        EXPECT_FLOAT_EQ(overlay->get_child("level_up_label")->get_y(), std::trunc(static_cast<float>(c.height) * 0.32f));
-        EXPECT_FLOAT_EQ(overlay->get_child("new_best_label")->get_y(), std::trunc(static_cast<float>(c.height) * 0.32f));
+        // The announcements keep the layout's share of the height, 0.335.
+        EXPECT_FLOAT_EQ(overlay->get_child("level_up_label")->get_y(), std::trunc(static_cast<float>(c.height) * 0.335f));
+        EXPECT_FLOAT_EQ(overlay->get_child("new_best_label")->get_y(), std::trunc(static_cast<float>(c.height) * 0.335f));
         const auto score =
             overlay->get_child_as<GE::Display_object_container>("score_panel")->get_child_as<GE::Label>("score");
         ASSERT_TRUE(score);

@@ -1,6 +1,7 @@
 #include "engine/media/sound.hpp"
 #include "engine/persistence/settings.hpp"
 #include "game/core/sounds.hpp"
+#include "engine/widgets/button.hpp"
 #include "engine/widgets/label.hpp"
 #include "game/core/palette.hpp"
 #include "game/screens/options_menu.hpp"
@@ -37,6 +38,8 @@ TEST(Options_test, each_option_steps_through_its_values_both_ways_and_wraps)
         {"motion", Switch_direction::backward, "Motion: Full", "Motion: Reduced"},
         {"difficulty", Switch_direction::forward, "Difficulty: Normal", "Difficulty: Hard"},
         {"difficulty", Switch_direction::backward, "Difficulty: Normal", "Difficulty: Relaxed"},
+        {"text_size", Switch_direction::forward, "Text size: 100 %", "Text size: 125 %"},
+        {"text_size", Switch_direction::backward, "Text size: 100 %", "Text size: 200 %"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.id) + (c.direction == Switch_direction::forward ? " forward" : " backward"));
@@ -53,6 +56,7 @@ TEST(Options_test, each_option_steps_through_its_values_both_ways_and_wraps)
     EXPECT_EQ(settings.effects_volume, 100);
     EXPECT_EQ(Game::option_captions("effects_volume").size(), 11u);
     EXPECT_EQ(Game::option_captions("difficulty").size(), 3u);
+    EXPECT_EQ(Game::option_captions("text_size").size(), 4u);
     EXPECT_EQ(Game::option_caption("speed", settings), "");
 }
 
@@ -111,6 +115,64 @@ TEST_F(Game_test, an_option_is_saved_and_applied_with_the_click)
 
     ASSERT_TRUE(click_on("back"));
     EXPECT_EQ(game->screen(), Screen::settings);
+    end_game();
+}
+
+// The text size is saved with the click and every screen is built again in it at once: the
+// options' own title, the main menu's buttons and the play overlay grow; four clicks come back to
+// 100 %, and the size saved is the one the next start opens with.
+TEST_F(Game_test, the_text_size_is_saved_and_every_screen_grows_with_the_click)
+{
+    start_game();
+    ASSERT_TRUE(click_on("settings"));
+    ASSERT_TRUE(click_on("options"));
+    const auto font_size = [this](const std::string& id) {
+        const auto found = screens_test::find_descendant(*game, id);
+        if (const auto label = std::dynamic_pointer_cast<GE::Label>(found))
+            return label->get_font()->get_size();
+        if (const auto button = std::dynamic_pointer_cast<GE::Button>(found))
+            return button->get_label()->get_font()->get_size();
+        return 0;
+    };
+    const auto menu_button_size = [this] {
+        const auto panel = game->get_main_menu()->get_child_as<GE::Display_object_container>("buttons_panel");
+        return panel->get_child_as<GE::Button>("play")->get_label()->get_font()->get_size();
+    };
+    const auto hud_size = [this] {
+        const auto panel = game->get_play_ui()->get_child_as<GE::Display_object_container>("score_panel");
+        return panel->get_child_as<GE::Label>("score")->get_font()->get_size();
+    };
+    ASSERT_EQ(font_size("note"), 20);
+    ASSERT_EQ(menu_button_size(), 28);
+    ASSERT_EQ(hud_size(), 24);
+    const struct {
+        const char* saved;
+        int note;
+        int menu_button;
+        int hud;
+    } steps[] = {
+        {"text_size 125", 25, 35, 26}, {"text_size 150", 28, 40, 26}, {"text_size 200", 28, 40, 26},
+        {"text_size 100", 20, 28, 24},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.saved);
+        ASSERT_TRUE(click_on("text_size"));
+        const auto file = screens_test::read_save_file("settings.data");
+        ASSERT_TRUE(file);
+        EXPECT_NE(file->find(step.saved), std::string::npos);
+        EXPECT_EQ(game->screen(), Screen::options);
+        EXPECT_EQ(font_size("note"), step.note) << "the options screen itself";
+        EXPECT_EQ(menu_button_size(), step.menu_button) << "the main menu";
+        EXPECT_EQ(hud_size(), step.hud) << "the play overlay";
+    }
+    ASSERT_TRUE(click_on("text_size"));
+    end_game();
+    // A new start reads the file afresh.
+    services.settings = GE::Settings{};
+    services.settings.load(services.saves);
+    start_game();
+    EXPECT_EQ(services.settings.text_size, 125);
+    EXPECT_EQ(menu_button_size(), 35) << "the saved size from the start";
     end_game();
 }
 

@@ -26,7 +26,7 @@ std::string with_default_options(const std::string& size_and_flag)
 {
     return size_and_flag +
            "\nversion 2\nsound on\neffects_volume 100\npalette standard\nmotion full\n"
-           "difficulty normal\nspeak off\n";
+           "difficulty normal\nspeak off\ntext_size 100\n";
 }
 
 using Game::Screen;
@@ -346,7 +346,8 @@ TEST_F(Game_test, apply_refreshes_the_overlay_then_the_main_menu_then_the_game_o
     ASSERT_TRUE(main_panel);
     EXPECT_NE(main_panel, old_panel);
     EXPECT_FLOAT_EQ(main_panel->get_y(), 0.40f * 768.0f);
-    EXPECT_FLOAT_EQ(game->get_game_over_menu()->get_child("buttons_panel")->get_y(), 0.8f * 768.0f);
+    // The game-over row keeps 56 design pixels under it, for the overlay's Menu button: 72 at 1.28.
+    EXPECT_FLOAT_EQ(game->get_game_over_menu()->get_child("buttons_panel")->get_y(), -72.0f);
 }
 
 // The rows and columns of the list's closed box that show its text: anything brighter than the

@@ -319,7 +319,10 @@ TEST_P(Screenshots, every_screen_shows_its_content)
     save("lost");
     ASSERT_TRUE(game->get_answer());
     EXPECT_EQ(game->get_answer()->text(), game->get_word());
-    EXPECT_TRUE(shows_something(SDL_Rect{w / 2 - 150, static_cast<int>(h * 0.8), 300, 44})) << "the game-over buttons";
+    const SDL_FRect again = find("play_again")->absolute_rect();
+    EXPECT_TRUE(shows_something(SDL_Rect{static_cast<int>(again.x), static_cast<int>(again.y),
+                                         static_cast<int>(again.w), static_cast<int>(again.h)}))
+        << "the game-over buttons";
 
     game->handle_click("menu", 0.0f, 0.0f);
     game->handle_click("settings", 0.0f, 0.0f);

@@ -13,13 +13,16 @@
 #include "tests/support/scratch.hpp"
 #include "tests/ui/layout_fixture.hpp"
 
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -88,7 +91,11 @@ TEST_F(Layout_loader_test, menu_column_is_centred_stacked_and_captions_centred_o
     ASSERT_EQ(panel->get_children().size(), 2u);
 
     const auto& font = app->cache.get_font("RobotoMono-Medium.ttf", 32);
-    const auto& texture = app->cache.get_texture(app->renderer, "button.png");
+    // The 240 x 56 picture drawn at 200 x 50: stretched once, one copy for both buttons.
+    const auto texture = panel->get_child_as<GE::Button>("play")->get_child_as<GE::Sprite>("")->get_texture();
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->get_width(), 200);
+    EXPECT_EQ(texture->get_height(), 50);
     // 800 wide, so the 200-wide column starts at 300; its top is 30 % of 600.
     const std::vector<std::pair<std::string, float>> rows{{"play", 180.0f}, {"exit", 240.0f}};
     for (const auto& [id, top] : rows) {
@@ -468,6 +475,51 @@ TEST_F(Layout_loader_test, drop_down_list_uses_thickness_two_and_a_text_offset_o
     ASSERT_TRUE(list->click(110.0f, 60.0f));
     EXPECT_TRUE(list->click(110.0f, 78.0f));
     EXPECT_EQ(list->selected, 0);
+}
+
+// The player's text size makes a font grow to twice its size at most, or to its "largest" (never
+// below its own size); a free label wraps at 90 % of the window's width unless its "room" says
+// another share, a caption never wraps and its button grows instead.
+TEST_F(Layout_loader_test, the_text_size_grows_the_fonts_up_to_their_largest_and_long_labels_wrap)
+{
+    const std::string xml = R"(<ui>
+  <font id="free" file="RobotoCondensed-Regular.ttf" size="20"/>
+  <font id="capped" file="RobotoCondensed-Regular.ttf" size="20" largest="26"/>
+  <font id="fixed" file="RobotoCondensed-Regular.ttf" size="30" largest="10"/>
+  <label id="free" font_id="free" text="x"/>
+  <label id="capped" font_id="capped" text="x"/>
+  <label id="fixed" font_id="fixed" text="x"/>
+  <label id="long" font_id="free" text="a long line of words that is far too wide for a window of this size at all, even at the smallest text size, so it takes two lines or more"/>
+  <label id="narrow" font_id="free" text="x" room="0.25"/>
+  <button id="ok" file="button.png" width="100" height="20">
+    <label id="caption" font_id="free" text="a caption of many words, wider than its button"/>
+  </button>
+</ui>)";
+    struct Case {
+        float text_scale;
+        int free;
+        int capped;
+        int fixed;
+    };
+    for (const Case c : {Case{1.0f, 20, 20, 30}, Case{1.25f, 25, 25, 30}, Case{1.5f, 30, 26, 30}, Case{2.0f, 40, 26, 30}}) {
+        SCOPED_TRACE(c.text_scale);
+        app->renderer.text_scale = c.text_scale;
+        screen->remove_children();
+        load_text(xml);
+        for (const auto& [id, size] : {std::pair{"free", c.free}, std::pair{"capped", c.capped}, std::pair{"fixed", c.fixed}})
+            EXPECT_EQ(screen->get_child_as<GE::Label>(id)->get_font()->get_size(), size) << id;
+        const auto long_label = screen->get_child_as<GE::Label>("long");
+        EXPECT_FLOAT_EQ(long_label->get_room(), 720.0f);
+        EXPECT_LE(long_label->width, 720.0f);
+        EXPECT_GT(long_label->height, 1.5f * static_cast<float>(TTF_FontHeight(long_label->get_font()->get())))
+            << "more than one line";
+        EXPECT_FLOAT_EQ(screen->get_child_as<GE::Label>("narrow")->get_room(), 200.0f);
+        const auto button = screen->get_child_as<GE::Button>("ok");
+        EXPECT_FLOAT_EQ(button->get_label()->get_room(), 0.0f);
+        EXPECT_FLOAT_EQ(button->height, std::max(20.0f, button->get_label()->height));
+        EXPECT_FLOAT_EQ(button->width, button->get_label()->width + 24.0f) << "12 on each side";
+    }
+    app->renderer.text_scale = 1.0f;
 }
 
 }  // namespace

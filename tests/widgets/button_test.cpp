@@ -130,4 +130,56 @@ TEST_F(Button_test, a_missing_image_raises_an_error_naming_it)
     }
 }
 
+// Told to fit its caption, a button takes the caption's size plus the padding where that is larger
+// than its own, never less, and draws its picture at exactly that size: stretched once per size and
+// shared by every button of that size, the cache's own picture where the size is the picture's.
+TEST_F(Button_test, a_button_fitting_its_caption_grows_and_draws_its_picture_at_its_size)
+{
+    const auto pictures = std::make_shared<GE::Stretched_pictures>();
+    struct Case {
+        const char* name;
+        int caption_width;
+        int caption_height;
+        float width;
+        float height;
+    };
+    const std::vector<Case> cases{
+        {"a small caption keeps the size", 80, 20, 200.0f, 50.0f},
+        {"a wide caption widens it", 260, 20, 280.0f, 50.0f},
+        {"a tall caption heightens it", 80, 60, 200.0f, 64.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app->remove_children();
+        const auto button = add_button(c.caption_width, c.caption_height);
+        button->fit_caption(SDL_FPoint{10.0f, 2.0f}, pictures);
+        EXPECT_FLOAT_EQ(button->width, c.width);
+        EXPECT_FLOAT_EQ(button->height, c.height);
+        const auto background = button->get_child_as<GE::Sprite>("");
+        ASSERT_TRUE(background);
+        EXPECT_EQ(background->get_texture()->get_width(), static_cast<int>(c.width));
+        EXPECT_EQ(background->get_texture()->get_height(), static_cast<int>(c.height));
+        app->draw_without_present();
+        // The picture reaches the new right and bottom edges, the caption stays centred on it.
+        const int right = 100 + static_cast<int>(c.width) - 1;
+        const int bottom = 100 + static_cast<int>(c.height) - 1;
+        EXPECT_TRUE(test::same_color(test::read_pixel(handle, right, bottom), test::blue));
+        EXPECT_TRUE(test::same_color(test::read_pixel(handle, right + 1, bottom), test::black));
+        EXPECT_TRUE(test::same_color(test::read_pixel(handle, 100 + static_cast<int>(c.width) / 2, 100 + static_cast<int>(c.height) / 2), test::red));
+        EXPECT_TRUE(button->hit_test(static_cast<float>(right), static_cast<float>(bottom)));
+    }
+    // One stretched copy for one size; the picture's own size is the cache's texture.
+    const auto first = add_button(80, 20);
+    const auto second = add_button(80, 20);
+    first->fit_caption(SDL_FPoint{10.0f, 2.0f}, pictures);
+    second->fit_caption(SDL_FPoint{10.0f, 2.0f}, pictures);
+    EXPECT_EQ(first->get_child_as<GE::Sprite>("")->get_texture(), second->get_child_as<GE::Sprite>("")->get_texture());
+    EXPECT_EQ(pictures->get(app->renderer, image, 20, 10), app->cache.get_texture(app->renderer, image));
+    // A longer caption later grows it again.
+    first->set_label(std::make_shared<Painted_label>(app->renderer, font,
+                                                     test::solid_texture(app->renderer, 300, 20, test::red)));
+    EXPECT_FLOAT_EQ(first->width, 320.0f);
+    EXPECT_EQ(first->get_child_as<GE::Sprite>("")->get_texture()->get_width(), 320);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,59 @@ TEST_F(Sprite_label_test, a_label_is_as_large_as_its_rendered_text)
     app->draw_without_present();
     EXPECT_GT(test::count_not(handle, SDL_Rect{0, 0, w, h}, test::black), 0);
     EXPECT_EQ(test::count_not(handle, SDL_Rect{w, 0, 200 - w, 100}, test::black), 0);
+}
+
+// Given a room, a text wider than it wraps at its spaces: every line fits (but a word wider than
+// the room, which stands whole on a line of its own), the lines are stacked one font height apart
+// and centred, and the label keeps the whole text.
+TEST_F(Sprite_label_test, a_label_wraps_at_its_spaces_where_the_text_is_wider_than_its_room)
+{
+    const auto width_of = [this](const std::string& text) {
+        int w = 0;
+        TTF_SizeText(font->get(), text.c_str(), &w, nullptr);
+        return static_cast<float>(w);
+    };
+    const float line_height = static_cast<float>(TTF_FontHeight(font->get()));
+    struct Case {
+        const char* name;
+        std::string text;
+        float room;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases{
+        {"no room: one line", "one two three four", 0.0f, {"one two three four"}},
+        {"it fits: one line", "one two", width_of("one two"), {"one two"}},
+        {"one pixel short: two lines", "one two", width_of("one two") - 1.0f, {"one", "two"}},
+        {"as many words as fit on each line", "one two three four", width_of("one two three"),
+         {"one two three", "four"}},
+        {"a long word stands whole", "a extraordinarily b", width_of("a b"), {"a", "extraordinarily", "b"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(GE::wrap_lines(*font, c.text, c.room), c.lines);
+        const auto label = std::make_shared<GE::Label>(app->renderer, "note", font, test::white, c.text, c.room);
+        EXPECT_EQ(label->get_text(), c.text);
+        EXPECT_FLOAT_EQ(label->get_room(), c.room);
+        float widest = 0.0f;
+        for (const auto& line : c.lines)
+            widest = std::max(widest, width_of(line));
+        EXPECT_FLOAT_EQ(label->width, widest);
+        EXPECT_FLOAT_EQ(label->height, line_height * static_cast<float>(c.lines.size()));
+        // A new text keeps the room, so it wraps the same way.
+        EXPECT_FLOAT_EQ(label->with_text(app->renderer, c.text)->height, label->height);
+    }
+    // Drawn: both lines show, the shorter one centred under the longer.
+    const auto two = std::make_shared<GE::Label>(app->renderer, "note", font, test::white, "abcdef ab",
+                                                 width_of("abcdef"));
+    app->add_child(two);
+    app->draw_without_present();
+    const int w = static_cast<int>(two->width);
+    const int h = static_cast<int>(line_height);
+    const int short_w = static_cast<int>(width_of("ab"));
+    const int margin = (w - short_w) / 2;
+    EXPECT_GT(test::count_not(handle, SDL_Rect{0, 0, w, h}, test::black), 0) << "the first line";
+    EXPECT_GT(test::count_not(handle, SDL_Rect{margin, h, short_w, h}, test::black), 0) << "the second line";
+    EXPECT_EQ(test::count_not(handle, SDL_Rect{0, h, margin - 2, h}, test::black), 0) << "left of the second line";
 }
 
 // Each byte is one Latin-1 character: compare with the UTF-8 spelling of the same characters.

@@ -86,4 +86,35 @@ TEST(Stack_panel, adding_without_a_shared_owner_raises_and_moves_nothing)
     EXPECT_FLOAT_EQ(child->y, 25.0f);
 }
 
+// A row that would reach past its width goes on in a new row one offset below the tallest of the
+// row before; each child keeps its own y within its row, also when the row is packed again.
+TEST(Stack_panel, a_horizontal_panel_with_a_row_width_goes_on_in_new_rows)
+{
+    auto panel = std::make_shared<GE::Stack_panel>("row", GE::Orientation::horizontal, 10);
+    panel->set_row_width(100.0f);
+    const std::vector<std::shared_ptr<Block>> children{block(0, 0, 40, 20), block(0, 3, 50, 30),
+                                                       block(0, 0, 60, 20), block(0, 0, 100, 10),
+                                                       block(0, 2, 30, 10)};
+    // 40 + 10 + 50 = 100 fits exactly; 60 more does not, nor does 100 after 60.
+    const std::vector<SDL_FPoint> placed{{0, 0}, {50, 3}, {0, 43}, {0, 73}, {0, 95}};
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "first packing" : "packed again");
+        panel->remove_children();
+        for (const auto& child : children)
+            panel->add_child(child);
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            EXPECT_FLOAT_EQ(children[i]->get_x(), placed[i].x) << i;
+            EXPECT_FLOAT_EQ(children[i]->get_y(), placed[i].y) << i;
+        }
+        EXPECT_FLOAT_EQ(panel->get_width(), 100.0f);
+        EXPECT_FLOAT_EQ(panel->get_height(), 105.0f);
+    }
+    // Without the last two the rows close up again.
+    panel->remove_children();
+    for (std::size_t i = 0; i < 2; ++i)
+        panel->add_child(children[i]);
+    EXPECT_FLOAT_EQ(children[1]->get_y(), 3.0f);
+    EXPECT_FLOAT_EQ(panel->get_height(), 33.0f);
+}
+
 }  // namespace
