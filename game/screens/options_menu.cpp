@@ -59,7 +59,7 @@ Difficulty difficulty_of(const GE::Settings& settings)
 
 std::string volume_caption(int percent) { return GE::trf("Effects volume: %d %%", {std::to_string(percent)}); }
 
-std::string text_size_caption(int percent) { return "Text size: " + std::to_string(percent) + " %"; }
+std::string text_size_caption(int percent) { return GE::trf("Text size: %d %%", {std::to_string(percent)}); }
 
 // The next (or previous) of the text sizes, wrapping; a size off the list starts from the first.
 int stepped_text_size(int percent, Switch_direction direction)
