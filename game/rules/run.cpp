@@ -1,7 +1,6 @@
 #include "game/rules/run.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 namespace Game {
@@ -11,8 +10,6 @@ namespace {
 // Redraws of a puzzle's starting letters before its switchers are stepped instead: only a random
 // source that keeps repeating itself gets that far.
 constexpr int starting_letter_draws = 16;
-
-char upper_case(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
 }  // namespace
 
@@ -41,8 +38,7 @@ void Run::deal()
     if (run_mode == Run_mode::daily)
         daily_values = daily_source(daily_run.date, daily_run.current());
     Random_source& values = run_mode == Run_mode::daily ? daily_values : source;
-    std::string word = pick_word(words_for_level(), values);
-    std::transform(word.begin(), word.end(), word.begin(), upper_case);
+    const std::string word = upper_case(pick_word(words_for_level(), values));
     // A daily run is the same for every player: always at the normal difficulty.
     const Difficulty difficulty = run_mode == Run_mode::daily ? Difficulty::normal : game_difficulty;
     Round round = make_round(word, current_level, words.letters, values, difficulty);
