@@ -55,6 +55,9 @@ struct Settings {
     std::string difficulty = "normal";
     // Whether the game speaks what the screen shows (where the build can speak).
     bool speak = false;
+    // The code of the language chosen ("en", "de", "fr", "es"); empty while the game follows the
+    // system's, and then not written to the file.
+    std::string language;
 
     // Back to the default size and a window, as if nothing had been read; the options stay.
     void reset_display();

@@ -171,6 +171,19 @@ bool Run::start_daily(Date date)
     return rose;
 }
 
+void Run::start_over(const std::array<std::int32_t, difficulty_count>& best_scores)
+{
+    bests = best_scores;
+    run_mode = Run_mode::normal;
+    daily_run = Daily_result{};
+    game_state = before_quit = Game_state::not_started;
+    current_score = 0;
+    current_level = 1;
+    hints = 0;
+    game_difficulty = next_difficulty;
+    deal();
+}
+
 void Run::resume_daily(Round round, int score, int level, const Daily_result& daily)
 {
     run_mode = Run_mode::daily;
