@@ -55,7 +55,8 @@ function(tu_web_page target page_dir)
       "${CMAKE_SOURCE_DIR}/web/manifest.webmanifest.in" "${CMAKE_SOURCE_DIR}/web/service-worker.js.in"
       "${CMAKE_SOURCE_DIR}/cmake/web_page_files.cmake")
   foreach(file IN LISTS TU_RUN_FILES)
-    get_filename_component(name "${file}" NAME)
+    # A language's word lists keep their folder ("de/dictionary.txt").
+    file(RELATIVE_PATH name "${TU_RUN_DIR}" "${file}")
     if(name MATCHES "^LICENSE")
       continue()
     endif()
