@@ -23,6 +23,14 @@ using screens_test::Game_test;
 // ÖDE is the first German answer: its Ö a switcher among A, Ö, B, as the fixed random source deals.
 const std::string oede = "\xC3\x96" "DE";
 
+// A save file's text with its line ends as LF alone (Windows writes CR LF); empty without it.
+std::string saved(const std::string& name)
+{
+    std::string text = screens_test::read_save_file(name).value_or("");
+    std::erase(text, '\r');
+    return text;
+}
+
 struct Languages_test : Game_test {
     // English from a fixture of one word a length, German from the German fixture in "de/".
     void SetUp() override
@@ -64,9 +72,7 @@ TEST_F(Languages_test, the_language_button_switches_to_german_words_and_a_game_p
     ASSERT_TRUE(click_on("language"));
     EXPECT_EQ(caption_of("language"), "Language: Deutsch");
     EXPECT_EQ(game->get_language(), "de");
-    const auto settings = screens_test::read_save_file("settings.data");
-    ASSERT_TRUE(settings);
-    EXPECT_NE(settings->find("language de\n"), std::string::npos) << *settings;
+    EXPECT_NE(saved("settings.data").find("language de\n"), std::string::npos) << saved("settings.data");
     EXPECT_EQ(game->get_run().state(), Game_state::not_started);
     EXPECT_EQ(game->get_word(), oede);
 
@@ -97,16 +103,14 @@ TEST_F(Languages_test, each_language_keeps_its_own_game_best_and_statistics)
     ASSERT_TRUE(click_on("language"));
     ASSERT_EQ(game->get_language(), "de");
     // The English game waits in game.data; German starts afresh with its own best.
-    const auto english_game = screens_test::read_save_file("game.data");
-    ASSERT_TRUE(english_game);
-    EXPECT_NE(english_game->find("word " + english_word + "\n"), std::string::npos) << *english_game;
+    EXPECT_NE(saved("game.data").find("word " + english_word + "\n"), std::string::npos) << saved("game.data");
     EXPECT_FALSE(screens_test::read_save_file("game-de.data"));
     EXPECT_EQ(game->get_run().best_score(), 0);
 
     back_to_main_menu();
     ASSERT_TRUE(click_on("play"));
     solve();
-    EXPECT_NE(screens_test::read_save_file("save.data").value_or("").find("de-normal 1"), std::string::npos);
+    EXPECT_NE(saved("save.data").find("de-normal 1\n"), std::string::npos) << saved("save.data");
     ASSERT_TRUE(click_on("menu"));
     // A German game lost counts in the German statistics only.
     ASSERT_TRUE(click_on("play"));
