@@ -147,6 +147,8 @@ Alphabet::Alphabet(std::string code, std::u32string letters, std::string describ
     upper.erase(std::unique(upper.begin(), upper.end()), upper.end());
     if (upper.size() > most_letters)
         throw GE::GE_runtime_error("An alphabet holds at most 31 letters");
+    for (std::size_t byte = 0; byte < ascii.size(); ++byte)
+        ascii[byte] = static_cast<signed char>(index_of(static_cast<char32_t>(byte)));
 }
 
 int Alphabet::index_of(char32_t code) const

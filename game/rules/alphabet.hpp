@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -47,6 +48,8 @@ public:
     bool contains(char32_t code) const { return index_of(code) >= 0; }
     // The letter's place in letters(), in either case; -1 for anything else.
     int index_of(char32_t code) const;
+    // index_of for a byte below 0x80, by table: the word lists are read a byte at a time.
+    int ascii_place(unsigned char byte) const { return byte < ascii.size() ? ascii[byte] : -1; }
     // The upper-case letters (as the cells show them), one Latin-1 byte each (every letter of the
     // game's alphabets is below U+0100), as the font checks take their text.
     std::string latin1_letters() const;
@@ -55,6 +58,7 @@ private:
     std::string language;
     std::u32string upper;
     std::string described_as;
+    std::array<signed char, 128> ascii{};
 };
 
 // The alphabet of a language code; English for a code the game does not have.

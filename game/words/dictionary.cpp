@@ -41,7 +41,7 @@ std::optional<Word_key> key_of(std::string_view line, const Alphabet& alphabet, 
     if (ascii) {
         // The lists are mostly plain letters: no decoding for them.
         for (const char c : line) {
-            const int place = alphabet.index_of(static_cast<char32_t>(c));
+            const int place = alphabet.ascii_place(static_cast<unsigned char>(c));
             if (place < 0)
                 return std::nullopt;
             key = key << 5 | static_cast<Word_key>(place + 1);
