@@ -25,6 +25,11 @@ set_property(SOURCE game/assembly/program.cpp APPEND PROPERTY COMPILE_DEFINITION
 install(TARGETS tarnavel-umbrane RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(FILES ${TU_DATA_FILES} ${TU_ICON_FILE} "${TU_FONT_DIR}/RobotoMono-Medium.ttf"
         DESTINATION "${TU_INSTALL_GAMEDIR}")
+foreach(file IN LISTS TU_LANGUAGE_WORD_FILES)
+  file(RELATIVE_PATH name "${CMAKE_SOURCE_DIR}/data" "${file}")
+  get_filename_component(language "${name}" DIRECTORY)
+  install(FILES "${file}" DESTINATION "${TU_INSTALL_GAMEDIR}/${language}")
+endforeach()
 install(FILES "${CMAKE_SOURCE_DIR}/LICENSE" "${CMAKE_SOURCE_DIR}/README.md" "${TU_FONT_DIR}/LICENSE-RobotoMono.txt"
         ${TU_WORD_LICENCE_FILES} DESTINATION "${TU_INSTALL_DOCDIR}")
 if(TU_SYSTEM_ROBOTO_CONDENSED)

@@ -7,6 +7,11 @@ set_property(SOURCE game/assembly/program.cpp APPEND PROPERTY COMPILE_DEFINITION
 
 install(TARGETS tarnavel-umbrane RUNTIME DESTINATION .)
 install(FILES ${TU_DATA_FILES} ${TU_ICON_FILE} ${TU_FONT_FILES} DESTINATION .)
+foreach(file IN LISTS TU_LANGUAGE_WORD_FILES)
+  file(RELATIVE_PATH name "${CMAKE_SOURCE_DIR}/data" "${file}")
+  get_filename_component(language "${name}" DIRECTORY)
+  install(FILES "${file}" DESTINATION "${language}")
+endforeach()
 
 set(TU_WINDOWS_README "${CMAKE_BINARY_DIR}/windows/README.txt")
 configure_file("${CMAKE_SOURCE_DIR}/packaging/windows/README.txt.in" "${TU_WINDOWS_README}" @ONLY
