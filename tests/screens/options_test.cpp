@@ -37,6 +37,9 @@ TEST(Options_test, each_option_steps_through_its_values_both_ways_and_wraps)
         {"motion", Switch_direction::backward, "Motion: Full", "Motion: Reduced"},
         {"difficulty", Switch_direction::forward, "Difficulty: Normal", "Difficulty: Hard"},
         {"difficulty", Switch_direction::backward, "Difficulty: Normal", "Difficulty: Relaxed"},
+        // Each language by its own name, in Latin-1 as the labels draw it.
+        {"language", Switch_direction::forward, "Language: English", "Language: Deutsch"},
+        {"language", Switch_direction::backward, "Language: English", "Language: Espa\xF1ol"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.id) + (c.direction == Switch_direction::forward ? " forward" : " backward"));
@@ -53,6 +56,7 @@ TEST(Options_test, each_option_steps_through_its_values_both_ways_and_wraps)
     EXPECT_EQ(settings.effects_volume, 100);
     EXPECT_EQ(Game::option_captions("effects_volume").size(), 11u);
     EXPECT_EQ(Game::option_captions("difficulty").size(), 3u);
+    EXPECT_EQ(Game::option_captions("language").size(), 4u);
     EXPECT_EQ(Game::option_caption("speed", settings), "");
 }
 
