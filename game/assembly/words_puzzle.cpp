@@ -112,14 +112,14 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
     language = chosen_language(settings.language, system_locales());
     // A huge list takes a while: a quit meanwhile ends the start.
     try {
-        words = load_vocabulary(language);
+        words = load_vocabulary(language, GE::stop_if_quit_requested);
     } catch (const GE::GE_runtime_error& error) {
         // English ships with the game; another language's lists may be missing from a copy.
         if (language == "en")
             throw;
         GE::warn(std::string(error.what()) + "; the game plays in English", error.file());
         language = "en";
-        words = load_vocabulary(language);
+        words = load_vocabulary(language, GE::stop_if_quit_requested);
     }
     play->use_letters(words.alphabet().latin1_letters());
     meanings = load_meanings(language);
@@ -157,7 +157,7 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
     built = true;
 }
 
-Vocabulary Words_puzzle::load_vocabulary(const std::string& code) const
+Vocabulary Words_puzzle::load_vocabulary(const std::string& code, const std::function<void()>& poll) const
 {
     const Alphabet& alphabet = alphabet_of(code);
     // English's lists sit in the data folder as they always have; each other language has a folder.
@@ -165,10 +165,10 @@ Vocabulary Words_puzzle::load_vocabulary(const std::string& code) const
     const std::string answers_file = folder + dictionary_file;
     const std::string solving_file = folder + accepted_file;
     Dictionary answers;
-    load_dictionary(answers_file, answers, longest_word, GE::stop_if_quit_requested, alphabet);
+    load_dictionary(answers_file, answers, longest_word, poll, alphabet);
     require_every_length(answers, answers_file);
     Dictionary accepted;
-    load_dictionary(solving_file, accepted, longest_word, GE::stop_if_quit_requested, alphabet);
+    load_dictionary(solving_file, accepted, longest_word, poll, alphabet);
     // Without it only the answers would solve: a player's real word refused is worse than no start.
     if (std::all_of(accepted.begin(), accepted.end(), [](const Word_list& list) { return list.empty(); }))
         throw GE::GE_runtime_error("The word list \"" + solving_file +
@@ -214,7 +214,8 @@ bool Words_puzzle::switch_language(const std::string& code)
         return false;
     Vocabulary other;
     try {
-        other = load_vocabulary(code);
+        // In play a quit waits in the queue until the lists are read, as any input does.
+        other = load_vocabulary(code, {});
         play->use_letters(other.alphabet().latin1_letters());
     } catch (const GE::GE_runtime_error& error) {
         GE::warn(std::string(error.what()) + "; the game stays in " + language_name(language), error.file());

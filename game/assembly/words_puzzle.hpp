@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -174,9 +175,9 @@ private:
     void copy_result();
     // A line on the screen, where a failed save is told, until a click changes the screen.
     void tell(const std::string& line);
-    // Reads the language's answers and accepted words; throws GE::GE_runtime_error naming the list
-    // that is missing or lacks a length.
-    Vocabulary load_vocabulary(const std::string& code) const;
+    // Reads the language's answers and accepted words, calling `poll` as the reader does; throws
+    // GE::GE_runtime_error naming the list that is missing or lacks a length.
+    Vocabulary load_vocabulary(const std::string& code, const std::function<void()>& poll) const;
     // The meanings of "meanings.txt" for English, none for another language; none, with a
     // warning, when the file cannot be read.
     static Meanings load_meanings(const std::string& code);
