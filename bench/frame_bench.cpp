@@ -160,7 +160,8 @@ private:
             game->handle_click("", centre.x, centre.y);
             game->get_run().set_attempts(full_attempts);
         }
-        require(keeper->letter() != game->get_run().round().cells()[cell_index(keeper)].letter, "the second switcher shows the right letter");
+        require(keeper->letter() != game->get_run().round().cells()[cell_index(keeper)].letter,
+                "the second switcher shows the right letter");
         const char32_t shown = first->letter();
         click_switcher();
         require(first->letter() != shown && game->get_run().round().attempts() == full_attempts - 1,

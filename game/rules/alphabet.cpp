@@ -117,8 +117,8 @@ std::optional<std::u32string> code_points(std::string_view utf8)
 
 std::size_t code_point_count(std::string_view utf8)
 {
-    return static_cast<std::size_t>(
-        std::count_if(utf8.begin(), utf8.end(), [](char c) { return !is_continuation(static_cast<unsigned char>(c)); }));
+    const auto starts = [](char c) { return !is_continuation(static_cast<unsigned char>(c)); };
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), starts));
 }
 
 char32_t upper_letter(char32_t code)

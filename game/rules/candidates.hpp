@@ -22,6 +22,7 @@ Puzzle_pattern puzzle_pattern(int level);
 // position, left to right: a letter not yet in the list, drawn by how often the letters occur in
 // the answers (draw_letter), so the wrong ones look like the letters of real words.
 // Throws GE::GE_runtime_error unless 2 <= count <= the number of letters of the weights' alphabet.
-std::vector<char32_t> make_candidates(char32_t right_letter, int count, const Letter_weights& weights, Random_source& random);
+std::vector<char32_t> make_candidates(char32_t right_letter, int count, const Letter_weights& weights,
+                                      Random_source& random);
 
 }  // namespace Game

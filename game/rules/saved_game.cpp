@@ -150,7 +150,8 @@ std::optional<Saved_game> read_saved_game(const std::string& text, std::string& 
         *attempts > most_attempts)
         return damaged(problem, "a number out of range");
     if (letters.size() < static_cast<std::size_t>(shortest_word) ||
-        letters.size() > static_cast<std::size_t>(longest_word) || !std::all_of(letters.begin(), letters.end(), is_letter))
+        letters.size() > static_cast<std::size_t>(longest_word) ||
+        !std::all_of(letters.begin(), letters.end(), is_letter))
         return damaged(problem, "no word");
     std::istringstream tokens(fields["cells"]);
     std::vector<Cell> cells;

@@ -66,7 +66,10 @@ namespace {
 // The language is shown by its name in itself, whatever the interface's language.
 std::string language_caption(const std::string& code) { return std::string("Language: ") + language_name(code); }
 
-std::string saved_language(const GE::Settings& settings) { return settings.language.empty() ? "en" : settings.language; }
+std::string saved_language(const GE::Settings& settings)
+{
+    return settings.language.empty() ? "en" : settings.language;
+}
 
 }  // namespace
 
@@ -158,7 +161,8 @@ void Options_menu::show_captions()
         if (!button)
             continue;
         const auto& old = button->get_label();
-        const std::string text = option == "language" ? language_caption(language_in_force) : option_caption(option, settings);
+        const std::string text =
+            option == "language" ? language_caption(language_in_force) : option_caption(option, settings);
         if (old->get_text() != text)
             button->set_label(std::make_shared<GE::Label>(*renderer, old->id, old->get_font(), old->get_color(), text));
     }

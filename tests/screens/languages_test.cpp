@@ -39,7 +39,8 @@ struct Languages_test : Game_test {
         use_word_list("screens/one_per_length.txt");
         std::filesystem::create_directory("de");
         for (const char* name : {"dictionary.txt", "accepted.txt"})
-            std::filesystem::copy_file(test::fixture(std::string("words/de/") + name), std::filesystem::path("de") / name);
+            std::filesystem::copy_file(test::fixture(std::string("words/de/") + name),
+                                       std::filesystem::path("de") / name);
     }
 
     void open_options()
@@ -80,7 +81,8 @@ TEST_F(Languages_test, the_language_button_switches_to_german_words_and_a_game_p
     ASSERT_TRUE(click_on("play"));
     // The puzzle on the screen is the German one: its first cell steps through A, Ö, B.
     ASSERT_FALSE(game->get_puzzle()->get_switchers().empty());
-    EXPECT_EQ(game->get_puzzle()->get_switchers()[0]->candidate_letters(), (std::vector<char32_t>{U'A', U'\u00D6', U'B'}));
+    EXPECT_EQ(game->get_puzzle()->get_switchers()[0]->candidate_letters(),
+              (std::vector<char32_t>{U'A', U'\u00D6', U'B'}));
     EXPECT_EQ(game->get_puzzle()->text(), "ADA");
     solve();
     EXPECT_EQ(game->get_run().state(), Game_state::completed);

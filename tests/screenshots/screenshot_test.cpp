@@ -190,7 +190,9 @@ protected:
         render();
         const auto switchers = game->get_puzzle()->get_switchers();
         for (const auto* s : switchers)
-            for (int i = 0; i < 4 && game->get_run().state() == Game_state::playing && s->letter() != game->get_run().round().cells()[cell_of(s)].letter; ++i)
+            for (int i = 0; i < 4 && game->get_run().state() == Game_state::playing &&
+                            s->letter() != game->get_run().round().cells()[cell_of(s)].letter;
+                 ++i)
                 click_centre_of(*s);
     }
 

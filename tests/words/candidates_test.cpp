@@ -76,7 +76,8 @@ TEST(Candidates, are_distinct_and_hold_the_right_letter)
                 std::vector<char32_t> sorted = letters;
                 std::sort(sorted.begin(), sorted.end());
                 ASSERT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "repeat in " << text;
-                ASSERT_NE(std::find(letters.begin(), letters.end(), static_cast<char32_t>(right)), letters.end()) << text;
+                ASSERT_NE(std::find(letters.begin(), letters.end(), static_cast<char32_t>(right)), letters.end())
+                    << text;
                 ASSERT_TRUE(std::all_of(text.begin(), text.end(), [](char l) { return l >= 'A' && l <= 'Z'; }))
                     << text;
             }

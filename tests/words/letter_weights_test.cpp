@@ -53,7 +53,8 @@ TEST(Letter_weights, a_value_falls_into_the_share_of_one_free_letter)
         {0, U"EST", U'A'}, {4, U"EST", U'F'}, {22, U"EST", U'Z'}, {23, U"EST", U'A'},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Game::draw_letter(weights, c.value, c.taken), c.letter) << c.value << " taken " << Game::utf8_of(c.taken);
+        EXPECT_EQ(Game::draw_letter(weights, c.value, c.taken), c.letter)
+            << c.value << " taken " << Game::utf8_of(c.taken);
 }
 
 TEST(Letter_weights, every_value_over_one_round_gives_each_letter_as_often_as_it_weighs)

@@ -48,7 +48,8 @@ bool solve(Game::Words_puzzle& game)
         const auto* cell = dynamic_cast<const Game::Glyph_switcher*>(cells[i].get());
         if (cell == nullptr)
             continue;
-        for (int tries = 0; tries < 8 && game.get_run().state() == Game_state::playing && cell->letter() != game.get_run().round().cells()[i].letter;
+        const char32_t right = game.get_run().round().cells()[i].letter;
+        for (int tries = 0; tries < 8 && game.get_run().state() == Game_state::playing && cell->letter() != right;
              ++tries) {
             const SDL_FRect box = cell->bounds();
             game.handle_click("", box.x + box.w / 2.0f, box.y + box.h / 2.0f);
