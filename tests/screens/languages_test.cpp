@@ -136,6 +136,24 @@ TEST_F(Languages_test, each_language_keeps_its_own_game_best_and_statistics)
     end_game();
 }
 
+// A German game file that cannot be read is kept aside under its own name; English's is untouched.
+TEST_F(Languages_test, a_damaged_game_of_a_language_is_kept_aside_under_its_own_name)
+{
+    screens_test::write_save_file("game-de.data", "Tarnavel Umbrane game 1\nmode race\n");
+    screens_test::write_save_file("game.data", "");
+    services.settings.language = "de";
+    testing::internal::CaptureStderr();
+    start_game();
+    const std::string warning = testing::internal::GetCapturedStderr();
+    EXPECT_NE(warning.find("it is kept as game-de.data.bad"), std::string::npos) << warning;
+    EXPECT_EQ(game->get_language(), "de");
+    EXPECT_EQ(game->get_run().state(), Game_state::not_started);
+    EXPECT_EQ(saved("game-de.data.bad"), "Tarnavel Umbrane game 1\nmode race\n");
+    EXPECT_EQ(saved("game-de.data"), "");
+    EXPECT_FALSE(screens_test::read_save_file("game.data.bad"));
+    end_game();
+}
+
 // Without a language saved the game follows the system's; a language without its lists leaves the
 // game in the one it plays, with a warning.
 TEST_F(Languages_test, the_system_language_is_followed_until_one_is_chosen)
