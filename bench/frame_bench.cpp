@@ -155,13 +155,14 @@ private:
         first_centre = test::switcher_centre(*first);
         full_attempts = game->get_run().round().attempts();
         const Game::Glyph_switcher* keeper = switchers[1];
-        if (keeper->letter() == game->get_word()[cell_index(keeper)]) {
+        if (keeper->letter() == game->get_run().round().cells()[cell_index(keeper)].letter) {
             const SDL_FPoint centre = test::switcher_centre(*keeper);
             game->handle_click("", centre.x, centre.y);
             game->get_run().set_attempts(full_attempts);
         }
-        require(keeper->letter() != game->get_word()[cell_index(keeper)], "the second switcher shows the right letter");
-        const char shown = first->letter();
+        require(keeper->letter() != game->get_run().round().cells()[cell_index(keeper)].letter,
+                "the second switcher shows the right letter");
+        const char32_t shown = first->letter();
         click_switcher();
         require(first->letter() != shown && game->get_run().round().attempts() == full_attempts - 1,
                 "a click at the first switcher's centre did not switch it");

@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -159,11 +160,20 @@ std::string wrapped(const std::string& message, std::size_t width)
 
 void use_start_language(const Program& program)
 {
-    const char* const code = std::getenv("TU_LANGUAGE");
-    if (!code || !*code)
-        return;
     const auto found = find_data_folder(data_folder_candidates(program, executable_folder()), program.data_marker);
-    use_language(code, found ? *found : std::filesystem::path("."));
+    const std::filesystem::path folder = found ? *found : std::filesystem::path(".");
+    SDL_Locale* const locales = SDL_GetPreferredLocales();
+    for (const SDL_Locale* each = locales; each && each->language; ++each) {
+        // "de" of "de_DE": the first of the system's languages the game has a catalogue for.
+        std::string code(each->language);
+        for (char& c : code)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (code == "en" || std::filesystem::exists(catalogue_file(code, folder))) {
+            use_language(code, folder);
+            break;
+        }
+    }
+    SDL_free(locales);
 }
 
 int run_program(const Program& program, int argc, const char* const* argv, App_factory make_app, Dialog dialog)

@@ -37,8 +37,10 @@ using Dialog = void (*)(const char* title, const std::string& message);
 int run_application(const char* title, App_factory make_app, const Launch_options& launch = {},
                     Dialog dialog = nullptr);
 
-// Chooses the interface's language at start: TU_LANGUAGE's code when set (its catalogue from the
-// data folder found for `program`), else it stays English. A missing catalogue is a warning.
+// Chooses the interface's language at start, for what is said before the game has read its
+// settings (--help, a failed start): the first of the system's preferred languages that has a
+// catalogue in the data folder found for `program`, else English. The game then uses the one
+// its settings choose.
 void use_start_language(const Program& program);
 
 // The program as started from the command line: --help and --version print and give 0, a bad

@@ -19,7 +19,10 @@ namespace GE {
 namespace {
 
 // The files the game saves, whose temporary files a killed save may leave.
-const char* const save_file_names[] = {"save.data", "settings.data", "game.data", "statistics.data"};
+const char* const save_file_names[] = {"save.data",          "settings.data",      "game.data",
+                                       "statistics.data",    "game-de.data",       "game-fr.data",
+                                       "game-es.data",       "statistics-de.data", "statistics-fr.data",
+                                       "statistics-es.data"};
 
 std::string printable(const std::filesystem::path& path)
 {

@@ -57,6 +57,9 @@ struct Settings {
     bool speak = false;
     // Percent of the text's own size, on top of the window's scale: one of text_sizes.
     int text_size = 100;
+    // The code of the language chosen ("en", "de", "fr", "es"); empty while the game follows the
+    // system's, and then not written to the file.
+    std::string language;
 
     // Back to the default size and a window, as if nothing had been read; the options stay.
     void reset_display();

@@ -72,6 +72,16 @@ constexpr Word<bool> on_off[] = {{"on", true}, {"off", false}};
 constexpr Word<Palette> palettes[] = {{"standard", Palette::standard}, {"colour_safe", Palette::colour_safe}};
 constexpr Word<Motion> motions[] = {{"full", Motion::full}, {"reduced", Motion::reduced}};
 const Word<std::string> difficulties[] = {{"relaxed", "relaxed"}, {"normal", "normal"}, {"hard", "hard"}};
+// The languages the game has words for; the engine keeps the code and knows no more of them.
+const Word<std::string> language_codes[] = {{"en", "en"}, {"de", "de"}, {"fr", "fr"}, {"es", "es"}};
+
+// The language, written only once one is chosen: without the line the game follows the system.
+Option_key language_option()
+{
+    Option_key option = word_option("language", &Settings::language, language_codes);
+    option.write = [](const Settings& s) { return s.language; };
+    return option;
+}
 
 bool volume_step(int value) { return value >= 0 && value <= 100 && value % 10 == 0; }
 
@@ -94,6 +104,7 @@ const std::vector<Option_key>& option_keys()
         word_option("difficulty", &Settings::difficulty, difficulties),
         word_option("speak", &Settings::speak, on_off),
         number_option("text_size", &Settings::text_size, text_size_step),
+        language_option(),
     };
     return keys;
 }
@@ -144,7 +155,8 @@ std::string option_lines(const Settings& record, const std::vector<std::string>&
 {
     std::string text = "version " + std::to_string(settings_version) + '\n';
     for (const Option_key& option : option_keys())
-        text += std::string(option.key) + ' ' + option.write(record) + '\n';
+        if (const std::string value = option.write(record); !value.empty())
+            text += std::string(option.key) + ' ' + value + '\n';
     for (const std::string& line : foreign_lines)
         text += line + '\n';
     return text;

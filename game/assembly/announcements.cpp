@@ -3,6 +3,7 @@
 #include "engine/base/catalogue.hpp"
 #include "engine/widgets/button.hpp"
 #include "engine/widgets/label.hpp"
+#include "game/rules/alphabet.hpp"
 #include "game/rules/run.hpp"
 #include "game/words/word.hpp"
 
@@ -57,10 +58,10 @@ std::string control_announcement(const GE::Display_object& control)
 std::string cells_announcement(const Word& puzzle, const Run& run)
 {
     std::string line;
-    for (const char letter : puzzle.text()) {
+    for (const auto& cell : puzzle.cells()) {
         if (!line.empty())
             line += ", ";
-        line += static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+        line += utf8_of(upper_letter(cell->letter()));
     }
     const int focused = puzzle.focused_switcher();
     if (focused >= 0) {

@@ -133,6 +133,7 @@ void Router::apply(const Choice& choice)
                        if (hooks.apply_options)
                            hooks.apply_options();
                    },
+                   [this](const Language_changed& changed) { change_language(changed.code); },
                    [this](const Take_hint&) { hint(); },
                    [this](const Quit&) { run.quit(); },
                },
@@ -193,6 +194,24 @@ void Router::start_daily()
         hooks.keep_score(ended, run.best_score(ended));
     play_screen->show_new_game(run, best_rose);
     show(Screen::play);
+}
+
+void Router::change_language(const std::string& code)
+{
+    if (!hooks.switch_language)
+        return;
+    // The game left is not ended: it waits, paused, in its own language's file.
+    if (run.keep_best())
+        hooks.keep_score(run.difficulty(), run.best_score());
+    if (run.is_running()) {
+        run.leave_play();
+        if (hooks.keep_game)
+            hooks.keep_game();
+    }
+    if (!hooks.switch_language(code))
+        return;
+    play_screen->show_new_game(run, true);
+    lay_out();
 }
 
 void Router::lay_out(const Game_screen* except)

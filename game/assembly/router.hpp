@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Game {
@@ -40,6 +41,9 @@ public:
         std::function<bool(Date)> daily_played;
         // Puts the result of the daily run just ended, or of today's, on the clipboard.
         std::function<void()> copy_result;
+        // Plays in the language from now on: its words, its records, its kept game or a fresh one.
+        // False, with nothing changed, when its words cannot be had.
+        std::function<bool(const std::string& code)> switch_language;
     };
 
     Router(Run& run, Hooks hooks);
@@ -78,6 +82,9 @@ private:
     void step(const Step_switcher& step);
     void hint();
     void start_daily();
+    // The game under way is kept for its language, the run goes on in the other one, and every
+    // screen is laid out again.
+    void change_language(const std::string& code);
     // The game under way ends before another takes its place.
     void end_running_game();
 

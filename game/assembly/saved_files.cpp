@@ -11,8 +11,6 @@ namespace Game {
 
 namespace {
 
-const char* const game_file = "game.data";
-const char* const statistics_file = "statistics.data";
 // A record is a dozen lines; the rest of a huge file is damage.
 constexpr std::size_t statistics_bytes = 64 * 1024;
 // A kept game is a few lines; a huge file is damage and must not be read whole.
@@ -26,7 +24,7 @@ std::string printable(const std::filesystem::path& path)
 
 // Moves a file that is still damaged aside, leaving an empty one: a newer version's game is never
 // written over with less.
-void set_aside_damaged(GE::Save_store& saves)
+void set_aside_damaged(GE::Save_store& saves, const std::string& game_file)
 {
     saves.update(game_file, game_bytes, [](const GE::Save_file_contents& now) {
         GE::Save_plan plan;
@@ -57,8 +55,27 @@ std::optional<std::string> merge_statistics_texts(const std::string& base, const
 
 }  // namespace
 
-std::optional<Saved_game> load_kept_game(GE::Save_store& saves)
+std::string kept_game_file(const std::string& language)
 {
+    return language == "en" ? "game.data" : "game-" + language + ".data";
+}
+
+std::string statistics_file(const std::string& language)
+{
+    return language == "en" ? "statistics.data" : "statistics-" + language + ".data";
+}
+
+std::string best_score_name(const std::string& language, Difficulty difficulty)
+{
+    const std::string name = rules_of(difficulty).name;
+    if (language == "en")
+        return difficulty == Difficulty::normal ? "" : name;
+    return language + "-" + name;
+}
+
+std::optional<Saved_game> load_kept_game(GE::Save_store& saves, const std::string& language)
+{
+    const std::string game_file = kept_game_file(language);
     const std::filesystem::path path = saves.folder().path_for_reading(game_file);
     const GE::Save_file_contents file = GE::read_save_file(path, game_bytes);
     if (file.status == GE::Save_file_contents::Status::unreadable)
@@ -68,17 +85,19 @@ std::optional<Saved_game> load_kept_game(GE::Save_store& saves)
     std::string problem;
     auto game = read_saved_game(file.bytes, problem);
     if (!game && !problem.empty()) {
-        GE::warn("ignoring the kept game (" + printable(path) + " holds " + problem + "); it is kept as game.data.bad",
+        GE::warn("ignoring the kept game (" + printable(path) + " holds " + problem + "); it is kept as " + game_file +
+                     ".bad",
                  path);
-        set_aside_damaged(saves);
+        set_aside_damaged(saves, game_file);
     }
     return game;
 }
 
-Statistics load_statistics(GE::Save_store& saves)
+Statistics load_statistics(GE::Save_store& saves, const std::string& language)
 {
-    saves.set_merger(statistics_file, merge_statistics_texts);
-    const std::filesystem::path path = saves.folder().path_for_reading(statistics_file);
+    const std::string file_name = statistics_file(language);
+    saves.set_merger(file_name, merge_statistics_texts);
+    const std::filesystem::path path = saves.folder().path_for_reading(file_name);
     const GE::Save_file_contents file = GE::read_save_file(path, statistics_bytes);
     if (file.status == GE::Save_file_contents::Status::unreadable)
         GE::warn_unreadable(path, file.reason);
@@ -88,9 +107,9 @@ Statistics load_statistics(GE::Save_store& saves)
     if (auto statistics = read_statistics(file.bytes, problem))
         return *statistics;
     GE::warn("ignoring the statistics (" + printable(path) + " holds " + problem +
-                 "); they are kept as statistics.data.bad and a fresh record starts",
+                 "); they are kept as " + file_name + ".bad and a fresh record starts",
              path);
-    saves.update(statistics_file, statistics_bytes, [](const GE::Save_file_contents& now) {
+    saves.update(file_name, statistics_bytes, [](const GE::Save_file_contents& now) {
         GE::Save_plan plan;
         std::string again;
         if (now.status != GE::Save_file_contents::Status::read || read_statistics(now.bytes, again)) {
@@ -105,11 +124,11 @@ Statistics load_statistics(GE::Save_store& saves)
 }
 
 Statistics record_statistics(GE::Save_store& saves, const Statistics& shown,
-                             const std::function<void(Statistics&)>& add)
+                             const std::function<void(Statistics&)>& add, const std::string& language)
 {
     Statistics sum = shown;
     bool planned = false;
-    saves.update(statistics_file, statistics_bytes, [&](const GE::Save_file_contents& now) {
+    saves.update(statistics_file(language), statistics_bytes, [&](const GE::Save_file_contents& now) {
         GE::Save_plan plan;
         if (now.status == GE::Save_file_contents::Status::unreadable) {
             // The file may hold more than this copy knows: it stays until it can be read.
@@ -136,8 +155,14 @@ Statistics record_statistics(GE::Save_store& saves, const Statistics& shown,
     return sum;
 }
 
-bool keep_game(GE::Save_store& saves, const Run& run) { return saves.write(game_file, saved_game_text(run)); }
+bool keep_game(GE::Save_store& saves, const Run& run, const std::string& language)
+{
+    return saves.write(kept_game_file(language), saved_game_text(run));
+}
 
-bool clear_kept_game(GE::Save_store& saves) { return saves.write(game_file, ""); }
+bool clear_kept_game(GE::Save_store& saves, const std::string& language)
+{
+    return saves.write(kept_game_file(language), "");
+}
 
 }  // namespace Game

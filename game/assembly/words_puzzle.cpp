@@ -23,10 +23,14 @@
 #include "game/screens/save_notice.hpp"
 #include "game/screens/settings_menu.hpp"
 #include "game/screens/statistics_screen.hpp"
+#include "game/rules/alphabet.hpp"
+#include "game/rules/languages.hpp"
 #include "game/words/dictionary.hpp"
 
 #include <algorithm>
+#include <array>
 #include <ctime>
+#include <filesystem>
 #include <utility>
 
 namespace Game {
@@ -70,6 +74,18 @@ Uint32 double_click_ms()
 
 bool is_enter(SDL_Keycode key) { return key == SDLK_RETURN || key == SDLK_KP_ENTER; }
 
+// The system's languages, best first, as "de_DE" or "fr" (the browser's navigator.languages on
+// the web page, which SDL reads there too).
+std::vector<std::string> system_locales()
+{
+    std::vector<std::string> found;
+    SDL_Locale* const locales = SDL_GetPreferredLocales();
+    for (const SDL_Locale* each = locales; each && each->language; ++each)
+        found.push_back(std::string(each->language) + (each->country ? std::string("_") + each->country : ""));
+    SDL_free(locales);
+    return found;
+}
+
 }  // namespace
 
 Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const Glyph_style& puzzle_style,
@@ -96,23 +112,27 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
     SDL_SetWindowMinimumSize(window.handle, minimum_width, minimum_height);
     window.read_size();
     play->prepare_fonts();
+    language = chosen_language(settings.language, system_locales());
     // A huge list takes a while: a quit meanwhile ends the start.
-    words = load_vocabulary();
-    meanings = load_meanings();
-    const std::int32_t best = GE::load_best_score(saves);
-    random.seed(static_cast<unsigned>(std::time(nullptr)));
-    rounds = std::make_unique<Run>(words, std::move(random), best);
-    for (const Difficulty other : {Difficulty::relaxed, Difficulty::hard})
-        rounds->set_best_score(other, GE::load_best_score(saves, rules_of(other).name));
-    // The game the last run left off goes on from the main menu.
-    if (auto kept = load_kept_game(saves)) {
-        if (kept->daily)
-            rounds->resume_daily(std::move(kept->round), kept->score, kept->level, kept->daily_run);
-        else
-            rounds->resume(std::move(kept->round), kept->score, kept->level);
-        game_on_file = true;
+    try {
+        words = load_vocabulary(language, GE::stop_if_quit_requested);
+    } catch (const GE::GE_runtime_error& error) {
+        // English ships with the game; another language's lists may be missing from a copy.
+        if (language == "en")
+            throw;
+        GE::warn(std::string(error.what()) + "; the game plays in English", error.file());
+        language = "en";
+        words = load_vocabulary(language, GE::stop_if_quit_requested);
     }
-    statistics = load_statistics(saves);
+    play->use_letters(words.alphabet().latin1_letters());
+    meanings = load_meanings(language);
+    use_interface_language();
+    random.seed(static_cast<unsigned>(std::time(nullptr)));
+    const auto bests = load_bests();
+    rounds = std::make_unique<Run>(words, std::move(random), bests[static_cast<std::size_t>(Difficulty::normal)]);
+    for (const Difficulty other : {Difficulty::relaxed, Difficulty::hard})
+        rounds->set_best_score(other, bests[static_cast<std::size_t>(other)]);
+    take_up_kept_game();
     // The screens, in the order they are built and laid out. A new screen is one entry here (a name
     // in Screen, a class, its layout file), reached by a choice that opens it.
     Router::Hooks hooks;
@@ -125,36 +145,107 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
     hooks.today = [this] { return local_date(*clock, clock->now()); };
     hooks.daily_played = [this](Date date) { return statistics.daily_of(date).has_value(); };
     hooks.copy_result = [this] { copy_result(); };
+    hooks.switch_language = [this](const std::string& code) { return switch_language(code); };
     router = std::make_unique<Router>(*rounds, std::move(hooks));
     router->add_play(play);
     router->add(Screen::main_menu, main_menu);
     router->add(Screen::settings, settings_menu);
     router->add(Screen::how_to_play, how_to_play);
-    router->add(Screen::options,
-                std::make_shared<Options_menu>(&renderer, &window, sounds, settings, saves, "options_menu.xml"));
+    options_menu = std::make_shared<Options_menu>(&renderer, &window, sounds, settings, saves, "options_menu.xml");
+    options_menu->show_language(language);
+    router->add(Screen::options, options_menu);
     router->add(Screen::statistics, std::make_shared<Statistics_screen>(&renderer, &window, sounds, statistics, *clock));
     apply_options();
     router->build();
     built = true;
 }
 
-Vocabulary Words_puzzle::load_vocabulary()
+Vocabulary Words_puzzle::load_vocabulary(const std::string& code, const std::function<void()>& poll) const
 {
+    const Alphabet& alphabet = alphabet_of(code);
+    // English's lists sit in the data folder as they always have; each other language has a folder.
+    const std::string folder = code == "en" ? "" : (std::filesystem::path(words_folder) / code).string() + "/";
+    const std::string answers_file = folder + dictionary_file;
+    const std::string solving_file = folder + accepted_file;
     Dictionary answers;
-    load_dictionary(dictionary_file, answers, longest_word, GE::stop_if_quit_requested);
-    require_every_length(answers, dictionary_file);
+    load_dictionary(answers_file, answers, longest_word, poll, alphabet);
+    require_every_length(answers, answers_file);
     Dictionary accepted;
-    load_dictionary(accepted_file, accepted, longest_word, GE::stop_if_quit_requested);
+    load_dictionary(solving_file, accepted, longest_word, poll, alphabet);
     // Without it only the answers would solve: a player's real word refused is worse than no start.
     if (std::all_of(accepted.begin(), accepted.end(), [](const Word_list& list) { return list.empty(); }))
-        throw GE::GE_runtime_error(std::string("The word list \"") + accepted_file +
+        throw GE::GE_runtime_error("The word list \"" + solving_file +
                                        "\" is missing or has no word; it holds the words that solve a puzzle",
-                                   accepted_file);
-    return make_vocabulary(std::move(answers), std::move(accepted));
+                                   solving_file);
+    return make_vocabulary(std::move(answers), std::move(accepted), alphabet);
 }
 
-Meanings Words_puzzle::load_meanings()
+std::array<std::int32_t, difficulty_count> Words_puzzle::load_bests() const
 {
+    std::array<std::int32_t, difficulty_count> bests{};
+    for (const Difficulty each : {Difficulty::relaxed, Difficulty::normal, Difficulty::hard}) {
+        const std::string name = best_score_name(language, each);
+        bests[static_cast<std::size_t>(each)] =
+            name.empty() ? GE::load_best_score(saves) : GE::load_best_score(saves, name);
+    }
+    return bests;
+}
+
+void Words_puzzle::take_up_kept_game()
+{
+    game_on_file = false;
+    // The game the last run left off in this language goes on from the main menu.
+    if (auto kept = load_kept_game(saves, language)) {
+        if (kept->daily)
+            rounds->resume_daily(std::move(kept->round), kept->score, kept->level, kept->daily_run);
+        else
+            rounds->resume(std::move(kept->round), kept->score, kept->level);
+        game_on_file = true;
+    }
+    statistics = load_statistics(saves, language);
+}
+
+void Words_puzzle::use_interface_language()
+{
+    // The interface speaks the language the words are in; the data folder is the current folder by now.
+    GE::use_language(language, ".");
+}
+
+bool Words_puzzle::switch_language(const std::string& code)
+{
+    if (code == language || !is_language(code))
+        return false;
+    Vocabulary other;
+    try {
+        // In play a quit waits in the queue until the lists are read, as any input does.
+        other = load_vocabulary(code, {});
+        play->use_letters(other.alphabet().latin1_letters());
+    } catch (const GE::GE_runtime_error& error) {
+        GE::warn(std::string(error.what()) + "; the game stays in " + language_name(language), error.file());
+        tell(GE::trf("The words of %s could not be read.", {language_name(code)}));
+        play->use_letters(words.alphabet().latin1_letters());
+        // The setting says what is played: the language in force stays chosen.
+        settings.language = language;
+        settings.save(saves);
+        options_menu->show_language(language);
+        return false;
+    }
+    language = code;
+    // The run keeps its reference to the words: the same object takes the other language's.
+    words = std::move(other);
+    meanings = load_meanings(language);
+    use_interface_language();
+    rounds->start_over(load_bests());
+    take_up_kept_game();
+    options_menu->show_language(language);
+    return true;
+}
+
+Meanings Words_puzzle::load_meanings(const std::string& code)
+{
+    // Only English has a free source of meanings: the others show none.
+    if (code != "en")
+        return Meanings{};
     // The game plays on without them, as without a sound: the player is told once.
     try {
         return Meanings::load(meanings_file);
@@ -185,10 +276,11 @@ Words_puzzle::~Words_puzzle()
 void Words_puzzle::keep_score(Difficulty difficulty, int score)
 {
     // The normal best is the file's first number, which every earlier version reads as its best.
-    if (difficulty == Difficulty::normal)
+    const std::string name = best_score_name(language, difficulty);
+    if (name.empty())
         GE::save_best_score(saves, score);
     else
-        GE::save_best_score(saves, score, rules_of(difficulty).name);
+        GE::save_best_score(saves, score, name);
 }
 
 void Words_puzzle::apply_options()
@@ -215,7 +307,7 @@ void Words_puzzle::apply_options()
 void Words_puzzle::keep_run()
 {
     game_on_file = true;
-    keep_game(saves, *rounds);
+    keep_game(saves, *rounds, language);
 }
 
 void Words_puzzle::count_game()
@@ -226,7 +318,7 @@ void Words_puzzle::count_game()
             add_daily(record, run.daily());
         else
             add_game(record, run.score());
-    });
+    }, language);
 }
 
 void Words_puzzle::copy_result()
@@ -256,7 +348,7 @@ void Words_puzzle::forget_run()
     // Only a file that holds a game needs clearing: a profile that cannot be written is not told
     // about a file it never had.
     if (std::exchange(game_on_file, false))
-        clear_kept_game(saves);
+        clear_kept_game(saves, language);
 }
 
 const std::shared_ptr<Word>& Words_puzzle::get_puzzle() const { return play->get_puzzle(); }

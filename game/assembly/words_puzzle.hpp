@@ -14,7 +14,9 @@
 #include "game/words/meanings.hpp"
 #include "game/words/word.hpp"
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,6 +30,7 @@ namespace Game {
 class Game_over_menu;
 class How_to_play;
 class Main_menu;
+class Options_menu;
 class Play_screen;
 class Play_UI;
 class Settings_menu;
@@ -38,11 +41,13 @@ class Settings_menu;
 class Words_puzzle : public GE::App {
 public:
     // Opens the window, gets the screens from the factory (used only here), opens the two fonts,
-    // reads the answers "dictionary.txt", the accepted words "accepted.txt" and the best score,
-    // deals the first word and builds the screens. Throws GE::GE_runtime_error naming
+    // takes the language (the saved one, else the system's), reads its answers and accepted words
+    // (English: "dictionary.txt" and "accepted.txt"; another language "<code>/dictionary.txt" and
+    // "<code>/accepted.txt", or English with a warning when they cannot be had) and its best
+    // score, deals the first word and builds the screens. Throws GE::GE_runtime_error naming
     // "dictionary.txt" when a word length from 3 to 10 has no answer, "accepted.txt" when it is
-    // missing or empty, and the font file when a letter font cannot draw A to Z. Keeps references
-    // into `services`, which outlive it.
+    // missing or empty, and the font file when a letter font cannot draw a letter of the
+    // language's alphabet. Keeps references into `services`, which outlive it.
     Words_puzzle(const std::string& title, SDL_Color background, const Glyph_style& puzzle_style,
                  const Glyph_style& answer_style, UI_Factory& factory, GE::Services& services,
                  Random_source random = {}, std::shared_ptr<const Clock> clock = nullptr);
@@ -93,6 +98,15 @@ public:
     void refresh_screens();
     // Rebuilds the game's children for the current screen and state.
     void compose();
+
+    // Plays in the language from now on, as choosing it on the options screen does: its words,
+    // its best scores, statistics and kept game (or a fresh one). False, with a warning and the
+    // player told, when its word lists cannot be read; the language in force stays then.
+    bool switch_language(const std::string& code);
+    // The language the game plays in ("en", "de", "fr", "es").
+    const std::string& get_language() const { return language; }
+    // Where the other languages' folders of word lists are (the data folder unless a test says).
+    void set_words_folder(const std::string& folder) { words_folder = folder; }
 
     // The statistics as this copy knows them (its own games and what the file held when it last
     // saved).
@@ -162,14 +176,25 @@ private:
     void copy_result();
     // A line on the screen, where a failed save is told, until a click changes the screen.
     void tell(const std::string& line);
-    // Reads the answers and the accepted words; throws GE::GE_runtime_error naming the list that
-    // is missing or lacks a length.
-    static Vocabulary load_vocabulary();
-    // The meanings of "meanings.txt"; none, with a warning, when it cannot be read.
-    static Meanings load_meanings();
+    // Reads the language's answers and accepted words, calling `poll` as the reader does; throws
+    // GE::GE_runtime_error naming the list that is missing or lacks a length.
+    Vocabulary load_vocabulary(const std::string& code, const std::function<void()>& poll) const;
+    // The meanings of "meanings.txt" for English, none for another language; none, with a
+    // warning, when the file cannot be read.
+    static Meanings load_meanings(const std::string& code);
+    // The bests of the language in force, by difficulty.
+    std::array<std::int32_t, difficulty_count> load_bests() const;
+    // The kept game of the language in force taken up, paused (the run stays as it is when there
+    // is none), and its statistics.
+    void take_up_kept_game();
+    // The interface text follows the language in force.
+    void use_interface_language();
 
     std::shared_ptr<const Clock> clock;
     Statistics statistics;
+    // The language played in, and where the folders of the other languages' lists are.
+    std::string language = "en";
+    std::string words_folder = ".";
     Vocabulary words;
     Meanings meanings;
     // The play screen's; the factory gives the other screens theirs.
@@ -181,6 +206,7 @@ private:
     std::shared_ptr<Play_UI> play_ui;
     std::shared_ptr<Play_screen> play;
     std::shared_ptr<How_to_play> how_to_play;
+    std::shared_ptr<Options_menu> options_menu;
     GE::Settings& settings;
     GE::Save_store& saves;
     GE::Sound_registry& sound_registry;

@@ -4,6 +4,7 @@
 #include "game/rules/game_state.hpp"
 
 #include <cstddef>
+#include <string>
 #include <variant>
 
 namespace Game {
@@ -63,6 +64,11 @@ struct Settings_applied {
 struct Options_changed {
     bool operator==(const Options_changed&) const = default;
 };
+// Another language was chosen (and saved): its words, its records and its game from now on.
+struct Language_changed {
+    std::string code;
+    bool operator==(const Language_changed&) const = default;
+};
 // The hint during play: one switcher shows its right letter, for attempts.
 struct Take_hint {
     bool operator==(const Take_hint&) const = default;
@@ -72,8 +78,8 @@ struct Quit {
 };
 
 using Choice = std::variant<No_choice, Start_game, Open, Back, Leave_play, Play_again, New_game, Start_daily,
-                            Copy_result, Next_word, Step_switcher, Settings_applied, Options_changed, Take_hint,
-                            Quit>;
+                            Copy_result, Next_word, Step_switcher, Settings_applied, Options_changed,
+                            Language_changed, Take_hint, Quit>;
 
 // Whether the screen reported anything.
 inline bool chose(const Choice& choice) { return !std::holds_alternative<No_choice>(choice); }

@@ -21,7 +21,8 @@ Puzzle_pattern puzzle_pattern(int level);
 // Takes one random value for the right letter's position k (never 0), then one per other
 // position, left to right: a letter not yet in the list, drawn by how often the letters occur in
 // the answers (draw_letter), so the wrong ones look like the letters of real words.
-// Throws GE::GE_runtime_error unless 2 <= count <= 26.
-std::vector<char> make_candidates(char right_letter, int count, const Letter_weights& weights, Random_source& random);
+// Throws GE::GE_runtime_error unless 2 <= count <= the number of letters of the weights' alphabet.
+std::vector<char32_t> make_candidates(char32_t right_letter, int count, const Letter_weights& weights,
+                                      Random_source& random);
 
 }  // namespace Game

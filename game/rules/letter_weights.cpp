@@ -8,16 +8,6 @@ namespace Game {
 
 namespace {
 
-// 0 to 25 for a letter in either case, -1 for anything else.
-int letter_index(char c)
-{
-    if (c >= 'a' && c <= 'z')
-        return c - 'a';
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A';
-    return -1;
-}
-
 // The value modulo the positive bound, from 0 to bound - 1 also for a negative value.
 std::uint64_t modulo(int value, std::uint64_t bound)
 {
@@ -29,10 +19,20 @@ std::uint64_t modulo(int value, std::uint64_t bound)
 
 }  // namespace
 
+Letter_weights::Letter_weights() : Letter_weights(alphabet_of("en")) {}
+
+Letter_weights::Letter_weights(const Alphabet& alphabet)
+    : letters(&alphabet), counts(alphabet.letters().size(), 0)
+{
+}
+
 void Letter_weights::add(std::string_view word)
 {
-    for (const char c : word) {
-        const int i = letter_index(c);
+    const auto codes = code_points(word);
+    if (!codes)
+        return;
+    for (const char32_t c : *codes) {
+        const int i = letters->index_of(c);
         if (i >= 0) {
             ++counts[static_cast<std::size_t>(i)];
             ++sum;
@@ -40,25 +40,25 @@ void Letter_weights::add(std::string_view word)
     }
 }
 
-std::uint64_t Letter_weights::count(char letter) const
+std::uint64_t Letter_weights::count(char32_t letter) const
 {
-    const int i = letter_index(letter);
+    const int i = letters->index_of(letter);
     return i < 0 ? 0 : counts[static_cast<std::size_t>(i)];
 }
 
-char draw_letter(const Letter_weights& weights, int random_value, std::string_view taken)
+char32_t draw_letter(const Letter_weights& weights, int random_value, std::u32string_view taken)
 {
-    std::array<bool, 26> free{};
-    free.fill(true);
-    for (const char c : taken)
-        if (const int i = letter_index(c); i >= 0)
+    const std::u32string& alphabet = weights.alphabet().letters();
+    std::vector<bool> free(alphabet.size(), true);
+    for (const char32_t c : taken)
+        if (const int i = weights.alphabet().index_of(c); i >= 0)
             free[static_cast<std::size_t>(i)] = false;
 
     std::uint64_t free_weight = 0;
     std::uint64_t free_letters = 0;
-    for (char letter = 'A'; letter <= 'Z'; ++letter)
-        if (free[static_cast<std::size_t>(letter - 'A')]) {
-            free_weight += weights.count(letter);
+    for (std::size_t i = 0; i < alphabet.size(); ++i)
+        if (free[i]) {
+            free_weight += weights.count(alphabet[i]);
             ++free_letters;
         }
     if (free_letters == 0)
@@ -67,15 +67,15 @@ char draw_letter(const Letter_weights& weights, int random_value, std::string_vi
     // Without weights (an empty list, or only unused letters left) every free letter is as likely.
     const bool weighted = free_weight > 0;
     std::uint64_t left = modulo(random_value, weighted ? free_weight : free_letters);
-    for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        if (!free[static_cast<std::size_t>(letter - 'A')])
+    for (std::size_t i = 0; i < alphabet.size(); ++i) {
+        if (!free[i])
             continue;
-        const std::uint64_t share = weighted ? weights.count(letter) : 1;
+        const std::uint64_t share = weighted ? weights.count(alphabet[i]) : 1;
         if (left < share)
-            return letter;
+            return alphabet[i];
         left -= share;
     }
-    return 'Z';  // not reached: the shares add up to the bound
+    return alphabet.back();  // not reached: the shares add up to the bound
 }
 
 }  // namespace Game

@@ -1,12 +1,13 @@
 #include "game/rules/round.hpp"
 
+#include "game/rules/alphabet.hpp"
 #include "game/rules/candidates.hpp"
 
 #include <utility>
 
 namespace Game {
 
-char Cell::shown_letter() const
+char32_t Cell::shown_letter() const
 {
     return is_switcher() ? candidates[static_cast<std::size_t>(shown)] : letter;
 }
@@ -75,11 +76,11 @@ Step_outcome Round::step(std::size_t switcher, Switch_direction direction, const
 
 std::string Round::shown() const
 {
-    std::string text;
-    text.reserve(letter_cells.size());
+    std::u32string letters;
+    letters.reserve(letter_cells.size());
     for (const Cell& cell : letter_cells)
-        text += cell.shown_letter();
-    return text;
+        letters += cell.shown_letter();
+    return utf8_of(letters);
 }
 
 Round make_round(const std::string& word, int level, const Letter_weights& weights, Random_source& random,
@@ -88,13 +89,15 @@ Round make_round(const std::string& word, int level, const Letter_weights& weigh
     const Difficulty_rules& rules = rules_of(difficulty);
     Puzzle_pattern pattern = puzzle_pattern(level);
     pattern.candidate_count += rules.extra_candidates;
+    // The list's reader lets only valid UTF-8 through.
+    const std::u32string letters = code_points(word).value_or(std::u32string{});
     std::vector<Cell> cells;
-    cells.reserve(word.size());
-    for (std::size_t i = 0; i < word.size(); ++i) {
+    cells.reserve(letters.size());
+    for (std::size_t i = 0; i < letters.size(); ++i) {
         Cell cell;
-        cell.letter = word[i];
+        cell.letter = letters[i];
         if (i % static_cast<std::size_t>(pattern.period) == 0)
-            cell.candidates = make_candidates(word[i], pattern.candidate_count, weights, random);
+            cell.candidates = make_candidates(letters[i], pattern.candidate_count, weights, random);
         cells.push_back(std::move(cell));
     }
     return Round(word, std::move(cells), rules.attempts_per_switcher);

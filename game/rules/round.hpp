@@ -13,16 +13,16 @@ namespace Game {
 
 // One letter cell of a round: a fixed letter, or a switcher showing one of its candidates.
 struct Cell {
-    // The letter of the hidden word in this cell.
-    char letter = 'A';
+    // The letter of the hidden word in this cell, an upper-case code point.
+    char32_t letter = U'A';
     // The switcher's candidates in display order; empty for a fixed letter.
-    std::vector<char> candidates;
+    std::vector<char32_t> candidates;
     // Which candidate a switcher shows, 0 for the first.
     int shown = 0;
 
     bool is_switcher() const { return !candidates.empty(); }
     // The candidate shown, or the fixed letter.
-    char shown_letter() const;
+    char32_t shown_letter() const;
     // Shows the next (or previous) candidate, wrapping; a fixed letter stays.
     void turn(Switch_direction direction);
     bool operator==(const Cell&) const = default;
@@ -64,12 +64,12 @@ public:
     // wrong or the price would leave no attempt.
     std::optional<Hint_result> hint(int price, const Dictionary& words);
 
-    // The hidden word, upper case.
+    // The hidden word, upper case, in UTF-8.
     const std::string& word() const { return hidden; }
     const std::vector<Cell>& cells() const { return letter_cells; }
     // The positions of the switcher cells among cells(), left to right.
     const std::vector<std::size_t>& switchers() const { return switcher_cells; }
-    // The letters the cells show now, left to right.
+    // The letters the cells show now, left to right, in UTF-8.
     std::string shown() const;
     int attempts() const { return attempts_left; }
     // The attempts the round started with.
@@ -89,7 +89,7 @@ private:
 class Letter_weights;
 class Random_source;
 
-// The round of an upper-case word at a level: per the level's pattern every period-th cell from
+// The round of an upper-case UTF-8 word at a level: per the level's pattern every period-th cell from
 // the first is a switcher whose candidates take their random values (switchers left to right),
 // the others fixed letters; every switcher shows its first candidate. The difficulty sets the
 // attempts and adds its extra candidates to the level's count.

@@ -1,7 +1,6 @@
 #include "game/rules/run.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 namespace Game {
@@ -11,8 +10,6 @@ namespace {
 // Redraws of a puzzle's starting letters before its switchers are stepped instead: only a random
 // source that keeps repeating itself gets that far.
 constexpr int starting_letter_draws = 16;
-
-char upper_case(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
 }  // namespace
 
@@ -53,7 +50,7 @@ void Run::deal()
     } else {
         word = pick_word(words_for_level(), values);
     }
-    std::transform(word.begin(), word.end(), word.begin(), upper_case);
+    word = upper_case(word);
     // A daily run is the same for every player: always at the normal difficulty.
     const Difficulty difficulty = run_mode == Run_mode::daily ? Difficulty::normal : game_difficulty;
     Round round = make_round(word, current_level, words.letters, values, difficulty);
@@ -184,6 +181,19 @@ bool Run::start_daily(Date date)
     current_level = 1;
     next_word();
     return rose;
+}
+
+void Run::start_over(const std::array<std::int32_t, difficulty_count>& best_scores)
+{
+    bests = best_scores;
+    run_mode = Run_mode::normal;
+    daily_run = Daily_result{};
+    game_state = before_quit = Game_state::not_started;
+    current_score = 0;
+    current_level = 1;
+    hints = 0;
+    game_difficulty = next_difficulty;
+    deal();
 }
 
 void Run::resume_daily(Round round, int score, int level, const Daily_result& daily)

@@ -64,6 +64,9 @@ public:
     void leave_play();
     // The loop stops; state_before_quit() keeps where the game stood.
     void quit();
+    // As at the start, from the words as they are now (another language's): not started, score 0
+    // at level 1 in the normal mode, a fresh round; the bests are the ones given, by difficulty.
+    void start_over(const std::array<std::int32_t, difficulty_count>& best_scores);
     // Takes up a kept game: its round, score and level, paused (nothing to redeal). The best stays.
     void resume(Round round, int score, int level);
     // As resume, for a daily run with how far it got.

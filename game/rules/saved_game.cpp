@@ -1,5 +1,6 @@
 #include "game/rules/saved_game.hpp"
 
+#include "game/rules/alphabet.hpp"
 #include "game/rules/run.hpp"
 
 #include <algorithm>
@@ -17,7 +18,9 @@ const char* const version_key = "Tarnavel Umbrane game";
 // More than any round of the game has: a number beyond it is damage.
 constexpr int most_attempts = 10000;
 
-bool is_letter(char c) { return c >= 'A' && c <= 'Z'; }
+// An upper-case letter of any of the game's alphabets (the file does not say which list it is
+// from; a letter no list has simply never solves).
+bool is_letter(char32_t c) { return lower_letter(c) != c; }
 
 std::optional<int> number(const std::string& text)
 {
@@ -29,7 +32,7 @@ std::optional<int> number(const std::string& text)
 }
 
 // One cell token of the cells line for the hidden letter; nullopt when it does not fit the letter.
-std::optional<Cell> read_cell(const std::string& token, char letter)
+std::optional<Cell> read_cell(const std::string& token, char32_t letter)
 {
     Cell cell;
     cell.letter = letter;
@@ -38,13 +41,13 @@ std::optional<Cell> read_cell(const std::string& token, char letter)
     const auto colon = token.find(':');
     if (colon == std::string::npos || colon < 2)
         return std::nullopt;
-    const std::string letters = token.substr(0, colon);
+    const auto letters = code_points(token.substr(0, colon));
     const auto shown = number(token.substr(colon + 1));
-    if (!shown || *shown < 0 || *shown >= static_cast<int>(letters.size()))
+    if (!letters || letters->size() < 2 || !shown || *shown < 0 || *shown >= static_cast<int>(letters->size()))
         return std::nullopt;
-    if (!std::all_of(letters.begin(), letters.end(), is_letter) || letters.find(letter) == std::string::npos)
+    if (!std::all_of(letters->begin(), letters->end(), is_letter) || letters->find(letter) == std::u32string::npos)
         return std::nullopt;
-    cell.candidates.assign(letters.begin(), letters.end());
+    cell.candidates.assign(letters->begin(), letters->end());
     cell.shown = *shown;
     return cell;
 }
@@ -98,7 +101,7 @@ std::string saved_game_text(const Saved_game& game)
             out << '-';
             continue;
         }
-        out << std::string(cell.candidates.begin(), cell.candidates.end()) << ':' << cell.shown;
+        out << utf8_of(std::u32string(cell.candidates.begin(), cell.candidates.end())) << ':' << cell.shown;
     }
     out << '\n';
     return out.str();
@@ -142,24 +145,26 @@ std::optional<Saved_game> read_saved_game(const std::string& text, std::string& 
     const auto level = number(fields["level"]);
     const auto attempts = number(fields["attempts"]);
     const std::string word = fields["word"];
+    const std::u32string letters = code_points(word).value_or(std::u32string{});
     if (!score || *score < 0 || !level || *level < 1 || *level > max_level || !attempts || *attempts < 1 ||
         *attempts > most_attempts)
         return damaged(problem, "a number out of range");
-    if (word.size() < static_cast<std::size_t>(shortest_word) || word.size() > static_cast<std::size_t>(longest_word) ||
-        !std::all_of(word.begin(), word.end(), is_letter))
+    if (letters.size() < static_cast<std::size_t>(shortest_word) ||
+        letters.size() > static_cast<std::size_t>(longest_word) ||
+        !std::all_of(letters.begin(), letters.end(), is_letter))
         return damaged(problem, "no word");
     std::istringstream tokens(fields["cells"]);
     std::vector<Cell> cells;
     for (std::string token; tokens >> token;) {
-        if (cells.size() == word.size())
+        if (cells.size() == letters.size())
             return damaged(problem, "cells that do not fit the word");
-        const auto cell = read_cell(token, word[cells.size()]);
+        const auto cell = read_cell(token, letters[cells.size()]);
         if (!cell)
             return damaged(problem, "cells that do not fit the word");
         cells.push_back(*cell);
     }
     const bool any_switcher = std::any_of(cells.begin(), cells.end(), [](const Cell& c) { return c.is_switcher(); });
-    if (cells.size() != word.size() || !any_switcher)
+    if (cells.size() != letters.size() || !any_switcher)
         return damaged(problem, "cells that do not fit the word");
     game.round = Round::resumed(word, std::move(cells), *attempts);
     game.score = *score;

@@ -26,7 +26,8 @@ struct Saved_game {
 
 // The text of a game: a version line, then one "key value" line each for the mode, score, level,
 // word and attempts left, and the cells: "-" for a fixed letter, a switcher's candidates and the
-// one shown ("AHQ:1"). A daily run adds its date, its words ("s3 x7 - ...") and attempts left.
+// one shown ("AHQ:1"), the letters in UTF-8 (so a file of A to Z reads as it always did). A daily
+// run adds its date, its words ("s3 x7 - ...") and attempts left.
 std::string saved_game_text(const Run& run);
 std::string saved_game_text(const Saved_game& game);
 

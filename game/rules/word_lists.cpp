@@ -10,20 +10,6 @@
 
 namespace Game {
 
-namespace {
-
-// ASCII only, as the words are: std::tolower asks the locale for every byte.
-std::string folded(const std::string& text)
-{
-    std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return lower;
-}
-
-}  // namespace
-
 const std::string& pick_word(const Word_list& words, Random_source& random)
 {
     if (words.empty())
@@ -34,11 +20,12 @@ const std::string& pick_word(const Word_list& words, Random_source& random)
 
 bool is_listed(const Dictionary& dictionary, const std::string& text)
 {
-    if (text.size() >= dictionary.size())
+    const std::size_t letters = code_point_count(text);
+    if (letters >= dictionary.size())
         return false;
     // The list is folded to lower case when it is read; the cells show upper case.
-    const Word_list& words = dictionary[text.size()];
-    return std::binary_search(words.begin(), words.end(), folded(text));
+    const Word_list& words = dictionary[letters];
+    return std::binary_search(words.begin(), words.end(), lower_case(text));
 }
 
 int word_length_for_level(int level)
@@ -48,12 +35,12 @@ int word_length_for_level(int level)
 
 bool spells_a_word(const std::string& shown, const std::string& hidden, const Dictionary& dictionary)
 {
-    return shown == hidden || (shown.size() == hidden.size() && is_listed(dictionary, shown));
+    return shown == hidden || (code_point_count(shown) == code_point_count(hidden) && is_listed(dictionary, shown));
 }
 
-Vocabulary make_vocabulary(Dictionary answers, Dictionary accepted)
+Vocabulary make_vocabulary(Dictionary answers, Dictionary accepted, const Alphabet& alphabet)
 {
-    Vocabulary words;
+    Vocabulary words{{}, {}, Letter_weights(alphabet)};
     for (std::size_t length = 0; length < answers.size(); ++length) {
         Word_list& both = words.accepted[length];
         std::set_union(answers[length].begin(), answers[length].end(), accepted[length].begin(),
@@ -61,7 +48,7 @@ Vocabulary make_vocabulary(Dictionary answers, Dictionary accepted)
         for (const std::string& answer : answers[length])
             words.letters.add(answer);
     }
-    words.letters.add("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    words.letters.add(utf8_of(alphabet.letters()));
     words.answers = std::move(answers);
     return words;
 }

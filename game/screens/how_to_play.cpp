@@ -15,8 +15,8 @@ namespace {
 
 // The example: two light cells around a fixed letter, spelling CAT. The first shows its first
 // candidate, the second its third, so the picture shows that a cell holds one of a few letters.
-const std::vector<char> first_candidates{'C', 'B', 'H'};
-const std::vector<char> last_candidates{'P', 'N', 'T'};
+const std::vector<char32_t> first_candidates{U'C', U'B', U'H'};
+const std::vector<char32_t> last_candidates{U'P', U'N', U'T'};
 constexpr int last_shown = 2;
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/widgets/label.hpp"
 #include "game/core/sounds.hpp"
 #include "game/rules/difficulty.hpp"
+#include "game/rules/languages.hpp"
 #include "game/screens/button_clicks.hpp"
 #include "game/screens/layout_lookup.hpp"
 
@@ -74,7 +75,19 @@ int stepped_text_size(int percent, Switch_direction direction)
 
 }  // namespace
 
-const std::vector<std::string> option_ids = {"sound", "effects_volume", "text_size", "palette", "motion", "difficulty"};
+const std::vector<std::string> option_ids = {"sound", "effects_volume", "text_size", "palette", "motion", "difficulty", "language"};
+
+namespace {
+
+// The language is shown by its name in itself, whatever the interface's language.
+std::string language_caption(const std::string& code) { return GE::trf("Language: %s", {language_name(code)}); }
+
+std::string saved_language(const GE::Settings& settings)
+{
+    return settings.language.empty() ? "en" : settings.language;
+}
+
+}  // namespace
 
 std::string option_caption(const std::string& id, const GE::Settings& settings)
 {
@@ -91,6 +104,8 @@ std::string option_caption(const std::string& id, const GE::Settings& settings)
     if (id == "difficulty")
         return GE::trf("Difficulty: %s",
                        {GE::tr(difficulties[position_of(difficulties, difficulty_of(settings))].caption)});
+    if (id == "language")
+        return language_caption(saved_language(settings));
     return {};
 }
 
@@ -129,6 +144,8 @@ void step_option(const std::string& id, GE::Settings& settings, Switch_direction
         settings.motion = stepped(motions, settings.motion, direction);
     else if (id == "difficulty")
         settings.difficulty = rules_of(stepped(difficulties, difficulty_of(settings), direction)).name;
+    else if (id == "language")
+        settings.language = next_language(saved_language(settings), forward);
 }
 
 Options_menu::Options_menu(GE::Renderer* renderer_, GE::Window* window_, Sounds sounds_, GE::Settings& settings_,
@@ -165,7 +182,8 @@ void Options_menu::show_captions()
         if (!button)
             continue;
         const auto& old = button->get_label();
-        const std::string text = option_caption(option, settings);
+        const std::string text =
+            option == "language" ? language_caption(language_in_force) : option_caption(option, settings);
         if (old->get_text() != text)
             button->set_label(std::make_shared<GE::Label>(*renderer, old->id, old->get_font(), old->get_color(), text));
     }
@@ -183,11 +201,27 @@ Choices Options_menu::step(const std::string& name, Switch_direction direction)
         return {Open{Screen::settings}};
     if (std::find(option_ids.begin(), option_ids.end(), name) == option_ids.end())
         return {};
+    const bool language = name == "language";
+    // Following the system, the next language is the one after the system's.
+    if (language)
+        settings.language = language_in_force;
     step_option(name, settings, direction);
     // A failed save is reported by the save itself; the option holds for this run all the same.
     settings.save(saves);
+    if (language)
+        language_in_force = settings.language;
     show_captions();
+    if (language)
+        return {Language_changed{settings.language}};
     return {Options_changed{}};
+}
+
+void Options_menu::show_language(const std::string& code)
+{
+    language_in_force = code;
+    // Before the layout is built there is no button to show it on.
+    if (get_child("main_panel"))
+        show_captions();
 }
 
 Choices Options_menu::on_click(float px, float py, Switch_direction direction)

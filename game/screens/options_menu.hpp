@@ -24,7 +24,7 @@ std::vector<std::string> option_captions(const std::string& id);
 // steps of 10 from 0 to 100, the text size through 100, 125, 150 and 200 %. Nothing for an unknown id.
 void step_option(const std::string& id, GE::Settings& settings, Switch_direction direction);
 
-// Sound, effects volume, text size, colours, motion and difficulty, each a button showing its value. A
+// Sound, effects volume, text size, colours, motion, difficulty and language, each a button showing its value. A
 // click (or Enter) moves the option to its next value, a right click to its previous one; the
 // change is saved at once and reported, so the game applies it at once.
 class Options_menu : public Menu_screen {
@@ -41,8 +41,12 @@ public:
     // An option under the point steps (the right button backward); "back" goes back to the
     // settings.
     Choices on_click(float px, float py, Switch_direction direction);
-    // An option's id steps it forward; "back" goes back; other names choose nothing.
+    // An option's id steps it forward; "back" goes back; other names choose nothing. The language
+    // steps from the one in force and reports Language_changed instead of Options_changed.
     Choices on_button(const std::string& name);
+    // The language the game plays in, which the language button shows (the system's while none is
+    // saved).
+    void show_language(const std::string& code);
     // The focus moves over the options and "back"; Enter or Space steps the focused option or
     // presses "back"; Escape goes back to the settings.
     Choices on_key(const SDL_KeyboardEvent& key);
@@ -59,6 +63,7 @@ private:
     GE::Settings& settings;
     GE::Save_store& saves;
     std::string layout_file;
+    std::string language_in_force = "en";
 };
 
 }  // namespace Game

@@ -16,7 +16,6 @@ namespace Game {
 
 namespace {
 
-const char* const letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 // The answer line sits this many puzzle-cell heights below the middle of the window.
 constexpr float answer_offset_in_cells = 1.5f;
 // The meaning keeps this many puzzle-cell heights from the word above it.
@@ -88,6 +87,15 @@ void Play_screen::prepare_fonts()
     word_font->require_glyphs(letters);
     answer_font->require_glyphs(letters);
     answer_font->require_glyphs(":");  // the answer line's "WORD:"
+}
+
+void Play_screen::use_letters(const std::string& latin1_letters)
+{
+    letters = latin1_letters;
+    if (!word_font)
+        return;
+    word_font->require_glyphs(letters);
+    answer_font->require_glyphs(letters);
 }
 
 void Play_screen::lay_out()

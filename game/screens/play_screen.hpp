@@ -37,8 +37,11 @@ public:
                 const Glyph_style& answer_style, const Meanings& meanings);
 
     // The letter styles and fonts for the window's scale. Throws GE::GE_runtime_error naming the
-    // font file when a letter font cannot draw A to Z.
+    // font file when a letter font cannot draw a letter of the alphabet in use (A to Z at first).
     void prepare_fonts();
+    // The words' letters from now on (upper case, a Latin-1 byte each): the fonts are checked for
+    // them at once, and throw as prepare_fonts does.
+    void use_letters(const std::string& latin1_letters);
     // Builds the overlay, shows the round's attempts and the best score, then builds the
     // game-over menu and links the overlay's leave button to it.
     void build(const Run& run) override;
@@ -114,6 +117,8 @@ private:
     Glyph_style word_style;
     std::shared_ptr<GE::Font> answer_font;
     Glyph_style answer_style;
+    // The letters of the words in play: every one must be drawn by the fonts.
+    std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     // Whether the keys lead on the letter cells: the next word starts focused then.
     bool cells_by_keyboard = false;
     // Whether the puzzle shows a solved word (all fixed letters in the solved colour).

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,36 +24,55 @@ constexpr std::size_t max_list_words = 1000000;
 // Lines read between two calls of the poll: a few milliseconds.
 constexpr std::size_t lines_between_polls = 16384;
 
-// Every byte a letter the game shows as A to Z (it upper-cases them): anything else, a NUL, a
-// control byte or a byte of a multi-byte letter, has no glyph in the letter font.
-bool showable(std::string_view line)
-{
-    return std::all_of(line.begin(), line.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
-}
-
-// A word of letters as a number: five bits a letter (a is 1, z is 26), the first letter highest,
-// so that among words of one length the numbers sort as the words do. Ten letters take 50 bits.
+// A word of letters as a number: five bits a letter (its place in the alphabet plus one), the
+// first letter highest. The alphabet is in code point order, so among words of one length the
+// numbers sort as their UTF-8 bytes do. Ten letters take 50 bits.
 using Word_key = std::uint64_t;
 
-Word_key key_of(std::string_view letters)
+// The key of a line whose every code point is a letter of the alphabet; nullopt for a line with
+// anything else (an invalid UTF-8 sequence, a NUL, a control byte, a letter of another language),
+// which has no glyph in the letter font or no place in the game's alphabet. `letters` is set to
+// the number of code points.
+std::optional<Word_key> key_of(std::string_view line, const Alphabet& alphabet, std::size_t& letters)
 {
     Word_key key = 0;
-    for (const char c : letters)
-        key = key << 5 | static_cast<Word_key>((c | 0x20) - 'a' + 1);  // | 0x20: lower case
+    letters = 0;
+    const bool ascii = std::all_of(line.begin(), line.end(), [](char c) { return (c & 0x80) == 0; });
+    if (ascii) {
+        // The lists are mostly plain letters: no decoding for them.
+        for (const char c : line) {
+            const int place = alphabet.ascii_place(static_cast<unsigned char>(c));
+            if (place < 0)
+                return std::nullopt;
+            key = key << 5 | static_cast<Word_key>(place + 1);
+        }
+        letters = line.size();
+        return key;
+    }
+    const auto codes = code_points(line);
+    if (!codes)
+        return std::nullopt;
+    for (const char32_t c : *codes) {
+        const int place = alphabet.index_of(c);
+        if (place < 0)
+            return std::nullopt;
+        key = key << 5 | static_cast<Word_key>(place + 1);
+    }
+    letters = codes->size();
     return key;
 }
 
-std::string word_of(Word_key key, std::size_t length)
+std::string word_of(Word_key key, std::size_t length, const Alphabet& alphabet)
 {
-    std::string word(length, 'a');
+    std::u32string letters(length, U'a');
     for (std::size_t i = length; i-- > 0; key >>= 5)
-        word[i] = static_cast<char>('a' + (key & 31) - 1);
-    return word;
+        letters[i] = lower_letter(alphabet.letters()[static_cast<std::size_t>((key & 31) - 1)]);
+    return utf8_of(letters);
 }
 
 // Adds the words the keys stand for to the sorted words, in order and each once. Sorting numbers
 // is several times quicker than sorting strings, and a sorted list (the usual kind) is one pass.
-void sort_in(Word_list& words, std::vector<Word_key>& keys, std::size_t length)
+void sort_in(Word_list& words, std::vector<Word_key>& keys, std::size_t length, const Alphabet& alphabet)
 {
     if (!std::is_sorted(keys.begin(), keys.end()))
         std::sort(keys.begin(), keys.end());
@@ -60,7 +80,7 @@ void sort_in(Word_list& words, std::vector<Word_key>& keys, std::size_t length)
     const auto held = static_cast<std::ptrdiff_t>(words.size());
     words.reserve(words.size() + keys.size());
     for (const Word_key key : keys)
-        words.push_back(word_of(key, length));
+        words.push_back(word_of(key, length, alphabet));
     if (held > 0) {
         std::inplace_merge(words.begin(), words.begin() + held, words.end());
         words.erase(std::unique(words.begin(), words.end()), words.end());
@@ -70,7 +90,8 @@ void sort_in(Word_list& words, std::vector<Word_key>& keys, std::size_t length)
 
 }  // namespace
 
-void load_dictionary(std::string file_name, Dictionary& dictionary, int max_length, const std::function<void()>& poll)
+void load_dictionary(std::string file_name, Dictionary& dictionary, int max_length, const std::function<void()>& poll,
+                     const Alphabet& alphabet)
 {
     std::size_t skipped = 0;
     std::size_t bytes = 0;
@@ -90,19 +111,20 @@ void load_dictionary(std::string file_name, Dictionary& dictionary, int max_leng
         // the file without a LF keeps its bytes as they are.
         if (ended && !line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        if (!showable(line)) {
+        std::size_t letters = 0;
+        const auto key = key_of(line, alphabet, letters);
+        if (!key) {
             ++skipped;
             return true;
         }
-        if (std::ssize(line) > max_length || line.size() >= dictionary.size())
+        if (static_cast<std::ptrdiff_t>(letters) > max_length || letters >= dictionary.size())
             return true;
         // One case (the key is the same for "Tip" and "tip"), so that the player's TIP is found
         // with one lookup. A repeat of the line before (empty lines, a sorted list's doubles) is
         // not held twice.
-        auto& keys = new_keys[line.size()];
-        const Word_key key = key_of(line);
-        if (keys.empty() || keys.back() != key) {
-            keys.push_back(key);
+        auto& keys = new_keys[letters];
+        if (keys.empty() || keys.back() != *key) {
+            keys.push_back(*key);
             ++stored;
         }
         return true;
@@ -111,14 +133,15 @@ void load_dictionary(std::string file_name, Dictionary& dictionary, int max_leng
     // Whatever the lists held before is kept; the new words are sorted in.
     for (std::size_t n = 0; n < dictionary.size(); ++n)
         if (!new_keys[n].empty())
-            sort_in(dictionary[n], new_keys[n], n);
+            sort_in(dictionary[n], new_keys[n], n, alphabet);
     if (cut)
         GE::warn(file_name + ": only the first " + std::to_string(max_list_bytes / (1024 * 1024)) + " MB or " +
                      std::to_string(max_list_words) + " words of the word list are read; the rest is skipped",
                  file_name);
     if (skipped > 0)
         GE::warn(file_name + ": skipped " + std::to_string(skipped) + (skipped == 1 ? " word" : " words") +
-                     " the game cannot show (only the letters A to Z, at most " + std::to_string(max_line_length) +
+                     " the game cannot show (only the letters " + alphabet.description() + ", at most " +
+                     std::to_string(max_line_length) +
                      " bytes a line)",
                  file_name);
 }

@@ -13,8 +13,8 @@ public:
     Glyph& operator=(const Glyph&) = delete;
     virtual ~Glyph() = default;
 
-    // The letter the cell shows now.
-    virtual char letter() const = 0;
+    // The letter the cell shows now, a code point.
+    virtual char32_t letter() const = 0;
     // The cell's rectangle; callers rely only on its width and height.
     virtual SDL_FRect bounds() const = 0;
     // Places the cell's top-left corner, in window pixels.

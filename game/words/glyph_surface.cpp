@@ -6,8 +6,6 @@
 
 namespace Game {
 
-Uint16 glyph_code(char letter) { return static_cast<unsigned char>(letter); }
-
 SDL_Color glyph_color(SDL_Color color)
 {
     if (color.a == 0)
@@ -15,9 +13,9 @@ SDL_Color glyph_color(SDL_Color color)
     return color;
 }
 
-Glyph_surface::Glyph_surface(const GE::Font& font, char letter, SDL_Color color)
-    : GE::Surface(TTF_RenderGlyph_Blended(font.get(), glyph_code(letter), glyph_color(color)),
-                  "TTF_RenderGlyph_Blended")
+Glyph_surface::Glyph_surface(const GE::Font& font, char32_t letter, SDL_Color color)
+    : GE::Surface(TTF_RenderGlyph32_Blended(font.get(), static_cast<Uint32>(letter), glyph_color(color)),
+                  "TTF_RenderGlyph32_Blended")
 {
 }
 

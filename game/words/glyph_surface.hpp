@@ -14,13 +14,9 @@ namespace Game {
 // library cannot render it.
 class Glyph_surface : public GE::Surface {
 public:
-    Glyph_surface(const GE::Font& font, char letter, SDL_Color color);
+    Glyph_surface(const GE::Font& font, char32_t letter, SDL_Color color);
     ~Glyph_surface() override;
 };
-
-// The code a letter byte is rendered as: its Latin-1 code point, so bytes above 0x7F are never
-// sign-extended into the 0xFFxx range.
-Uint16 glyph_code(char letter);
 
 // The colour a letter is rendered in: alpha 0 becomes 255, because some versions of the text
 // library would otherwise draw the letter fully transparent (this one draws it opaque anyway).

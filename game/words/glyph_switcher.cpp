@@ -8,14 +8,14 @@
 
 namespace Game {
 
-Glyph_switcher::Glyph_switcher(const GE::Renderer& context_, const std::vector<char>& letters, const GE::Font& font,
+Glyph_switcher::Glyph_switcher(const GE::Renderer& context_, const std::vector<char32_t>& letters, const GE::Font& font,
                                const SDL_FRect& box, const std::string& switcher_image, SDL_Color color)
     : context(&context_), switcher_box(box)
 {
     if (letters.empty())
         throw GE::GE_runtime_error("A letter switcher needs at least one letter");
     candidates.reserve(letters.size());
-    for (const char candidate : letters)
+    for (const char32_t candidate : letters)
         candidates.push_back(std::make_unique<Regular_glyph>(context_, candidate, font, color, box.x * 2.0f + box.w));
     background = context_.cache().get_texture(context_, switcher_image);
     show(0);
@@ -23,7 +23,7 @@ Glyph_switcher::Glyph_switcher(const GE::Renderer& context_, const std::vector<c
 
 Glyph_switcher::~Glyph_switcher() = default;
 
-char Glyph_switcher::letter() const { return shown().letter(); }
+char32_t Glyph_switcher::letter() const { return shown().letter(); }
 
 SDL_FRect Glyph_switcher::bounds() const { return SDL_FRect{x, y, w, h}; }
 
@@ -62,11 +62,12 @@ void Glyph_switcher::step(Switch_direction direction)
 
 bool Glyph_switcher::contains(float px, float py) const { return GE::contains(placed_box(), px, py); }
 
-std::string Glyph_switcher::candidate_letters() const
+std::vector<char32_t> Glyph_switcher::candidate_letters() const
 {
-    std::string letters;
+    std::vector<char32_t> letters;
+    letters.reserve(candidates.size());
     for (const auto& candidate : candidates)
-        letters += candidate->letter();
+        letters.push_back(candidate->letter());
     return letters;
 }
 

@@ -25,11 +25,11 @@ public:
     // letters are the candidates in display order; the first is shown. The background comes from
     // the texture cache. Throws GE::GE_runtime_error without letters, GE::SDL_runtime_error when a
     // letter or the image cannot be made.
-    Glyph_switcher(const GE::Renderer& context, const std::vector<char>& letters, const GE::Font& font,
+    Glyph_switcher(const GE::Renderer& context, const std::vector<char32_t>& letters, const GE::Font& font,
                    const SDL_FRect& switcher_box, const std::string& switcher_image, SDL_Color color);
     ~Glyph_switcher() override;
 
-    char letter() const override;
+    char32_t letter() const override;
     // The last cell position with the current letter's width and height.
     SDL_FRect bounds() const override;
     void set_position(float cell_x, float cell_y) override;
@@ -46,7 +46,7 @@ public:
     // The background box at the last cell position: drawn there, clicked there, framed by the focus.
     SDL_FRect placed_box() const;
     // The candidate letters in display order.
-    std::string candidate_letters() const;
+    std::vector<char32_t> candidate_letters() const;
     // Whether the point lies on the background box; left and top edges inside, right and bottom out.
     bool contains(float px, float py) const;
 

@@ -12,7 +12,7 @@ constexpr float letter_shift = 5.0f;
 
 }  // namespace
 
-Regular_glyph::Regular_glyph(const GE::Renderer& context, char letter, const GE::Font& font, SDL_Color color,
+Regular_glyph::Regular_glyph(const GE::Renderer& context, char32_t letter, const GE::Font& font, SDL_Color color,
                              float column_width)
     : GE::Sprite(std::make_shared<GE::Texture>(context, Glyph_surface(font, letter, color))),
       character(letter),
@@ -20,7 +20,7 @@ Regular_glyph::Regular_glyph(const GE::Renderer& context, char letter, const GE:
 {
 }
 
-char Regular_glyph::letter() const { return character; }
+char32_t Regular_glyph::letter() const { return character; }
 
 SDL_FRect Regular_glyph::bounds() const { return SDL_FRect{x, y, width, height}; }
 

@@ -5,6 +5,7 @@
 #include "engine/media/texture.hpp"
 #include "engine/ui/focus_ring.hpp"
 #include "engine/video/window.hpp"
+#include "game/rules/alphabet.hpp"
 #include "game/words/regular_glyph.hpp"
 
 #include <algorithm>
@@ -21,12 +22,12 @@ Word::Word(const GE::Renderer& context_, const GE::Window& window_, float cell_w
 
 Word::~Word() = default;
 
-void Word::add_letter(char letter, const GE::Font& font, SDL_Color color)
+void Word::add_letter(char32_t letter, const GE::Font& font, SDL_Color color)
 {
     glyphs.push_back(std::make_unique<Regular_glyph>(*context, letter, font, color, cell_width));
 }
 
-void Word::add_switcher(const std::vector<char>& letters, const GE::Font& font, const SDL_FRect& switcher_box,
+void Word::add_switcher(const std::vector<char32_t>& letters, const GE::Font& font, const SDL_FRect& switcher_box,
                         const std::string& switcher_image, SDL_Color color)
 {
     auto cell = std::make_unique<Glyph_switcher>(*context, letters, font, switcher_box, switcher_image, color);
@@ -41,11 +42,11 @@ void Word::add_glyph(std::unique_ptr<Glyph> cell) { glyphs.push_back(std::move(c
 
 std::string Word::text() const
 {
-    std::string letters;
+    std::u32string letters;
     letters.reserve(glyphs.size());
     for (const auto& cell : glyphs)
         letters += cell->letter();
-    return letters;
+    return utf8_of(letters);
 }
 
 bool Word::click(float px, float py, Switch_direction direction)
@@ -194,6 +195,17 @@ void Word::draw_mark(float left, float right, float top, float bottom) const
 
 namespace {
 
+// The letters of UTF-8 text; text that is no valid UTF-8 is taken as Latin-1, a letter a byte.
+std::u32string letters_of(const std::string& text)
+{
+    if (auto codes = code_points(text))
+        return *codes;
+    std::u32string bytes;
+    for (const char c : text)
+        bytes += static_cast<char32_t>(static_cast<unsigned char>(c));
+    return bytes;
+}
+
 std::unique_ptr<Word> empty_word(const GE::Renderer& context, const GE::Window& window, const Glyph_style& style)
 {
     return std::make_unique<Word>(context, window, style.switcher_box.w, style.spacing);
@@ -228,9 +240,8 @@ std::unique_ptr<Word> restyle_word(const Word& word, const GE::Renderer& context
             restyled->add_letter(cell->letter(), font, style.letter_color);
             continue;
         }
-        const std::string letters = (*switcher)->candidate_letters();
-        restyled->add_switcher(std::vector<char>(letters.begin(), letters.end()), font, style.switcher_box,
-                               style.switcher_image, style.switcher_color);
+        restyled->add_switcher((*switcher)->candidate_letters(), font, style.switcher_box, style.switcher_image,
+                               style.switcher_color);
         for (int i = 0; i < (*switcher)->shown_index(); ++i)
             restyled->switchers.back()->next_letter();
     }
@@ -248,7 +259,8 @@ std::unique_ptr<Word> make_plain_word(const GE::Renderer& context, const GE::Win
 std::unique_ptr<Word> make_solved_word(const GE::Renderer& context, const GE::Window& window, const std::string& text,
                                        const Glyph_style& style, const GE::Font& font)
 {
-    return make_prefixed_word(context, window, text, style, font, static_cast<int>(text.size()), style.solved_color);
+    return make_prefixed_word(context, window, text, style, font, static_cast<int>(letters_of(text).size()),
+                              style.solved_color);
 }
 
 std::unique_ptr<Word> make_answer_line(const GE::Renderer& context, const GE::Window& window,
@@ -269,7 +281,7 @@ std::unique_ptr<Word> make_prefixed_word(const GE::Renderer& context, const GE::
 {
     auto row = empty_word(context, window, style);
     int position = 0;
-    for (const char letter : text) {
+    for (const char32_t letter : letters_of(text)) {
         row->add_letter(letter, font, position < prefix_length ? prefix_color : style.letter_color);
         ++position;
     }

@@ -33,14 +33,14 @@ public:
     ~Word() override;
 
     // Appends a fixed letter; throws GE::SDL_runtime_error when it cannot be rendered.
-    void add_letter(char letter, const GE::Font& font, SDL_Color color);
+    void add_letter(char32_t letter, const GE::Font& font, SDL_Color color);
     // Appends a switcher cell; see Glyph_switcher for the arguments and errors.
-    void add_switcher(const std::vector<char>& letters, const GE::Font& font, const SDL_FRect& switcher_box,
+    void add_switcher(const std::vector<char32_t>& letters, const GE::Font& font, const SDL_FRect& switcher_box,
                       const std::string& switcher_image, SDL_Color color);
     // Appends a cell built elsewhere; it is never a click target.
     void add_glyph(std::unique_ptr<Glyph> cell);
 
-    // The letters the cells show now, left to right, one byte per cell.
+    // The letters the cells show now, left to right, in UTF-8.
     std::string text() const;
     // Steps the first switcher under the point (forward unless told otherwise), which takes the
     // keyboard focus; false when none is. The caller plays the sound.
@@ -122,7 +122,8 @@ std::unique_ptr<Word> make_round_word(const GE::Renderer& context, const GE::Win
 std::unique_ptr<Word> restyle_word(const Word& word, const GE::Renderer& context, const GE::Window& window,
                                    const Glyph_style& style, const GE::Font& font);
 
-// Fixed letters in the style's letter colour, the text used as it is (no case change).
+// Fixed letters in the style's letter colour, one cell a code point of the UTF-8 text (text that is
+// no UTF-8 is taken as Latin-1), used as it is (no case change).
 std::unique_ptr<Word> make_plain_word(const GE::Renderer& context, const GE::Window& window, const std::string& text,
                                       const Glyph_style& style, const GE::Font& font);
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The interface in each language the game ships: started with TU_LANGUAGE set, every screen shows
-# other captions than the English ones and the game gives no warning about its catalogue; an
-# unknown language starts in English with one warning. Each screen is shot to be looked at.
+# The game in each language it ships: started on a system whose preferred language is that one
+# (SDL_PREFERRED_LOCALES), every screen shows other captions than the English ones and the game
+# gives no warning about its catalogue; a language the game does not have starts in English,
+# without a warning. Each screen is shot to be looked at.
 #   languages.sh <path of tarnavel-umbrane> <screenshot folder>
 shots=$2 shot_prefix=e2e-language-
 source "$(dirname "$(readlink -f "$0")")/../support/x_session.sh"
@@ -15,7 +16,7 @@ menu_words=300x260+250+220
 tour() {
   local code=$1
   game_profile
-  TU_LANGUAGE=$code game_start "$exe"
+  SDL_PREFERRED_LOCALES=$code game_start "$exe"
   shot "$code-main-menu"
   click_then "$code-settings" all "the settings after a click on Settings" $at_settings
   click_then "$code-options" all "the options after a click on Options" $at_options
@@ -43,8 +44,8 @@ for code in de fr es; do
   done
 done
 
-# A language without a catalogue: English, with a warning that names the file.
+# A language the game does not have: English, and nothing to warn about.
 tour xx
 [ "$(differing en-main-menu xx-main-menu "$menu_words")" = 0 ] || fail "an unknown language did not start in English"
-grep -q '^warning: Cannot load the catalogue .*locale/xx.mo' "$game_err" || fail "no warning about locale/xx.mo: $(cat "$game_err")"
+! grep -q 'catalogue' "$game_err" || fail "the game warned: $(cat "$game_err")"
 echo "the main menu, settings, options, statistics, how to play and play screens differ from English in de, fr, es"

@@ -320,3 +320,43 @@ TEST_F(Settings_file, the_text_size_reads_as_one_of_four_and_is_written_back)
 }
 
 }  // namespace
+
+namespace {
+
+// The language is an option line written only once the player has chosen one: without it the
+// game follows the system's language, and an earlier version keeps the line as a later key.
+TEST_F(Settings_file, the_language_is_written_once_chosen_and_reads_back)
+{
+    GE::Settings s = settings_with("1024x768", false);
+    ASSERT_TRUE(s.save(saves));
+    EXPECT_EQ(read_file(folder() / "settings.data"), "1024x768" + newline + "0" + newline + option_text());
+    for (const char* code : {"de", "fr", "es", "en"}) {
+        SCOPED_TRACE(code);
+        s.language = code;
+        ASSERT_TRUE(s.save(saves));
+        EXPECT_EQ(read_file(folder() / "settings.data"),
+                  "1024x768" + newline + "0" + newline + option_text() + "language " + code + newline);
+        GE::Settings back;
+        ASSERT_EQ(load_error(back, saves), std::nullopt);
+        EXPECT_EQ(back.language, code);
+    }
+    const struct {
+        const char* contents;
+        const char* language;
+    } loads[] = {
+        {"800x600\n0", ""},
+        {"800x600\n0\nversion 2\nsound off\n", ""},
+        {"800x600\n0\nversion 2\nlanguage es\r\n", "es"},
+        {"800x600\n0\nversion 2\nlanguage it\n", ""},  // not one of the game's: the system's then
+        {"800x600\n0\nversion 2\nlanguage\n", ""},
+    };
+    for (const auto& c : loads) {
+        SCOPED_TRACE(c.contents);
+        write_file(folder() / "settings.data", c.contents);
+        GE::Settings back;
+        ASSERT_EQ(load_error(back, saves), std::nullopt);
+        EXPECT_EQ(back.language, c.language);
+    }
+}
+
+}  // namespace

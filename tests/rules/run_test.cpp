@@ -1,5 +1,6 @@
 // The rules driven without a window: rounds, a run of rounds and their transitions.
 #include "engine/base/errors.hpp"
+#include "game/rules/alphabet.hpp"
 #include "game/rules/round.hpp"
 #include "game/rules/run.hpp"
 
@@ -71,6 +72,28 @@ void lose(Game::Run& run)
 {
     for (int step = 0; run.state() == Game_state::playing; ++step)
         run.step(0, step % 2 == 0 ? backward : forward);
+}
+
+// German answers keep their umlauts: Ö is a letter of the cells and of the candidates, and the
+// word solves with it, found in the list in either case.
+TEST(Run_test, a_german_round_deals_and_solves_a_word_with_an_umlaut)
+{
+    Game::Dictionary answers;
+    answers[3] = {"\xC3\xB6" "de"};  // öde
+    const Game::Vocabulary german = Game::make_vocabulary(answers, {}, Game::alphabet_of("de"));
+    EXPECT_TRUE(Game::is_listed(german.accepted, "\xC3\x96" "DE"));
+    Game::Run run(german, zeros(), 0);
+    run.start_or_resume();
+    EXPECT_EQ(run.round().word(), "\xC3\x96" "DE");
+    // With every value 0 the right letter is second, the wrong ones the first free letters: A, B.
+    EXPECT_EQ(run.round().cells()[0], (Cell{U'\u00D6', {U'A', U'\u00D6', U'B'}, 0}));
+    EXPECT_EQ(run.round().cells()[1], (Cell{U'D', {}, 0}));
+    EXPECT_EQ(run.round().shown(), "ADA");
+    EXPECT_EQ(run.step(0, forward).outcome, Step_outcome::one_attempt_fewer);
+    EXPECT_EQ(run.round().shown(), "\xC3\x96" "DA");
+    EXPECT_EQ(run.step(1, forward).outcome, Step_outcome::solved);
+    EXPECT_EQ(run.round().shown(), "\xC3\x96" "DE");
+    EXPECT_EQ(run.score(), 1);
 }
 
 TEST(Round_test, a_step_costs_an_attempt_and_solves_with_the_word_or_any_listed_word)

@@ -1,8 +1,12 @@
 // A kept game's text: what is written reads back the same, and no damaged text is taken up.
 #include "game/rules/saved_game.hpp"
 
+#include "tests/support/media_environment.hpp"
+
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -30,6 +34,8 @@ const std::string house_text = "Tarnavel Umbrane game 1\n"
                                "attempts 11\n"
                                "cells AHQ:0 - - TSE:1 -\n";
 
+using Case_list = std::initializer_list<std::pair<std::string, std::string>>;
+
 std::string replaced(std::string text, const std::string& from, const std::string& to)
 {
     const auto at = text.find(from);
@@ -47,6 +53,55 @@ TEST(Saved_game_test, a_game_is_written_as_lines_and_reads_back_the_same)
     EXPECT_EQ(read->round.attempts(), 11);
     EXPECT_EQ(read->round.start_attempts(), 20);
     EXPECT_EQ(read->round.shown(), "AOUSE");
+}
+
+// A game.data written before the cells held code points (letters A to Z, one byte each) reads as it
+// always did, and writing it again gives the same bytes.
+TEST(Saved_game_test, a_file_of_the_version_before_letters_were_code_points_reads_as_before)
+{
+    std::ifstream in(test::fixture("saves/game-before-letters.data"), std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(text.empty());
+    std::string problem;
+    const auto read = Game::read_saved_game(text, problem);
+    ASSERT_TRUE(read) << problem;
+    EXPECT_TRUE(read->daily);
+    EXPECT_EQ(read->round.word(), "FOX");
+    EXPECT_EQ(read->round.cells()[0], (Cell{U'F', {U'C', U'F', U'W'}, 1}));
+    EXPECT_EQ(read->round.cells()[2], (Cell{U'X', {U'X', U'E', U'P'}, 0}));
+    EXPECT_EQ(read->round.shown(), "FOX");
+    EXPECT_EQ(read->daily_run.attempts_left, 58);
+    EXPECT_EQ(Game::saved_game_text(*read), text);
+}
+
+// A German word keeps its umlauts: the cells are written in UTF-8 and read back as code points.
+TEST(Saved_game_test, letters_beyond_z_are_written_in_utf8_and_read_back)
+{
+    const Saved_game tuer{Round::resumed("T\xC3\x9CR",
+                                         {Cell{U'T', {}, 0}, Cell{U'\u00DC', {U'U', U'\u00DC', U'\u00D6'}, 2},
+                                          Cell{U'R', {}, 0}},
+                                         7),
+                          1, 1, false, {}};
+    const std::string text = Game::saved_game_text(tuer);
+    EXPECT_NE(text.find("word T\xC3\x9CR\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("cells - U\xC3\x9C\xC3\x96:2 -\n"), std::string::npos) << text;
+    std::string problem;
+    const auto read = Game::read_saved_game(text, problem);
+    ASSERT_TRUE(read) << problem;
+    EXPECT_EQ(*read, tuer);
+    EXPECT_EQ(read->round.shown(), "T\xC3\x96R");
+    const Case_list damaged = {
+        {"U\xC3\x9C\xC3\x96:2", "U\xC3\x9C\xC3:2"},      // a letter cut short
+        {"U\xC3\x9C\xC3\x96:2", "U\xC3\xBC\xC3\x96:2"},  // ü in lower case
+        {"U\xC3\x9C\xC3\x96:2", "U\xC3\x9C\xC3\x96:3"},  // three letters, the fourth shown
+        {"U\xC3\x9C\xC3\x96:2", "UO\xC3\x96:2"},          // the hidden Ü is not a candidate
+    };
+    for (const auto& [from, to] : damaged) {
+        EXPECT_FALSE(Game::read_saved_game(replaced(text, from, to), problem)) << to;
+        EXPECT_EQ(problem, "cells that do not fit the word");
+    }
+    EXPECT_FALSE(Game::read_saved_game(replaced(text, "word T\xC3\x9CR", "word T\xC3R"), problem));
+    EXPECT_EQ(problem, "no word");
 }
 
 TEST(Saved_game_test, a_daily_run_keeps_its_date_its_words_and_its_shared_attempts)

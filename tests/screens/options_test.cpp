@@ -40,6 +40,9 @@ TEST(Options_test, each_option_steps_through_its_values_both_ways_and_wraps)
         {"difficulty", Switch_direction::backward, "Difficulty: Normal", "Difficulty: Relaxed"},
         {"text_size", Switch_direction::forward, "Text size: 100 %", "Text size: 125 %"},
         {"text_size", Switch_direction::backward, "Text size: 100 %", "Text size: 200 %"},
+        // Each language by its own name, in Latin-1 as the labels draw it.
+        {"language", Switch_direction::forward, "Language: English", "Language: Deutsch"},
+        {"language", Switch_direction::backward, "Language: English", "Language: Espa\xF1ol"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.id) + (c.direction == Switch_direction::forward ? " forward" : " backward"));
@@ -57,6 +60,7 @@ TEST(Options_test, each_option_steps_through_its_values_both_ways_and_wraps)
     EXPECT_EQ(Game::option_captions("effects_volume").size(), 11u);
     EXPECT_EQ(Game::option_captions("difficulty").size(), 3u);
     EXPECT_EQ(Game::option_captions("text_size").size(), 4u);
+    EXPECT_EQ(Game::option_captions("language").size(), 4u);
     EXPECT_EQ(Game::option_caption("speed", settings), "");
 }
 

@@ -441,9 +441,10 @@ void Game_test::solve()
         while (cell < cells.size() && cells[cell].get() != switchers[i])
             ++cell;
         ASSERT_LT(cell, cells.size());
-        for (int clicks = 0; clicks < 4 && switchers[i]->letter() != word[cell]; ++clicks)
+        const char32_t right = game->get_run().round().cells()[cell].letter;
+        for (int clicks = 0; clicks < 4 && switchers[i]->letter() != right; ++clicks)
             click_switcher(i);
-        ASSERT_EQ(switchers[i]->letter(), word[cell]) << "switcher " << i << " of " << word;
+        ASSERT_EQ(switchers[i]->letter(), right) << "switcher " << i << " of " << word;
     }
     ASSERT_EQ(game->get_run().state(), Game::Game_state::completed);
 }

@@ -226,7 +226,7 @@ protected:
         render();
         for (const auto* s : game->get_puzzle()->get_switchers())
             for (int i = 0; i < 4 && game->get_run().state() == Game_state::playing &&
-                            s->letter() != game->get_word()[cell_of(s)];
+                            s->letter() != game->get_run().round().cells()[cell_of(s)].letter;
                  ++i)
                 click_centre_of(*s);
     }
@@ -237,7 +237,7 @@ protected:
         render();
         const auto switchers = game->get_puzzle()->get_switchers();
         ASSERT_GE(switchers.size(), 2u);
-        if (switchers[1]->letter() == game->get_word()[cell_of(switchers[1])])
+        if (switchers[1]->letter() == game->get_run().round().cells()[cell_of(switchers[1])].letter)
             click_centre_of(*switchers[1]);
         while (game->get_run().state() == Game_state::playing)
             click_centre_of(*switchers[0]);

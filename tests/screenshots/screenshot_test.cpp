@@ -190,7 +190,9 @@ protected:
         render();
         const auto switchers = game->get_puzzle()->get_switchers();
         for (const auto* s : switchers)
-            for (int i = 0; i < 4 && game->get_run().state() == Game_state::playing && s->letter() != game->get_word()[cell_of(s)]; ++i)
+            for (int i = 0; i < 4 && game->get_run().state() == Game_state::playing &&
+                            s->letter() != game->get_run().round().cells()[cell_of(s)].letter;
+                 ++i)
                 click_centre_of(*s);
     }
 
@@ -202,7 +204,7 @@ protected:
         const auto switchers = game->get_puzzle()->get_switchers();
         ASSERT_GE(switchers.size(), 2u);
         const auto* keeper = switchers[1];
-        if (keeper->letter() == game->get_word()[cell_of(keeper)])
+        if (keeper->letter() == game->get_run().round().cells()[cell_of(keeper)].letter)
             click_centre_of(*keeper);  // a wrong letter here keeps the hidden word from being spelled
         while (game->get_run().state() == Game_state::playing)
             click_centre_of(*switchers[0]);

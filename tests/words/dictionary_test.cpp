@@ -77,6 +77,58 @@ TEST(Dictionary, words_the_game_cannot_show_and_endless_lines_are_skipped_with_o
                            "line)\n");
 }
 
+// A German list: UTF-8 letters of its alphabet are words of their number of letters (not bytes);
+// an invalid sequence, a letter of another alphabet or a control byte skips the line with one
+// warning, and nothing crashes.
+TEST(Dictionary, a_utf8_list_keeps_the_words_of_its_alphabet_counted_in_letters)
+{
+    const test::Scratch_folder folder("words");
+    const auto file = folder / "dictionary.txt";
+    const std::string lines[] = {
+        "b\xC3\xA4r",                          // bär: 3 letters, 4 bytes
+        "\xC3\x84RGER",                        // ÄRGER, stored in lower case
+        "t\xC3\xBC" "r",                        // tür
+        "\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC",  // 10 letters, 20 bytes
+        "\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC",  // 11: not stored
+        "abc",
+        "b\xC3",                                // cut short
+        "b\xC3\x28r",                          // no continuation byte
+        "\xC0\xA1" "ab",                        // overlong
+        "ma\xC3\xB1" "ana",                     // ñ is Spanish
+        "stra\xC3\x9F" "e",                     // ß is left out
+        "ab\x01",                               // a control byte
+    };
+    std::string text;
+    for (const auto& line : lines)
+        text += line + '\n';
+    test::write_bytes(file, text);
+
+    Dictionary dictionary;
+    testing::internal::CaptureStderr();
+    Game::load_dictionary(file.string(), dictionary, 10, {}, Game::alphabet_of("de"));
+    const std::string warning = testing::internal::GetCapturedStderr();
+
+    Dictionary expected;
+    expected[3] = {"abc", "b\xC3\xA4r", "t\xC3\xBC" "r"};  // byte order: ä (C3 A4) before ü (C3 BC)
+    expected[5] = {"\xC3\xA4rger"};
+    expected[10] = {std::string(lines[3])};
+    EXPECT_EQ(dictionary, expected);
+    EXPECT_EQ(warning, "warning: " + file.string() +
+                           ": skipped 6 words the game cannot show (only the letters A to Z, \xC3\x84, \xC3\x96 and "
+                           "\xC3\x9C, at most 256 bytes a line)\n");
+    EXPECT_TRUE(Game::is_listed(dictionary, "B\xC3\x84R"));
+    EXPECT_FALSE(Game::is_listed(dictionary, "BAR"));
+
+    // The same file as English words: only the plain ones are kept.
+    Dictionary english;
+    testing::internal::CaptureStderr();
+    Game::load_dictionary(file.string(), english, 10);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("skipped 11 words"), std::string::npos);
+    Dictionary only_abc;
+    only_abc[3] = {"abc"};
+    EXPECT_EQ(english, only_abc);
+}
+
 // Skipping must not let an unplayable list through: a length whose only words were skipped is
 // still a missing length.
 TEST(Dictionary, a_length_left_without_words_after_skipping_is_still_refused)

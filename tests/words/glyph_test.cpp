@@ -2,6 +2,7 @@
 #include "engine/media/texture.hpp"
 #include "engine/widgets/sprite.hpp"
 #include "game/words/glyph_surface.hpp"
+#include "game/rules/alphabet.hpp"
 #include "game/words/glyph_switcher.hpp"
 #include "game/words/regular_glyph.hpp"
 #include "tests/words/words_support.hpp"
@@ -36,13 +37,13 @@ bool any_lit(const std::vector<SDL_Color>& pixels)
 }
 
 struct Glyph_test : Media_test {
-    Game::Glyph_switcher switcher(const std::vector<char>& letters) { return switcher(letters, font); }
-    Game::Glyph_switcher switcher(const std::vector<char>& letters, const GE::Font& with)
+    Game::Glyph_switcher switcher(const std::vector<char32_t>& letters) { return switcher(letters, font); }
+    Game::Glyph_switcher switcher(const std::vector<char32_t>& letters, const GE::Font& with)
     {
         return Game::Glyph_switcher(app->renderer, letters, with, box, background_file, white);
     }
     // What a sprite of the letter's own picture shows at (x, y): the reference for where a cell draws.
-    std::vector<SDL_Color> reference_letter(char letter, float x, float y)
+    std::vector<SDL_Color> reference_letter(char32_t letter, float x, float y)
     {
         const Game::Glyph_surface surface(font, letter, white);
         const auto texture = std::make_shared<GE::Texture>(app->renderer, surface);
@@ -73,15 +74,40 @@ TEST_F(Glyph_test, a_regular_glyph_draws_5_right_and_5_above_its_cell)
     EXPECT_EQ(differing(read_region(around_cell), expected), 0u);
 }
 
+// A cell holds a code point: Ä, Ñ and Ü are drawn as themselves, not as the byte of a UTF-8
+// sequence or a plain letter.
+TEST_F(Glyph_test, letters_beyond_z_are_drawn_as_their_own_glyphs)
+{
+    const auto a = reference_letter(U'A', 105.0f, 195.0f);
+    const auto n = reference_letter(U'N', 105.0f, 195.0f);
+    const auto u = reference_letter(U'U', 105.0f, 195.0f);
+    ASSERT_TRUE(any_lit(a));
+    struct Case {
+        char32_t letter;
+        const std::vector<SDL_Color>& plain;
+    };
+    for (const Case c : {Case{U'\u00C4', a}, Case{U'\u00D1', n}, Case{U'\u00DC', u}}) {
+        Game::Regular_glyph glyph(app->renderer, c.letter, font, white);
+        EXPECT_EQ(glyph.letter(), c.letter);
+        glyph.set_position(100.0f, 200.0f);
+        clear_screen();
+        glyph.draw();
+        const auto drawn = read_region(around_cell);
+        EXPECT_EQ(differing(drawn, reference_letter(c.letter, 105.0f, 195.0f)), 0u);
+        // The mark above (or the tilde) is what tells it from the plain letter.
+        EXPECT_GT(differing(drawn, c.plain), 10u) << Game::utf8_of(c.letter);
+    }
+}
+
 TEST_F(Glyph_test, a_switcher_cycles_through_its_letters)
 {
     auto cell = switcher({'A', 'K', 'R'});
-    std::string shown(1, cell.letter());
+    std::u32string shown(1, cell.letter());
     for (int i = 0; i < 3; ++i) {
         cell.next_letter();
         shown += cell.letter();
     }
-    EXPECT_EQ(shown, "AKRA");
+    EXPECT_EQ(shown, U"AKRA");
 }
 
 TEST_F(Glyph_test, a_switcher_steps_backward_through_its_letters_and_forward_again)
@@ -90,7 +116,7 @@ TEST_F(Glyph_test, a_switcher_steps_backward_through_its_letters_and_forward_aga
     cell.set_position(100.0f, 200.0f);
     struct Step {
         Game::Switch_direction direction;
-        char shown;
+        char32_t shown;
     };
     using Game::Switch_direction;
     const Step steps[] = {{Switch_direction::backward, 'R'}, {Switch_direction::backward, 'K'},
@@ -213,15 +239,6 @@ TEST_F(Glyph_test, the_puzzle_switcher_colour_shows_a_dark_opaque_letter_on_the_
     EXPECT_GT(black, 20) << "the letter must be drawn opaque over the background";
 }
 
-TEST(Glyph_code, letters_are_rendered_as_their_latin1_code)
-{
-    struct Case {
-        char letter;
-        Uint16 code;
-    };
-    for (const Case c : {Case{'A', 0x41}, Case{'z', 0x7A}, Case{'\xC9', 0xC9}, Case{'\xFF', 0xFF}})
-        EXPECT_EQ(Game::glyph_code(c.letter), c.code);
-}
 
 TEST(Glyph_color, only_alpha_zero_becomes_opaque)
 {

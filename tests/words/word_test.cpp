@@ -27,7 +27,7 @@ using words_test::Replayed_random;
 class Fake_cell : public Game::Glyph {
 public:
     Fake_cell(float cell_height, std::string& log_, int index_) : h(cell_height), log(log_), index(index_) {}
-    char letter() const override { return 'X'; }
+    char32_t letter() const override { return U'X'; }
     SDL_FRect bounds() const override { return SDL_FRect{placed.x, placed.y, 20.0f, h}; }
     void set_position(float x, float y) override
     {

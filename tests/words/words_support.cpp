@@ -1,6 +1,7 @@
 #include "tests/words/words_support.hpp"
 
 #include "engine/media/resource_cache.hpp"
+#include "game/rules/alphabet.hpp"
 #include "game/words/glyph_switcher.hpp"
 #include "game/rules/random_source.hpp"
 #include "tests/support/portable.hpp"
@@ -89,10 +90,10 @@ Game::Glyph_style Media_test::puzzle_style() const
 
 std::string candidates_of(Game::Glyph_switcher& cell)
 {
-    std::string letters(1, cell.letter());
-    for (cell.next_letter(); cell.letter() != letters.front() && letters.size() <= 26; cell.next_letter())
+    std::u32string letters(1, cell.letter());
+    for (cell.next_letter(); cell.letter() != letters.front() && letters.size() <= 31; cell.next_letter())
         letters += cell.letter();
-    return letters;
+    return Game::utf8_of(letters);
 }
 
 }  // namespace words_test

@@ -21,7 +21,7 @@ class Glyph_switcher;
 namespace words_test {
 
 // The switcher's candidates in display order from the one shown, read by advancing it once round
-// (it ends where it started); the candidates must be distinct.
+// (it ends where it started), in UTF-8; the candidates must be distinct.
 std::string candidates_of(Game::Glyph_switcher& cell);
 
 // Replays a fixed sequence through the game's random source for the life of the object.

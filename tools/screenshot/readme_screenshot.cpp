@@ -50,7 +50,8 @@ bool solve(Game::Words_puzzle& game)
         const auto* cell = dynamic_cast<const Game::Glyph_switcher*>(cells[i].get());
         if (cell == nullptr)
             continue;
-        for (int tries = 0; tries < 8 && game.get_run().state() == Game_state::playing && cell->letter() != game.get_word()[i];
+        const char32_t right = game.get_run().round().cells()[i].letter;
+        for (int tries = 0; tries < 8 && game.get_run().state() == Game_state::playing && cell->letter() != right;
              ++tries) {
             const SDL_FRect box = cell->bounds();
             game.handle_click("", box.x + box.w / 2.0f, box.y + box.h / 2.0f);
@@ -77,7 +78,7 @@ bool save_frame(Game::Words_puzzle& game, const std::string& file)
 int play(const std::string& output, int wanted, const std::string& size)
 {
     GE::init_media_libraries();
-    // TU_LANGUAGE shows the interface in another language, as it does for the game.
+    // The system's language (SDL_PREFERRED_LOCALES for a try) shows the interface in it, as for the game.
     GE::use_start_language(Game::program());
     GE::Services services;
     services.settings.resolution = std::make_unique<GE::Resolution>(size);

@@ -1,0 +1,56 @@
+#include "game/rules/languages.hpp"
+
+#include <algorithm>
+
+namespace Game {
+
+const std::vector<Language>& languages()
+{
+    static const std::vector<Language> all = {
+        {"en", "English"}, {"de", "Deutsch"}, {"fr", "Fran\xE7" "ais"}, {"es", "Espa\xF1" "ol"}};
+    return all;
+}
+
+bool is_language(std::string_view code)
+{
+    const auto& all = languages();
+    return std::any_of(all.begin(), all.end(), [&](const Language& each) { return code == each.code; });
+}
+
+const char* language_name(std::string_view code)
+{
+    for (const Language& each : languages())
+        if (code == each.code)
+            return each.name;
+    return languages().front().name;
+}
+
+std::string next_language(std::string_view code, bool forward)
+{
+    const auto& all = languages();
+    std::size_t at = 0;
+    while (at < all.size() && code != all[at].code)
+        ++at;
+    if (at == all.size())
+        return all.front().code;
+    return all[forward ? (at + 1) % all.size() : (at + all.size() - 1) % all.size()].code;
+}
+
+std::string language_for_locales(const std::vector<std::string>& locales)
+{
+    for (const std::string& locale : locales) {
+        std::string part = locale.substr(0, locale.find_first_of("_-.@"));
+        std::transform(part.begin(), part.end(), part.begin(),
+                       [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+        if (is_language(part))
+            return part;
+    }
+    return languages().front().code;
+}
+
+std::string chosen_language(const std::string& setting, const std::vector<std::string>& locales)
+{
+    return is_language(setting) ? setting : language_for_locales(locales);
+}
+
+}  // namespace Game
