@@ -45,16 +45,15 @@ std::shared_ptr<Texture> render_lines(const Renderer& renderer, const Font& font
 
 }  // namespace
 
-std::vector<std::string> wrap_lines(const Font& font, const std::string& text, float room)
+std::vector<std::string> wrap_words(const std::string& text, const std::function<float(const std::string&)>& width_of,
+                                    float room)
 {
-    if (room <= 0.0f || width_of(font, text) <= room)
-        return {text};
     std::vector<std::string> lines;
     std::istringstream words(text);
     std::string line;
     for (std::string word; words >> word;) {
         const std::string longer = line.empty() ? word : line + " " + word;
-        if (!line.empty() && width_of(font, longer) > room) {
+        if (!line.empty() && width_of(longer) > room) {
             lines.push_back(line);
             line = word;
         } else {
@@ -63,6 +62,15 @@ std::vector<std::string> wrap_lines(const Font& font, const std::string& text, f
     }
     if (!line.empty())
         lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> wrap_lines(const Font& font, const std::string& text, float room)
+{
+    if (room <= 0.0f || width_of(font, text) <= room)
+        return {text};
+    std::vector<std::string> lines =
+        wrap_words(text, [&font](const std::string& line) { return width_of(font, line); }, room);
     // Only spaces: nothing to wrap, and the renderer tells what it makes of the text.
     if (lines.empty())
         lines.push_back(text);

@@ -3,6 +3,7 @@
 #include "engine/media/font.hpp"
 #include "engine/widgets/sprite.hpp"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,12 @@
 namespace GE {
 
 struct Renderer;
+
+// The text split at spaces into lines at most `room` wide as `width_of` measures them; a word
+// wider than the room stands on a line of its own, whole. No line is ever cut; runs of spaces
+// become one.
+std::vector<std::string> wrap_words(const std::string& text, const std::function<float(const std::string&)>& width_of,
+                                    float room);
 
 // The text split at spaces into lines at most `room` pixels wide in the font; a word wider than the
 // room stands on a line of its own, whole. One line when the room is 0 or the text fits.

@@ -4,9 +4,9 @@
 #include "engine/media/resource_cache.hpp"
 #include "engine/media/surface.hpp"
 #include "engine/video/window.hpp"
+#include "engine/widgets/label.hpp"
 #include "game/words/meanings.hpp"
 
-#include <sstream>
 
 namespace Game {
 
@@ -19,26 +19,6 @@ constexpr SDL_Color meaning_color{214, 208, 196, 255};
 constexpr float width_share = 0.92f;
 
 }  // namespace
-
-std::vector<std::string> wrap_text(const std::string& text, const std::function<float(const std::string&)>& width_of,
-                                   float room)
-{
-    std::vector<std::string> lines;
-    std::istringstream words(text);
-    std::string line;
-    for (std::string word; words >> word;) {
-        const std::string longer = line.empty() ? word : line + " " + word;
-        if (!line.empty() && width_of(longer) > room) {
-            lines.push_back(line);
-            line = word;
-        } else {
-            line = longer;
-        }
-    }
-    if (!line.empty())
-        lines.push_back(line);
-    return lines;
-}
 
 void Meaning_line::show(const GE::Renderer& renderer, const GE::Window& window, const Meanings& meanings,
                         const std::string& word)
@@ -58,7 +38,7 @@ void Meaning_line::lay_out(const GE::Renderer& renderer, const GE::Window& windo
     // The labels draw Latin-1: a hyphen stands between the word and what it means.
     const std::string text = shown_word + " - " + std::string(*meaning);
     const auto width_of = [&](const std::string& line) { return static_cast<float>(GE::measure_text(*font, line).x); };
-    for (const std::string& line : wrap_text(text, width_of, static_cast<float>(window.width) * width_share))
+    for (const std::string& line : GE::wrap_words(text, width_of, static_cast<float>(window.width) * width_share))
         labels.push_back(std::make_shared<GE::Label>(renderer, "meaning", font, meaning_color, line));
 }
 

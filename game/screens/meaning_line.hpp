@@ -4,7 +4,6 @@
 
 #include <SDL.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,11 +17,6 @@ struct Window;
 namespace Game {
 
 class Meanings;
-
-// The text split at spaces into lines at most `room` wide as `width_of` measures them; a word
-// wider than the room stands on a line of its own, whole. No line is ever cut.
-std::vector<std::string> wrap_text(const std::string& text, const std::function<float(const std::string&)>& width_of,
-                                   float room);
 
 // What a word means, shown under it after the round: "HOOF - the foot of an ungulate mammal",
 // wrapped to the window and centred. Shows nothing for a word without a meaning.

@@ -19,7 +19,7 @@ using screens_test::Game_test;
 // Every character 10 pixels wide.
 float ten_a_character(const std::string& text) { return 10.0f * static_cast<float>(text.size()); }
 
-TEST(Wrap_text, lines_break_at_spaces_and_a_word_too_wide_stands_alone)
+TEST(Wrap_words, lines_break_at_spaces_and_a_word_too_wide_stands_alone)
 {
     struct Case {
         const char* name;
@@ -38,7 +38,7 @@ TEST(Wrap_text, lines_break_at_spaces_and_a_word_too_wide_stands_alone)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Game::wrap_text(c.text, ten_a_character, c.room), c.lines);
+        EXPECT_EQ(GE::wrap_words(c.text, ten_a_character, c.room), c.lines);
     }
 }
 
