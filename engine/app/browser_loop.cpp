@@ -39,6 +39,18 @@ EM_JS(void, page_listen_for_wakers, (), {
                          'visibilitychange', 'fullscreenchange', 'pointerlockchange', 'contextmenu'];
     Module.gameWake = wake;
     Module.gameWakers.forEach(function(type) { window.addEventListener(type, wake, true); });
+    // A resume asked for before the loop fell asleep (by a wake, or by the page's first key or
+    // click, which lets audio start) can land after it: the context then runs on through the
+    // sleep, a few callbacks a second, unless it is put back to sleep when it starts.
+    var audio = Module.SDL2 && Module.SDL2.audioContext;
+    Module.gameAudioSleep = function() {
+        if (Module.gameSleeping && audio && audio.state === 'running') {
+            audio.suspend();
+            Module.gameAudioAsleep = true;
+        }
+    };
+    if (audio)
+        audio.addEventListener('statechange', Module.gameAudioSleep);
     // The canvas's size can change without a resize event of the window (the page's layout, or
     // only the device pixel ratio, as when a window moves to another screen): watched on the
     // canvas itself.
@@ -68,6 +80,8 @@ EM_JS(void, page_stop_listening_for_wakers, (), {
     if (Module.gameSizeWatch)
         Module.gameSizeWatch.disconnect();
     clearInterval(Module.gameRatioWatch);
+    if (Module.SDL2 && Module.SDL2.audioContext)
+        Module.SDL2.audioContext.removeEventListener('statechange', Module.gameAudioSleep);
     Module.gameWake = null;
     Module.gameSleeping = false;
 });
@@ -75,11 +89,7 @@ EM_JS(void, page_stop_listening_for_wakers, (), {
 // A running audio context keeps asking SDL for samples, silent or not: it sleeps too.
 EM_JS(void, page_sleep, (), {
     Module.gameSleeping = true;
-    var audio = Module.SDL2 && Module.SDL2.audioContext;
-    if (audio && audio.state === 'running') {
-        audio.suspend();
-        Module.gameAudioAsleep = true;
-    }
+    Module.gameAudioSleep();
 });
 
 struct Running {
