@@ -62,15 +62,19 @@ EM_JS(void, page_listen_for_wakers, (), {
             Module.gameSizeWatch.observe(Module.canvas);
         }
     }
-    // Nor does every browser tell of a new device pixel ratio (Chromium's emulation does not):
-    // looked at once a second, which costs nothing that shows.
-    var ratio = devicePixelRatio;
-    Module.gameRatioWatch = setInterval(function() {
-        if (devicePixelRatio !== ratio) {
-            ratio = devicePixelRatio;
-            wake();
-        }
-    }, 1000);
+    // Nor does every browser tell of a new device pixel ratio that way (Chromium's emulation does
+    // not): a media query for the present ratio says when it stops holding, and is asked anew
+    // for the next one. (A timer looking once a second cost as much as an empty page at rest.)
+    var watchRatio = function() {
+        Module.gameRatioWatch = matchMedia('(resolution: ' + devicePixelRatio + 'dppx)');
+        Module.gameRatioWatch.addEventListener('change', Module.gameRatioChanged, {once: true});
+    };
+    Module.gameRatioChanged = function() {
+        watchRatio();
+        wake();
+    };
+    if (typeof matchMedia !== 'undefined')
+        watchRatio();
 });
 
 EM_JS(void, page_stop_listening_for_wakers, (), {
@@ -79,7 +83,8 @@ EM_JS(void, page_stop_listening_for_wakers, (), {
     Module.gameWakers.forEach(function(type) { window.removeEventListener(type, Module.gameWake, true); });
     if (Module.gameSizeWatch)
         Module.gameSizeWatch.disconnect();
-    clearInterval(Module.gameRatioWatch);
+    if (Module.gameRatioWatch)
+        Module.gameRatioWatch.removeEventListener('change', Module.gameRatioChanged);
     if (Module.SDL2 && Module.SDL2.audioContext)
         Module.SDL2.audioContext.removeEventListener('statechange', Module.gameAudioSleep);
     Module.gameWake = null;
