@@ -1,6 +1,7 @@
-// The game as its entry starts it, on the screen named by the first argument; it then runs until
-// it is stopped (SIGINT). tu_bench measures what it costs while nothing happens. The drivers come
-// from the environment, so the same program runs headless and in an X server.
+// The game as its entry starts it, on the screen named by the first argument ("lost": the word
+// lost, as the player's clicks would leave it); it then runs until it is stopped (SIGINT).
+// tu_bench measures what it costs while nothing happens. The drivers come from the environment,
+// so the same program runs headless and in an X server.
 #include "engine/app/entry.hpp"
 #include "game/assembly/make_game.hpp"
 #include "game/assembly/title.hpp"
@@ -15,14 +16,47 @@ namespace {
 
 std::string screen;
 
+const char* const screens[] = {"main_menu", "play", "lost", "settings", "options", "statistics", "how_to_play"};
+
+bool known(const std::string& name)
+{
+    for (const char* const each : screens)
+        if (name == each)
+            return true;
+    return false;
+}
+
+// The screen and state that the player's clicks would have set, before run composes the screen.
+void show(Game::Words_puzzle& game)
+{
+    using Game::Screen;
+    if (screen == "main_menu") {
+        game.get_router().show(Screen::main_menu);
+    } else if (screen == "play" || screen == "lost") {
+        game.get_router().show(Screen::play);
+        game.get_run().set_state(screen == "play" ? Game::Game_state::playing : Game::Game_state::game_over);
+    } else if (screen == "settings") {
+        game.get_router().show(Screen::settings);
+    } else if (screen == "options") {
+        game.get_router().show(Screen::options);
+    } else if (screen == "statistics") {
+        game.get_router().show(Screen::statistics);
+    } else if (screen == "how_to_play") {
+        game.open_how_to_play();
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     // The profile folder is required, so a run by hand never reads or writes a player's saves.
     screen = argc == 3 ? argv[1] : "";
-    if (screen != "main_menu" && screen != "play" && screen != "settings") {
-        std::cerr << "usage: " << argv[0] << " main_menu|play|settings PROFILE_FOLDER   (started by tu_bench)\n";
+    if (!known(screen)) {
+        std::cerr << "usage: " << argv[0] << " SCREEN PROFILE_FOLDER   (started by tu_bench); SCREEN is one of";
+        for (const char* const each : screens)
+            std::cerr << ' ' << each;
+        std::cerr << '\n';
         return 2;
     }
     setenv("USERPROFILE", argv[2], 1);
@@ -30,13 +64,7 @@ int main(int argc, char** argv)
     unsetenv("XDG_DATA_HOME");
     return GE::run_application(Game::title, [](GE::Services& services) {
         auto game = Game::make_game(services);
-        // run() composes the screen that these two name, as after the player's clicks.
-        if (screen == "play") {
-            game->get_router().show(Game::Screen::play);
-            game->get_run().set_state(Game::Game_state::playing);
-        } else if (screen == "settings") {
-            game->get_router().show(Game::Screen::settings);
-        }
+        show(*game);
         return std::unique_ptr<GE::App>(std::move(game));
     });
 }

@@ -292,13 +292,22 @@ int run(const Options& options)
               << std::flush;
 
     const std::string folder = profile.path.string();
+    // One start in the profile first: it is a first start, which writes the settings, so every
+    // later start there opens on the main menu.
+    if (std::system(("'" + std::string(TU_BENCH_FIRST_FRAME) + "' '" + folder + "' /dev/null").c_str()) != 0)
+        throw std::runtime_error("the first start in the benchmark's profile failed");
     const std::vector<bench::Idle_program> idle_programs{
-        {"game: main menu (tarnavel-umbrane itself)", TU_GAME_EXECUTABLE, {}},
-        {"game: main menu", TU_BENCH_IDLE, {"main_menu", folder}},
-        {"game: play", TU_BENCH_IDLE, {"play", folder}},
-        {"game: settings", TU_BENCH_IDLE, {"settings", folder}},
-        {"bare SDL loop drawing 60 frames a second", TU_BENCH_BARE_LOOP, {"present"}},
-        {"bare SDL loop waiting as the game waits", TU_BENCH_BARE_LOOP, {"wait"}},
+        {"game: main menu (tarnavel-umbrane itself)", TU_GAME_EXECUTABLE, {}, ""},
+        {"game: how to play, a first start (itself)", TU_GAME_EXECUTABLE, {}, folder + "/first-start"},
+        {"game: main menu", TU_BENCH_IDLE, {"main_menu", folder}, ""},
+        {"game: play", TU_BENCH_IDLE, {"play", folder}, ""},
+        {"game: lost word, game-over menu", TU_BENCH_IDLE, {"lost", folder}, ""},
+        {"game: settings", TU_BENCH_IDLE, {"settings", folder}, ""},
+        {"game: options", TU_BENCH_IDLE, {"options", folder}, ""},
+        {"game: statistics", TU_BENCH_IDLE, {"statistics", folder}, ""},
+        {"game: how to play", TU_BENCH_IDLE, {"how_to_play", folder}, ""},
+        {"bare SDL loop drawing 60 frames a second", TU_BENCH_BARE_LOOP, {"present"}, ""},
+        {"bare SDL loop waiting as the game waits", TU_BENCH_BARE_LOOP, {"wait"}, ""},
     };
     const auto idle_x = bench::measure_idle("Xvfb", idle_programs, options.idle, folder);
     print_idle(idle_x, options.idle, idle_goal_xvfb);
@@ -365,7 +374,8 @@ int run(const Options& options)
         if (!f.skipped.empty())
             return std::string(" skipped");
         std::string text;
-        const char* const names[] = {"exe", "main", "play", "settings", "60-fps-loop", "wait-loop"};
+        const char* const names[] = {"exe-main", "exe-first", "main", "play", "lost", "settings", "options",
+                                     "statistics", "how-to-play", "60-fps-loop", "wait-loop"};
         for (std::size_t i = 0; i < f.rows.size(); ++i)
             text += std::string(" ") + names[i] + " " + fixed(f.rows[i].median_percent, 2);
         return text;
