@@ -392,24 +392,27 @@ int run(const Options& options)
     std::cout << " (goal <= " << fixed(replay_goal, 2) << ", " << verdict(replay_met) << "); frame/bare";
     for (std::size_t i = 0; i < frames.screens.size(); ++i)
         std::cout << ' ' << short_names[i] << ' ' << fixed(frames.screens[i].ratio, 2);
-    std::cout << "; allocations/frame";
-    for (const auto& s : frames.screens)
+    std::cout << " (no goal); allocations/frame";
+    bool no_allocations = true;
+    for (const auto& s : frames.screens) {
         std::cout << ' ' << per_frame(s.allocations.main_thread(), frames.counted_frames);
-    std::cout << "; converted/loaded picture";
+        no_allocations = no_allocations && s.allocations.main_thread() == 0;
+    }
+    std::cout << " (goal 0, " << verdict(no_allocations) << "); converted/loaded picture";
     for (const auto& f : formats)
         std::cout << ' ' << f.file.substr(0, f.file.find('.')) << ' ' << fixed(f.converted_us / f.loaded_us, 2);
-    std::cout << "; click/frame " << fixed(frames.click_ratio, 2) << "; first frame cpu "
+    std::cout << " (no goal); click/frame " << fixed(frames.click_ratio, 2) << " (no goal); first frame cpu "
               << fixed(startup.game.first_median.cpu_ms, 1) << " ms wall " << fixed(startup.game.first_median.wall_ms, 1)
               << " ms (cpu ratio " << fixed(cpu_ratio, 2) << ", goal <= " << fixed(startup_goal, 1) << ", "
               << verdict(cpu_ratio <= startup_goal) << "), shutdown wall " << fixed(startup.game.shutdown_median.wall_ms, 1)
-              << " ms; first frame cpu Xvfb "
+              << " ms (no goal); first frame cpu Xvfb "
               << (startup_x ? fixed(startup_x->game.first_median.cpu_ms, 1) + " ms (cpu ratio " + fixed(cpu_ratio_x, 2) +
                                   ", goal <= " + fixed(startup_goal_xvfb, 1) + ", " + verdict(cpu_ratio_x <= startup_goal_xvfb) + ")"
                             : std::string("skipped"))
               << "; peak memory " << fixed(startup.game.peak_rss_mib, 1) << " MiB (ratio " << fixed(memory_ratio, 2)
               << ", goal <= " << fixed(peak_memory_goal, 1) << ", " << verdict(memory_ratio <= peak_memory_goal)
               << "); dictionary.txt load " << fixed(real.load_ms, 2) << " ms destroy " << fixed(real.destroy_ms, 2)
-              << " ms; generated load " << fixed(generated.load_ms, 1) << " ms (goal < " << fixed(word_list_goal_ms, 0)
+              << " ms (no goal); generated load " << fixed(generated.load_ms, 1) << " ms (goal < " << fixed(word_list_goal_ms, 0)
               << ", " << verdict(generated.load_ms < word_list_goal_ms) << ") destroy " << fixed(generated.destroy_ms, 1)
               << " ms; " << long_word_list_lines << " / " << word_list_lines << " lines (minimums) " << fixed(growth, 2)
               << " x (goal <= " << fixed(word_list_growth_goal, 0) << ", " << verdict(growth <= word_list_growth_goal)
