@@ -1,11 +1,14 @@
 // The game as its entry starts it, on the screen named by the first argument ("lost": the word
-// lost, as the player's clicks would leave it); it then runs until it is stopped (SIGINT).
+// lost, as the player's clicks would leave it; "list_open": the settings with a click queued on
+// the list of resolutions); it then runs until it is stopped (SIGINT).
 // tu_bench measures what it costs while nothing happens. The drivers come from the environment,
 // so the same program runs headless and in an X server.
 #include "engine/app/entry.hpp"
 #include "game/assembly/make_game.hpp"
 #include "game/assembly/title.hpp"
 #include "game/assembly/words_puzzle.hpp"
+
+#include <SDL.h>
 
 #include <cstdlib>
 #include <iostream>
@@ -16,7 +19,26 @@ namespace {
 
 std::string screen;
 
-const char* const screens[] = {"main_menu", "play", "lost", "settings", "options", "statistics", "how_to_play"};
+const char* const screens[] = {"main_menu", "play", "lost", "settings", "list_open", "options", "statistics",
+                               "how_to_play"};
+// Where "list_open" clicks: the list's centre, which tu_bench takes from the game's layout.
+SDL_Point list_centre{};
+
+// A click of the left button, queued for the main loop's first batch of events, as a player's.
+void queue_click(SDL_Point at)
+{
+    SDL_Event event{};
+    event.button.x = at.x;
+    event.button.y = at.y;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.clicks = 1;
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.state = SDL_PRESSED;
+    SDL_PushEvent(&event);
+    event.type = SDL_MOUSEBUTTONUP;
+    event.button.state = SDL_RELEASED;
+    SDL_PushEvent(&event);
+}
 
 bool known(const std::string& name)
 {
@@ -35,8 +57,10 @@ void show(Game::Words_puzzle& game)
     } else if (screen == "play" || screen == "lost") {
         game.get_router().show(Screen::play);
         game.get_run().set_state(screen == "play" ? Game::Game_state::playing : Game::Game_state::game_over);
-    } else if (screen == "settings") {
+    } else if (screen == "settings" || screen == "list_open") {
         game.get_router().show(Screen::settings);
+        if (screen == "list_open")
+            queue_click(list_centre);
     } else if (screen == "options") {
         game.get_router().show(Screen::options);
     } else if (screen == "statistics") {
@@ -51,14 +75,18 @@ void show(Game::Words_puzzle& game)
 int main(int argc, char** argv)
 {
     // The profile folder is required, so a run by hand never reads or writes a player's saves.
-    screen = argc == 3 ? argv[1] : "";
-    if (!known(screen)) {
-        std::cerr << "usage: " << argv[0] << " SCREEN PROFILE_FOLDER   (started by tu_bench); SCREEN is one of";
+    screen = argc >= 3 ? argv[1] : "";
+    const bool list = screen == "list_open";
+    if (!known(screen) || argc != (list ? 5 : 3)) {
+        std::cerr << "usage: " << argv[0] << " SCREEN PROFILE_FOLDER [X Y]   (started by tu_bench); SCREEN is one"
+                  << " of";
         for (const char* const each : screens)
             std::cerr << ' ' << each;
-        std::cerr << '\n';
+        std::cerr << "; list_open takes the point that opens the list\n";
         return 2;
     }
+    if (list)
+        list_centre = SDL_Point{std::atoi(argv[3]), std::atoi(argv[4])};
     setenv("USERPROFILE", argv[2], 1);
     setenv("HOME", argv[2], 1);
     unsetenv("XDG_DATA_HOME");

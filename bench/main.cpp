@@ -296,6 +296,9 @@ int run(const Options& options)
     // later start there opens on the main menu.
     if (std::system(("'" + std::string(TU_BENCH_FIRST_FRAME) + "' '" + folder + "' /dev/null").c_str()) != 0)
         throw std::runtime_error("the first start in the benchmark's profile failed");
+    const SDL_FPoint list_centre = bench::resolution_list_centre();
+    const std::string list_x = std::to_string(static_cast<int>(list_centre.x));
+    const std::string list_y = std::to_string(static_cast<int>(list_centre.y));
     const std::vector<bench::Idle_program> idle_programs{
         {"game: main menu (tarnavel-umbrane itself)", TU_GAME_EXECUTABLE, {}, ""},
         {"game: how to play, a first start (itself)", TU_GAME_EXECUTABLE, {}, folder + "/first-start"},
@@ -303,6 +306,7 @@ int run(const Options& options)
         {"game: play", TU_BENCH_IDLE, {"play", folder}, ""},
         {"game: lost word, game-over menu", TU_BENCH_IDLE, {"lost", folder}, ""},
         {"game: settings", TU_BENCH_IDLE, {"settings", folder}, ""},
+        {"game: settings, list opened at " + list_x + "," + list_y, TU_BENCH_IDLE, {"list_open", folder, list_x, list_y}, ""},
         {"game: options", TU_BENCH_IDLE, {"options", folder}, ""},
         {"game: statistics", TU_BENCH_IDLE, {"statistics", folder}, ""},
         {"game: how to play", TU_BENCH_IDLE, {"how_to_play", folder}, ""},
@@ -374,7 +378,7 @@ int run(const Options& options)
         if (!f.skipped.empty())
             return std::string(" skipped");
         std::string text;
-        const char* const names[] = {"exe-main", "exe-first", "main", "play", "lost", "settings", "options",
+        const char* const names[] = {"exe-main", "exe-first", "main", "play", "lost", "settings", "list", "options",
                                      "statistics", "how-to-play", "60-fps-loop", "wait-loop"};
         for (std::size_t i = 0; i < f.rows.size(); ++i)
             text += std::string(" ") + names[i] + " " + fixed(f.rows[i].median_percent, 2);
