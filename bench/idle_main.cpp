@@ -1,6 +1,7 @@
 // The game as its entry starts it, on the screen named by the first argument ("lost": the word
-// lost, as the player's clicks would leave it; "list_open": the settings with a click queued on
-// the list of resolutions); it then runs until it is stopped (SIGINT).
+// lost, as the player's clicks would leave it; "solved": hints queued until the word is solved;
+// "list_open": the settings with a click queued on the list of resolutions); it then runs until
+// it is stopped (SIGINT).
 // tu_bench measures what it costs while nothing happens. The drivers come from the environment,
 // so the same program runs headless and in an X server.
 #include "engine/app/entry.hpp"
@@ -19,8 +20,11 @@ namespace {
 
 std::string screen;
 
-const char* const screens[] = {"main_menu", "play", "lost", "settings", "list_open", "options", "statistics",
-                               "how_to_play"};
+const char* const screens[] = {"main_menu", "play", "solved", "lost", "settings", "list_open", "options",
+                               "statistics", "how_to_play"};
+// Hints asked for on "solved": each puts one switcher right, and a level-1 word has few; once the
+// word is solved the rest do nothing.
+constexpr int solving_hints = 8;
 // Where "list_open" clicks: the list's centre, which tu_bench takes from the game's layout.
 SDL_Point list_centre{};
 
@@ -48,15 +52,32 @@ bool known(const std::string& name)
     return false;
 }
 
+// A key pressed and released, queued for the main loop's first batch of events.
+void queue_key(SDL_Keycode key)
+{
+    SDL_Event event{};
+    event.key.keysym.sym = key;
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    SDL_PushEvent(&event);
+    event.type = SDL_KEYUP;
+    event.key.state = SDL_RELEASED;
+    SDL_PushEvent(&event);
+}
+
 // The screen and state that the player's clicks would have set, before run composes the screen.
 void show(Game::Words_puzzle& game)
 {
     using Game::Screen;
     if (screen == "main_menu") {
         game.get_router().show(Screen::main_menu);
-    } else if (screen == "play" || screen == "lost") {
+    } else if (screen == "play" || screen == "solved" || screen == "lost") {
         game.get_router().show(Screen::play);
-        game.get_run().set_state(screen == "play" ? Game::Game_state::playing : Game::Game_state::game_over);
+        game.get_run().set_state(screen == "lost" ? Game::Game_state::game_over : Game::Game_state::playing);
+        if (screen == "solved")
+            for (int i = 0; i < solving_hints; ++i)
+                queue_key(SDLK_h);
     } else if (screen == "settings" || screen == "list_open") {
         game.get_router().show(Screen::settings);
         if (screen == "list_open")

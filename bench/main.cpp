@@ -304,6 +304,8 @@ int run(const Options& options)
         {"game: how to play, a first start (itself)", TU_GAME_EXECUTABLE, {}, folder + "/first-start"},
         {"game: main menu", TU_BENCH_IDLE, {"main_menu", folder}, ""},
         {"game: play", TU_BENCH_IDLE, {"play", folder}, ""},
+        // Solving writes a best score and a kept game: in a profile of its own.
+        {"game: solved word", TU_BENCH_IDLE, {"solved", folder + "/solved"}, folder + "/solved"},
         {"game: lost word, game-over menu", TU_BENCH_IDLE, {"lost", folder}, ""},
         {"game: settings", TU_BENCH_IDLE, {"settings", folder}, ""},
         {"game: settings, list opened at " + list_x + "," + list_y, TU_BENCH_IDLE, {"list_open", folder, list_x, list_y}, ""},
@@ -378,7 +380,7 @@ int run(const Options& options)
         if (!f.skipped.empty())
             return std::string(" skipped");
         std::string text;
-        const char* const names[] = {"exe-main", "exe-first", "main", "play", "lost", "settings", "list", "options",
+        const char* const names[] = {"exe-main", "exe-first", "main", "play", "solved", "lost", "settings", "list", "options",
                                      "statistics", "how-to-play", "60-fps-loop", "wait-loop"};
         for (std::size_t i = 0; i < f.rows.size(); ++i)
             text += std::string(" ") + names[i] + " " + fixed(f.rows[i].median_percent, 2);
