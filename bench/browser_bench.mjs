@@ -1,5 +1,5 @@
-// The page's figures, each beside its yardstick, in one run: the renderer's CPU while the main
-// menu stands still against an empty page with a canvas, the page's weight as a server sends it
+// The page's figures, each beside its yardstick, in one run: the renderer's CPU while a screen
+// stands still (how to play, the main menu, play) against an empty page with a canvas, the page's weight as a server sends it
 // (gzip), and the first frame over an emulated 10 Mbit/s link with 40 ms latency.
 //   node bench/browser_bench.mjs PAGE_FOLDER CHROMIUM [ROUNDS] [OTHER_PAGE_FOLDER]
 // OTHER_PAGE_FOLDER, when given, is measured side by side as "other page" (an older build, say).
@@ -59,16 +59,53 @@ function isDescendant(pid, ancestor) {
   return pid === ancestor;
 }
 
-// % of one core the renderer uses over windowMs once the page has stood still for settleMs.
-async function restingPercent(folder) {
-  const run = await openGame({ pageFolder: folder, chromium, window: [900, 700] });
-  try {
+// The still screens of the page, each reached as a player reaches it from a first start (which
+// opens on how to play): how to play before any key (the browser lets no audio start yet); the
+// main menu after Escape and a pointer's move, each of which wakes the loop and the audio; the
+// play screen after a click on Play.
+const pageScreens = {
+  'how to play': async (run) => {
+    await run.page.goto(run.server.url);
+    await run.game.waitFor(() => performance.getEntriesByName('game-ready').length > 0, 15000);
+    await run.game.frames(2);
+    return (await run.game.announced()).startsWith('How to play');
+  },
+  'main menu': async (run) => {
     await run.game.load(() => run.page.goto(run.server.url));
+    await run.page.mouse.move(30, 30);
+    await run.page.mouse.move(40, 35);
+    await run.game.frames(2);
+    return (await run.game.announced()).startsWith('Main menu');
+  },
+  'play': async (run) => {
+    await run.game.load(() => run.page.goto(run.server.url));
+    await run.game.click(400, 268); // "Play" at 800 x 600
+    return (await run.game.announced()).startsWith('Playing');
+  },
+};
+// The empty page is only loaded.
+const emptyScreens = { empty: async (run) => { await run.page.goto(run.server.url); return true; } };
+
+// % of one core the renderer uses over windowMs once the screen has stood still for settleMs,
+// with what the page asked for meanwhile: animation frames, and the audio's state at the end.
+async function resting(folder, screen, reach) {
+  const run = await openGame({ pageFolder: folder, chromium, pageSize: [800, 600] });
+  try {
+    await run.page.evaluateOnNewDocument(() => {
+      const original = window.requestAnimationFrame;
+      window.__asked = 0;
+      window.requestAnimationFrame = function (callback) { ++window.__asked; return original.call(window, callback); };
+    });
+    if (!(await reach(run))) throw new Error(`the page did not reach ${screen}: ${await run.game.announced()}`);
     await sleep(settleMs);
     const pid = run.browser.process().pid;
+    await run.page.evaluate(() => { window.__asked = 0; });
     const before = rendererSeconds(pid);
     await sleep(windowMs);
-    return ((rendererSeconds(pid) - before) / (windowMs / 1000)) * 100;
+    const percent = ((rendererSeconds(pid) - before) / (windowMs / 1000)) * 100;
+    const page = await run.page.evaluate(() => ({
+      frames: window.__asked, audio: window.Module?.SDL2?.audioContext?.state ?? 'none' }));
+    return { percent, ...page };
   } finally {
     await run.close();
   }
@@ -113,16 +150,21 @@ const median = (values) => {
 const figure = (values) => `${Math.min(...values).toFixed(3)} ${median(values).toFixed(3)}`;
 const verdict = (met) => (met ? 'ok' : 'OVER GOAL');
 
-const programs = [['empty page with a canvas', emptyFolder], ['page', pageFolder]];
-if (otherFolder) programs.push(['other page', otherFolder]);
-const resting = new Map(programs.map(([name]) => [name, []]));
+// Each program, and each of its screens, in a fresh browser, one after the other in a rotating
+// order; the first frame is timed for the pages alone.
+const programs = [['empty page with a canvas', emptyFolder, emptyScreens], ['page', pageFolder, pageScreens]];
+if (otherFolder) programs.push(['other page', otherFolder, pageScreens]);
+const runs = programs.flatMap(([name, folder, shown]) => Object.entries(shown).map(([screen, reach]) => [name, folder, screen, reach]));
+const rest = new Map(runs.map(([name, , screen]) => [`${name}, ${screen}`, []]));
 const first = new Map(programs.slice(1).map(([name]) => [name, []]));
 try {
   for (let round = 0; round < rounds; ++round) {
-    // A rotating order, so that no program always runs first.
+    for (let i = 0; i < runs.length; ++i) {
+      const [name, folder, screen, reach] = runs[(i + round) % runs.length];
+      rest.get(`${name}, ${screen}`).push(await resting(folder, screen, reach));
+    }
     for (let i = 0; i < programs.length; ++i) {
       const [name, folder] = programs[(i + round) % programs.length];
-      resting.get(name).push(await restingPercent(folder));
       if (first.has(name)) first.get(name).push(await firstFrameMs(folder));
     }
   }
@@ -130,11 +172,20 @@ try {
   rmSync(emptyFolder, { recursive: true, force: true });
 }
 
-console.log(`browser: renderer CPU while the main menu stands still, % of one core over ${windowMs / 1000} s ` +
-            `after ${settleMs / 1000} s; ${rounds} rounds side by side; min median`);
-for (const [name, values] of resting) console.log(`  ${name.padEnd(28)} ${figure(values)}`);
-const restRatio = median(resting.get('page')) / median(resting.get('empty page with a canvas'));
-console.log(`  page / empty page (medians) ${restRatio.toFixed(2)} (goal <= ${goals.restRatio}, ${verdict(restRatio <= goals.restRatio)})`);
+console.log(`browser: renderer CPU on a still screen, % of one core over ${windowMs / 1000} s after ${settleMs / 1000} s; ` +
+            `${rounds} rounds side by side; min median; animation frames asked for in the window (max), the audio's state`);
+const percents = (key) => rest.get(key).map((r) => r.percent);
+for (const [key, values] of rest) {
+  const states = [...new Set(values.map((r) => r.audio))].join('/');
+  console.log(`  ${key.padEnd(36)} ${figure(values.map((r) => r.percent))}  frames ${Math.max(...values.map((r) => r.frames))}` +
+              `  audio ${states}`);
+}
+const empty = median(percents('empty page with a canvas, empty'));
+// The page's worst screen is its figure.
+const ratios = Object.keys(pageScreens).map((screen) => [screen, median(percents(`page, ${screen}`)) / empty]);
+const [worstScreen, restRatio] = ratios.reduce((a, b) => (b[1] > a[1] ? b : a));
+console.log(`  page / empty page (medians): ${ratios.map(([screen, ratio]) => `${screen} ${ratio.toFixed(2)}`).join(', ')}; ` +
+            `worst ${restRatio.toFixed(2)} (goal <= ${goals.restRatio}, ${verdict(restRatio <= goals.restRatio)})`);
 console.log('browser: first frame from navigation over 10 Mbit/s, 40 ms, no cache; ms min median');
 for (const [name, values] of first)
   console.log(`  ${name.padEnd(28)} ${Math.min(...values).toFixed(0)} ${median(values).toFixed(0)}`);
@@ -142,7 +193,7 @@ const firstMs = median(first.get('page'));
 const pageKb = gzippedKb(pageFolder);
 console.log(`browser: page weight gzipped ${pageKb.toFixed(0)} KB (goal <= ${goals.pageKb}, ${verdict(pageKb <= goals.pageKb)})` +
             (otherFolder ? `; other page ${gzippedKb(otherFolder).toFixed(0)} KB` : ''));
-console.log(`browser summary: at rest ${restRatio.toFixed(2)} x an empty page (goal <= ${goals.restRatio}, ` +
+console.log(`browser summary: at rest ${restRatio.toFixed(2)} x an empty page on ${worstScreen} (goal <= ${goals.restRatio}, ` +
             `${verdict(restRatio <= goals.restRatio)}); page ${pageKb.toFixed(0)} KB gzipped (goal <= ${goals.pageKb}, ` +
             `${verdict(pageKb <= goals.pageKb)}); first frame ${firstMs.toFixed(0)} ms at 10 Mbit/s (goal <= ` +
             `${goals.firstFrameMs}, ${verdict(firstMs <= goals.firstFrameMs)})`);

@@ -131,6 +131,15 @@ public:
                 "a switcher click left the playing state");
     }
 
+    SDL_FPoint list_centre()
+    {
+        game->get_router().show(Screen::settings);
+        game->compose();
+        game->draw();  // lays the menu out
+        const SDL_FRect box = game->get_settings_menu()->get_resolution_list()->absolute_rect();
+        return SDL_FPoint{box.x + box.w / 2.0f, box.y + box.h / 2.0f};
+    }
+
     int width() const { return game->window.width; }
     int height() const { return game->window.height; }
     bool stripes() const { return game->renderer.stripes; }
@@ -183,10 +192,8 @@ private:
         // Nothing else clicks on the settings screen, so once opened the list stays open.
         if (list_opened)
             return;
-        const auto& list = game->get_settings_menu()->get_resolution_list();
-        game->draw();  // lays the menu out
-        const SDL_FRect box = list->absolute_rect();
-        game->handle_click("", box.x + box.w / 2.0f, box.y + box.h / 2.0f);
+        const SDL_FPoint centre = list_centre();
+        game->handle_click("", centre.x, centre.y);
         require(game->screen() == Screen::settings, "opening the resolution list left the settings screen");
         list_opened = true;
     }
@@ -319,6 +326,25 @@ Frame_figures measure_frames(const Frame_options& options)
     }
     GE::quit_media_libraries();
     return figures;
+}
+
+SDL_FPoint resolution_list_centre()
+{
+    GE::init_media_libraries();
+    try {
+        SDL_FPoint centre{};
+        {
+            // Gone before the libraries close.
+            Game_driver driver;
+            require(driver.width() == 800 && driver.height() == 600, "the game's window is not 800 x 600");
+            centre = driver.list_centre();
+        }
+        GE::quit_media_libraries();
+        return centre;
+    } catch (...) {
+        GE::quit_media_libraries();
+        throw;
+    }
 }
 
 }  // namespace bench

@@ -2,6 +2,8 @@
 
 #include "tests/support/allocation_counter.hpp"
 
+#include <SDL.h>
+
 #include <string>
 #include <vector>
 
@@ -49,5 +51,9 @@ struct Frame_figures {
 // clicks on its own window and renderer; closes everything again. Throws when the game does not
 // reach a screen as expected.
 Frame_figures measure_frames(const Frame_options& options);
+
+// The centre of the settings screen's list of resolutions in the game's default 800 x 600 window,
+// as laid out by the real game in this process: where a click opens it.
+SDL_FPoint resolution_list_centre();
 
 }  // namespace bench

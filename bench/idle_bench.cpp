@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -57,7 +58,14 @@ Idle_figures measure_idle(const std::string& driver, const std::vector<Idle_prog
         for (std::size_t k = 0; k < n; ++k) {
             const std::size_t i = (k + static_cast<std::size_t>(round)) % n;
             const std::string output = work_folder + "/idle-" + std::to_string(i) + ".txt";
-            children[i] = std::make_unique<Child_process>(programs[i].program, programs[i].arguments, set, unset, output);
+            auto environment = set;
+            if (const auto& profile = programs[i].fresh_profile; !profile.empty()) {
+                std::filesystem::remove_all(profile);
+                std::filesystem::create_directories(profile);
+                environment["HOME"] = environment["USERPROFILE"] = profile;
+            }
+            children[i] = std::make_unique<Child_process>(programs[i].program, programs[i].arguments, environment, unset,
+                                                          output);
         }
         sleep_seconds(options.settle_s);
         std::vector<double> before(n);

@@ -16,6 +16,9 @@ struct Idle_program {
     std::string name;
     std::string program;
     std::vector<std::string> arguments;
+    // When set, a profile folder of its own, emptied before each start (HOME and USERPROFILE point
+    // there): the game then starts as for the first time, on how to play.
+    std::string fresh_profile;
 };
 
 struct Idle_row {

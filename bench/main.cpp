@@ -292,13 +292,28 @@ int run(const Options& options)
               << std::flush;
 
     const std::string folder = profile.path.string();
+    // One start in the profile first: it is a first start, which writes the settings, so every
+    // later start there opens on the main menu.
+    if (std::system(("'" + std::string(TU_BENCH_FIRST_FRAME) + "' '" + folder + "' /dev/null").c_str()) != 0)
+        throw std::runtime_error("the first start in the benchmark's profile failed");
+    const SDL_FPoint list_centre = bench::resolution_list_centre();
+    const std::string list_x = std::to_string(static_cast<int>(list_centre.x));
+    const std::string list_y = std::to_string(static_cast<int>(list_centre.y));
     const std::vector<bench::Idle_program> idle_programs{
-        {"game: main menu (tarnavel-umbrane itself)", TU_GAME_EXECUTABLE, {}},
-        {"game: main menu", TU_BENCH_IDLE, {"main_menu", folder}},
-        {"game: play", TU_BENCH_IDLE, {"play", folder}},
-        {"game: settings", TU_BENCH_IDLE, {"settings", folder}},
-        {"bare SDL loop drawing 60 frames a second", TU_BENCH_BARE_LOOP, {"present"}},
-        {"bare SDL loop waiting as the game waits", TU_BENCH_BARE_LOOP, {"wait"}},
+        {"game: main menu (tarnavel-umbrane itself)", TU_GAME_EXECUTABLE, {}, ""},
+        {"game: how to play, a first start (itself)", TU_GAME_EXECUTABLE, {}, folder + "/first-start"},
+        {"game: main menu", TU_BENCH_IDLE, {"main_menu", folder}, ""},
+        {"game: play", TU_BENCH_IDLE, {"play", folder}, ""},
+        // Solving writes a best score and a kept game: in a profile of its own.
+        {"game: solved word", TU_BENCH_IDLE, {"solved", folder + "/solved"}, folder + "/solved"},
+        {"game: lost word, game-over menu", TU_BENCH_IDLE, {"lost", folder}, ""},
+        {"game: settings", TU_BENCH_IDLE, {"settings", folder}, ""},
+        {"game: settings, list opened at " + list_x + "," + list_y, TU_BENCH_IDLE, {"list_open", folder, list_x, list_y}, ""},
+        {"game: options", TU_BENCH_IDLE, {"options", folder}, ""},
+        {"game: statistics", TU_BENCH_IDLE, {"statistics", folder}, ""},
+        {"game: how to play", TU_BENCH_IDLE, {"how_to_play", folder}, ""},
+        {"bare SDL loop drawing 60 frames a second", TU_BENCH_BARE_LOOP, {"present"}, ""},
+        {"bare SDL loop waiting as the game waits", TU_BENCH_BARE_LOOP, {"wait"}, ""},
     };
     const auto idle_x = bench::measure_idle("Xvfb", idle_programs, options.idle, folder);
     print_idle(idle_x, options.idle, idle_goal_xvfb);
@@ -365,7 +380,8 @@ int run(const Options& options)
         if (!f.skipped.empty())
             return std::string(" skipped");
         std::string text;
-        const char* const names[] = {"exe", "main", "play", "settings", "60-fps-loop", "wait-loop"};
+        const char* const names[] = {"exe-main", "exe-first", "main", "play", "solved", "lost", "settings", "list", "options",
+                                     "statistics", "how-to-play", "60-fps-loop", "wait-loop"};
         for (std::size_t i = 0; i < f.rows.size(); ++i)
             text += std::string(" ") + names[i] + " " + fixed(f.rows[i].median_percent, 2);
         return text;
@@ -382,24 +398,27 @@ int run(const Options& options)
     std::cout << " (goal <= " << fixed(replay_goal, 2) << ", " << verdict(replay_met) << "); frame/bare";
     for (std::size_t i = 0; i < frames.screens.size(); ++i)
         std::cout << ' ' << short_names[i] << ' ' << fixed(frames.screens[i].ratio, 2);
-    std::cout << "; allocations/frame";
-    for (const auto& s : frames.screens)
+    std::cout << " (no goal); allocations/frame";
+    bool no_allocations = true;
+    for (const auto& s : frames.screens) {
         std::cout << ' ' << per_frame(s.allocations.main_thread(), frames.counted_frames);
-    std::cout << "; converted/loaded picture";
+        no_allocations = no_allocations && s.allocations.main_thread() == 0;
+    }
+    std::cout << " (goal 0, " << verdict(no_allocations) << "); converted/loaded picture";
     for (const auto& f : formats)
         std::cout << ' ' << f.file.substr(0, f.file.find('.')) << ' ' << fixed(f.converted_us / f.loaded_us, 2);
-    std::cout << "; click/frame " << fixed(frames.click_ratio, 2) << "; first frame cpu "
+    std::cout << " (no goal); click/frame " << fixed(frames.click_ratio, 2) << " (no goal); first frame cpu "
               << fixed(startup.game.first_median.cpu_ms, 1) << " ms wall " << fixed(startup.game.first_median.wall_ms, 1)
               << " ms (cpu ratio " << fixed(cpu_ratio, 2) << ", goal <= " << fixed(startup_goal, 1) << ", "
               << verdict(cpu_ratio <= startup_goal) << "), shutdown wall " << fixed(startup.game.shutdown_median.wall_ms, 1)
-              << " ms; first frame cpu Xvfb "
+              << " ms (no goal); first frame cpu Xvfb "
               << (startup_x ? fixed(startup_x->game.first_median.cpu_ms, 1) + " ms (cpu ratio " + fixed(cpu_ratio_x, 2) +
                                   ", goal <= " + fixed(startup_goal_xvfb, 1) + ", " + verdict(cpu_ratio_x <= startup_goal_xvfb) + ")"
                             : std::string("skipped"))
               << "; peak memory " << fixed(startup.game.peak_rss_mib, 1) << " MiB (ratio " << fixed(memory_ratio, 2)
               << ", goal <= " << fixed(peak_memory_goal, 1) << ", " << verdict(memory_ratio <= peak_memory_goal)
               << "); dictionary.txt load " << fixed(real.load_ms, 2) << " ms destroy " << fixed(real.destroy_ms, 2)
-              << " ms; generated load " << fixed(generated.load_ms, 1) << " ms (goal < " << fixed(word_list_goal_ms, 0)
+              << " ms (no goal); generated load " << fixed(generated.load_ms, 1) << " ms (goal < " << fixed(word_list_goal_ms, 0)
               << ", " << verdict(generated.load_ms < word_list_goal_ms) << ") destroy " << fixed(generated.destroy_ms, 1)
               << " ms; " << long_word_list_lines << " / " << word_list_lines << " lines (minimums) " << fixed(growth, 2)
               << " x (goal <= " << fixed(word_list_growth_goal, 0) << ", " << verdict(growth <= word_list_growth_goal)

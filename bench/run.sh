@@ -2,14 +2,21 @@
 # Builds the benchmark in release mode into build/bench and runs it from the run folder; then,
 # where emscripten and Chromium are installed, builds the page (the web preset) and measures it.
 # Extra arguments go to the benchmark (--quick for a rough run in a few seconds, and fewer rounds
-# in the browser). Sets up only what the Linux build needs; the page's figures are skipped, saying
-# so, on a machine without the browser toolchain (tools/setup.sh without TU_LINUX_ONLY installs it).
+# in the browser). Sets up nothing when what the benchmark needs is there (the compiler, CMake, the
+# libraries, Xvfb, the fonts), and otherwise only the Linux part; the page's figures are skipped,
+# saying so, on a machine without the browser toolchain (tools/setup.sh without TU_LINUX_ONLY
+# installs it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The machine is shared: at most 8 build jobs.
 jobs=$(nproc)
 [ "$jobs" -gt 8 ] && jobs=8
-TU_LINUX_ONLY=1 tools/setup.sh
+have_linux_build() {
+  command -v g++ >/dev/null && command -v cmake >/dev/null && command -v Xvfb >/dev/null &&
+    pkg-config --exists sdl2 SDL2_image SDL2_ttf SDL2_mixer pugixml speech-dispatcher zlib &&
+    [ -f .cache/fonts/RobotoMono-Medium.ttf ] && [ -f .cache/fonts/RobotoCondensed-Regular.ttf ]
+}
+have_linux_build || TU_LINUX_ONLY=1 tools/setup.sh
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DTU_BUILD_BENCH=ON -DTU_BUILD_TESTS=OFF >/dev/null
 cmake --build build/bench -j "$jobs" --target tu_bench
 (cd build/bench/game && ../bench/tu_bench "$@")

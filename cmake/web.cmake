@@ -20,6 +20,9 @@ add_link_options(-fexceptions)
 # The page is downloaded before it plays: its code is built for size, and at the link emcc runs
 # binaryen's wasm-opt for size over the whole module (these flags reach the link too).
 set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
+# Our code optimised as one at the link: the module is 13 KB smaller gzipped (611 against 624 KB).
+add_compile_options($<$<CONFIG:Release>:-flto>)
+add_link_options($<$<CONFIG:Release>:-flto>)
 
 find_package(SDL2 CONFIG REQUIRED)
 # SDL2_image decodes PNG with its bundled stb_image here, yet its installed config still looks for

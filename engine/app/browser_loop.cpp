@@ -39,6 +39,18 @@ EM_JS(void, page_listen_for_wakers, (), {
                          'visibilitychange', 'fullscreenchange', 'pointerlockchange', 'contextmenu'];
     Module.gameWake = wake;
     Module.gameWakers.forEach(function(type) { window.addEventListener(type, wake, true); });
+    // A resume asked for before the loop fell asleep (by a wake, or by the page's first key or
+    // click, which lets audio start) can land after it: the context then runs on through the
+    // sleep, a few callbacks a second, unless it is put back to sleep when it starts.
+    var audio = Module.SDL2 && Module.SDL2.audioContext;
+    Module.gameAudioSleep = function() {
+        if (Module.gameSleeping && audio && audio.state === 'running') {
+            audio.suspend();
+            Module.gameAudioAsleep = true;
+        }
+    };
+    if (audio)
+        audio.addEventListener('statechange', Module.gameAudioSleep);
     // The canvas's size can change without a resize event of the window (the page's layout, or
     // only the device pixel ratio, as when a window moves to another screen): watched on the
     // canvas itself.
@@ -50,15 +62,19 @@ EM_JS(void, page_listen_for_wakers, (), {
             Module.gameSizeWatch.observe(Module.canvas);
         }
     }
-    // Nor does every browser tell of a new device pixel ratio (Chromium's emulation does not):
-    // looked at once a second, which costs nothing that shows.
-    var ratio = devicePixelRatio;
-    Module.gameRatioWatch = setInterval(function() {
-        if (devicePixelRatio !== ratio) {
-            ratio = devicePixelRatio;
-            wake();
-        }
-    }, 1000);
+    // Nor does every browser tell of a new device pixel ratio that way (Chromium's emulation does
+    // not): a media query for the present ratio says when it stops holding, and is asked anew
+    // for the next one. (A timer looking once a second cost as much as an empty page at rest.)
+    var watchRatio = function() {
+        Module.gameRatioWatch = matchMedia('(resolution: ' + devicePixelRatio + 'dppx)');
+        Module.gameRatioWatch.addEventListener('change', Module.gameRatioChanged, {once: true});
+    };
+    Module.gameRatioChanged = function() {
+        watchRatio();
+        wake();
+    };
+    if (typeof matchMedia !== 'undefined')
+        watchRatio();
 });
 
 EM_JS(void, page_stop_listening_for_wakers, (), {
@@ -67,7 +83,10 @@ EM_JS(void, page_stop_listening_for_wakers, (), {
     Module.gameWakers.forEach(function(type) { window.removeEventListener(type, Module.gameWake, true); });
     if (Module.gameSizeWatch)
         Module.gameSizeWatch.disconnect();
-    clearInterval(Module.gameRatioWatch);
+    if (Module.gameRatioWatch)
+        Module.gameRatioWatch.removeEventListener('change', Module.gameRatioChanged);
+    if (Module.SDL2 && Module.SDL2.audioContext)
+        Module.SDL2.audioContext.removeEventListener('statechange', Module.gameAudioSleep);
     Module.gameWake = null;
     Module.gameSleeping = false;
 });
@@ -75,11 +94,7 @@ EM_JS(void, page_stop_listening_for_wakers, (), {
 // A running audio context keeps asking SDL for samples, silent or not: it sleeps too.
 EM_JS(void, page_sleep, (), {
     Module.gameSleeping = true;
-    var audio = Module.SDL2 && Module.SDL2.audioContext;
-    if (audio && audio.state === 'running') {
-        audio.suspend();
-        Module.gameAudioAsleep = true;
-    }
+    Module.gameAudioSleep();
 });
 
 struct Running {

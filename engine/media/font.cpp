@@ -55,26 +55,32 @@ void append_utf8(std::string& out, unsigned char code)
 
 }  // namespace
 
+std::shared_ptr<Font_file> Font_files::file_of(const std::string& file)
+{
+    if (auto found = open[file].lock())
+        return found;
+    std::erase_if(open, [](const auto& entry) { return entry.second.expired(); });
+    auto read = std::make_shared<Font_file>(Font_file{read_font_file(file), {}});
+    if (!read->bytes.empty())
+        open[file] = read;
+    return read;
+}
+
 std::shared_ptr<const std::string> Font_files::bytes_of(const std::string& file)
 {
-    if (auto bytes = open[file].lock())
-        return bytes;
-    std::erase_if(open, [](const auto& entry) { return entry.second.expired(); });
-    auto bytes = std::make_shared<const std::string>(read_font_file(file));
-    if (!bytes->empty())
-        open[file] = bytes;
-    return bytes;
+    auto found = file_of(file);
+    return {found, &found->bytes};
 }
 
 Font::Font(const std::string& file_, int size_)
-    : Font(file_, size_, std::make_shared<const std::string>(read_font_file(file_)))
+    : Font(file_, size_, std::make_shared<Font_file>(Font_file{read_font_file(file_), {}}))
 {
 }
 
-Font::Font(const std::string& file_, int size_, Font_files& files) : Font(file_, size_, files.bytes_of(file_)) {}
+Font::Font(const std::string& file_, int size_, Font_files& files) : Font(file_, size_, files.file_of(file_)) {}
 
-Font::Font(const std::string& file_, int size_, std::shared_ptr<const std::string> file_bytes)
-    : file(file_), size(size_), bytes(std::move(file_bytes)), font(open_font(*bytes, size_))
+Font::Font(const std::string& file_, int size_, std::shared_ptr<Font_file> file_data)
+    : file(file_), size(size_), data(std::move(file_data)), font(open_font(data->bytes, size_))
 {
     if (!font)
         throw_file_error("font", file);
@@ -118,7 +124,7 @@ void Font::require_glyphs(std::string_view text) const
 {
     // The characters not checked yet, each once, in the order of the text.
     std::string fresh;
-    std::bitset<256> seen = drawable;
+    std::bitset<256> seen = data->drawable;
     for (const char c : text) {
         const auto code = static_cast<unsigned char>(c);
         if (!seen[code]) {
@@ -153,7 +159,7 @@ void Font::require_glyphs(std::string_view text) const
                 std::snprintf(shown, sizeof shown, "U+%04X", code);
             throw GE_runtime_error("The font \"" + file + "\" cannot draw " + shown + ", which the game shows", file);
         }
-        drawable[code] = true;
+        data->drawable[code] = true;
     }
 }
 

@@ -55,7 +55,9 @@ std::string chunk_name(const Chunk_view& chunk)
 // Unpacks one zlib stream fed in pieces, counting what comes out without keeping it.
 class Inflate_count {
 public:
-    Inflate_count() { ok = inflateInit(&stream) == Z_OK; }
+    // The chunks' checksums already cover every byte, and the decoder checks the stream's own
+    // checksum: counting skips it (it was a third of the count's cost).
+    Inflate_count() { ok = inflateInit(&stream) == Z_OK && inflateValidate(&stream, 0) == Z_OK; }
     Inflate_count(const Inflate_count&) = delete;
     Inflate_count& operator=(const Inflate_count&) = delete;
     ~Inflate_count() { inflateEnd(&stream); }
@@ -87,7 +89,7 @@ public:
 
 private:
     z_stream stream{};
-    std::array<Bytef, 64 * 1024> scratch{};
+    std::array<Bytef, 64 * 1024> scratch;  // written before it is read: not cleared
     std::uint64_t count = 0;
     bool ok = false;
     bool ended = false;

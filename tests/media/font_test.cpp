@@ -48,6 +48,29 @@ TEST(Font, a_font_that_cannot_draw_what_the_game_shows_is_refused_naming_the_fil
               "The font \"RobotoMono-Medium.ttf\" cannot draw U+0001, which the game shows");
 }
 
+// The sizes of one file share what was checked: a character found drawable at one size is not
+// drawn again at the next, and one that failed is refused at every size.
+TEST(Font_files, the_sizes_of_a_file_share_its_checked_characters_and_a_refusal_holds_for_each)
+{
+    const test::Scratch_folder folder("font-sizes");
+    const std::string cut = (folder / "cut.ttf").string();
+    const std::string whole = bytes_of("RobotoMono-Medium.ttf");
+    test::write_bytes(cut, whole.substr(0, whole.size() / 2));
+    GE::Font_files files;
+    const GE::Font cut_small(cut, 22, files);
+    const GE::Font cut_large(cut, 40, files);
+    for (const auto* font : {&cut_small, &cut_large}) {
+        SCOPED_TRACE(font->get_size());
+        EXPECT_THROW(font->require_glyphs("A"), GE::GE_runtime_error);
+        EXPECT_NO_THROW(font->require_glyphs(" "));
+    }
+    const GE::Font small("RobotoMono-Medium.ttf", 12, files);
+    small.require_glyphs("AB");
+    EXPECT_TRUE(files.file_of("RobotoMono-Medium.ttf")->drawable['A']);
+    const GE::Font large("RobotoMono-Medium.ttf", 48, files);
+    EXPECT_NO_THROW(large.require_glyphs("AB"));
+}
+
 TEST(Font, a_font_that_cannot_be_opened_names_the_file)
 {
     if (!test::posix_special_files())

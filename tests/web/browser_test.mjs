@@ -106,6 +106,25 @@ try {
     setTimeout(() => { window.requestAnimationFrame = original; done(count); }, ms);
   }), 1000);
   check(asked === 0, `a still main menu asks the browser for no animation frame (${asked} in 1 s)`);
+  // Nor does its audio run: a running context asks for samples a few times a second, no
+  // animation frame needed. A resume can land after the loop fell asleep (the page's first key
+  // lets audio start a moment later): here one lands for certain, and the audio sleeps again.
+  const audioAtRest = await page.evaluate(() => new Promise((done) => {
+    const audio = Module.SDL2.audioContext;
+    let ran = false;
+    audio.resume().then(() => { ran = true; });
+    const end = performance.now() + 3000;
+    const poll = () => {
+      if ((ran && audio.state === 'suspended') || performance.now() > end) {
+        done({ ran, state: audio.state });
+      } else {
+        setTimeout(poll, 50);
+      }
+    };
+    poll();
+  }));
+  check(audioAtRest.ran && audioAtRest.state === 'suspended',
+        `audio resumed while the game sleeps goes back to sleep (ran: ${audioAtRest.ran}, now ${audioAtRest.state})`);
 
   await click(400, 268); // "Play"
   const play = await shot('02-play');
@@ -160,6 +179,9 @@ try {
   await stopSweep();
   check(overNothing.ticks > 10 && overNothing.frames === 0,
         `a pointer moving over nothing draws no frame (${overNothing.frames} drawn in ${overNothing.ticks} animation frames)`);
+  // Each motion woke the audio with the loop; once the pointer is still both sleep again.
+  const asleep = await waitFor(() => Module.gameSleeping && Module.SDL2.audioContext.state === 'suspended', 3000);
+  check(asleep, 'after the pointer stops, the loop and the audio sleep');
   // Frame rate while the picture changes: every motion lights the Menu button up or puts it out.
   // (The window is still 800 x 600 here: the button sits 95 and 42 pixels in from the corner.)
   const moving = await framesDrawn(2000, sweep([[705, 558], [100, 100]]));

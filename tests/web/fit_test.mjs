@@ -61,6 +61,10 @@ try {
 
   // Twice the device pixels: the canvas has them all, so text is drawn at the screen's pixels.
   await page.setViewport({ width: 800, height: 600, deviceScaleFactor: 2 });
+  // Chromium's emulation of a new ratio tells the page nothing (no resize, no change of a media
+  // query for the ratio, no ResizeObserver call), where a window moved to another screen or zoomed
+  // does: the page is told as a zoom tells it.
+  await page.evaluate(() => window.dispatchEvent(new Event('resize')));
   const sharp = await waitForCanvas(1600, 1200);
   await game.frames(3);
   const hidpi = await size();
