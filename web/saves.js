@@ -10,10 +10,15 @@ Module.preRun.push(function () {
   var home = '/home/web_user'; // emscripten's HOME
   FS.mount(IDBFS, {}, home);
   addRunDependency('saves');
+  // Settled once the save folder is read back (or could not be): what else must know the saved
+  // settings before main waits on it.
+  var savesRead;
+  Module.savesRead = new Promise(function (resolve) { savesRead = resolve; });
   // true: from IndexedDB into memory. A browser without IndexedDB still plays, without saves.
   FS.syncfs(true, function (error) {
     if (error) err('warning: the saves could not be read from the browser\'s storage: ' + error);
     else remember(home);
+    savesRead();
     removeRunDependency('saves');
   });
 
