@@ -123,7 +123,7 @@ function(tu_web_page target page_dir)
       -sMALLOC=emmalloc
       "SHELL:--shell-file \"${shell}\""
       "SHELL:--pre-js \"${CMAKE_SOURCE_DIR}/web/saves.js\""
-      # After saves.js: it waits for the saved settings.
+      # After saves.js, whose promise of the saved settings it waits on.
       "SHELL:--pre-js \"${tu_web_languages_js}\""
       ${preload})
   set_target_properties(${target} PROPERTIES OUTPUT_NAME index SUFFIX ".html"
