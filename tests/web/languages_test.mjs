@@ -15,8 +15,9 @@ const at = { play: [400, 268], settings: [400, 340], options: [400, 562], langua
 // The main menu's subtitle and buttons (the title is the same in every language).
 const menuCaptions = { x: 90, y: 115, w: 620, h: 435 };
 const subtitle = { x: 90, y: 115, w: 620, h: 35 };
-// The options' buttons, and the Language button among them (a notice shows above them).
-const optionButtons = { x: 270, y: 120, w: 260, h: 330 };
+// The options' buttons above Language, whose captions change only with the interface's
+// language (a notice shows above them), and the Language button.
+const optionButtons = { x: 270, y: 120, w: 260, h: 280 };
 const languageButton = { x: 270, y: 404, w: 260, h: 42 };
 const listsFetched = (requests) => requests.map((r) => /^GET \/(\w+)\/(dictionary|accepted)\.txt/.exec(r))
   .filter(Boolean).map((m) => `${m[1]}/${m[2]}`).sort().join(' ');
@@ -145,7 +146,7 @@ try {
   await game.click(...at.optionsBack);
   await game.click(...at.settingsBack);
   const frenchMenu = await game.shot('languages-fr-main-menu', shotFolder);
-  check(differing(germanMenu, frenchMenu, menuCaptions) > 300, 'the main menu speaks French now');
+  check(differing(germanMenu, frenchMenu, subtitle) > 300, 'the main menu speaks French now');
   const frenchWord = await stepAndLeave(run, 'game-fr.data', 'languages-fr');
   const frenchWords = (await fsRead(page, '/fr/dictionary.txt')) || '';
   check(!!frenchWord && new RegExp(`^${frenchWord}$`, 'mi').test(frenchWords),
