@@ -30,14 +30,17 @@ EM_JS(void, page_fetch_lists, (int number, const char* code, const char* folder)
     });
 });
 
-// The browser's languages, joined by commas, into the buffer; false when they do not fit.
-EM_JS(int, page_languages, (char* buffer, int size), {
+// The browser's languages, best first, joined by commas into the buffer: as many as fit.
+EM_JS(void, page_languages, (char* buffer, int size), {
     var list = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
-    var text = Array.prototype.join.call(list, ',');
-    if (lengthBytesUTF8(text) >= size)
-        return 0;
+    var text = "";
+    for (var i = 0; i < list.length; ++i) {
+        var longer = text ? text + "," + list[i] : String(list[i]);
+        if (lengthBytesUTF8(longer) >= size)
+            break;
+        text = longer;
+    }
     stringToUTF8(text, buffer, size);
-    return 1;
 });
 
 }  // namespace
@@ -76,11 +79,10 @@ std::optional<std::string> lists_fetched(const SDL_Event& event)
 
 std::vector<std::string> page_locales()
 {
-    // Far more than any browser lists; a list that does not fit is cut, best first, by the page.
+    // Room for far more languages than a browser lists; the best come first should any be cut.
     std::array<char, 1024> buffer{};
+    page_languages(buffer.data(), static_cast<int>(buffer.size()));
     std::vector<std::string> found;
-    if (!page_languages(buffer.data(), static_cast<int>(buffer.size())))
-        return found;
     std::string_view rest(buffer.data());
     while (!rest.empty()) {
         const auto comma = rest.find(',');
