@@ -46,21 +46,50 @@ find_program(TU_GZIP gzip REQUIRED)
 # Debian's brotli; without it the page is served with gzip copies only.
 find_program(TU_BROTLI brotli)
 
+# Every language's word lists but English's stay out of the page's data package: they are copied
+# beside the page (<code>/dictionary.txt), and web/languages.js fetches them into the file system
+# when that language is played. Sets, in the caller, the lists' run folder names
+# (tu_web_fetched_lists) and the script (tu_web_languages_js).
+function(tu_web_language_lists target page_dir)
+  set(lists)
+  set(codes "")
+  foreach(language IN LISTS TU_WORD_LANGUAGES)
+    string(APPEND codes "${codes_separator}'${language}'")
+    set(codes_separator ", ")
+    foreach(name IN LISTS TU_LANGUAGE_WORD_FILES)
+      list(APPEND lists "${language}/${name}")
+      add_custom_command(TARGET ${target} POST_BUILD
+          COMMAND ${CMAKE_COMMAND} -E copy_if_different "${TU_RUN_DIR}/${language}/${name}"
+                  "${page_dir}/${language}/${name}" VERBATIM)
+    endforeach()
+  endforeach()
+  set(TU_PAGE_LANGUAGES "${codes}")
+  set(script "${CMAKE_BINARY_DIR}/web/languages.js")
+  configure_file("${CMAKE_SOURCE_DIR}/web/languages.js.in" "${script}" @ONLY)
+  set(tu_web_fetched_lists "${lists}" PARENT_SCOPE)
+  set(tu_web_languages_js "${script}" PARENT_SCOPE)
+endfunction()
+
 # The page: index.html (our shell, with the version), index.js, index.wasm and index.data (every
 # file the game opens, at the root of the virtual file system, which is also the current
 # directory); then the icons, the web app manifest, the service worker and the compressed copies
 # (cmake/web_page_files.cmake).
 function(tu_web_page target page_dir)
   set(preload)
+  tu_web_language_lists(${target} "${page_dir}")
   set(shell "${CMAKE_BINARY_DIR}/web/shell.html")
   configure_file("${CMAKE_SOURCE_DIR}/web/shell.html" "${shell}" @ONLY)
-  set(depends "${CMAKE_SOURCE_DIR}/web/shell.html" "${CMAKE_SOURCE_DIR}/web/saves.js"
+  set(depends "${CMAKE_SOURCE_DIR}/web/shell.html" "${CMAKE_SOURCE_DIR}/web/saves.js" "${tu_web_languages_js}"
       "${CMAKE_SOURCE_DIR}/web/manifest.webmanifest.in" "${CMAKE_SOURCE_DIR}/web/service-worker.js.in"
       "${CMAKE_SOURCE_DIR}/cmake/web_page_files.cmake")
   foreach(file IN LISTS TU_RUN_FILES)
     # Its path in the run folder: the languages' word lists sit in folders (de/dictionary.txt).
     file(RELATIVE_PATH name "${TU_RUN_DIR}" "${file}")
     if(name MATCHES "^LICENSE")
+      continue()
+    endif()
+    # Another language's lists are files beside the page, fetched when it is played.
+    if(name IN_LIST tu_web_fetched_lists)
       continue()
     endif()
     # The game draws Latin-1 only: the page's fonts keep those characters and drop the other
@@ -97,6 +126,8 @@ function(tu_web_page target page_dir)
       -sMALLOC=emmalloc
       "SHELL:--shell-file \"${shell}\""
       "SHELL:--pre-js \"${CMAKE_SOURCE_DIR}/web/saves.js\""
+      # After saves.js, whose promise of the saved settings it waits on.
+      "SHELL:--pre-js \"${tu_web_languages_js}\""
       ${preload})
   set_target_properties(${target} PROPERTIES OUTPUT_NAME index SUFFIX ".html"
       RUNTIME_OUTPUT_DIRECTORY "${page_dir}" LINK_DEPENDS "${depends}")

@@ -5,6 +5,10 @@
 // Tabs cannot lock the storage as copies of the game lock a folder, so each store merges by the
 // file's rule with what another tab stored: a best score keeps the higher, a record of counts
 // (the statistics) asks the game to add this tab's games to the other's.
+// Settled once the save folder is read back (or could not be): what else must know the saved
+// settings before main waits on it (made here, since the preRun functions run in no set order).
+var savesRead;
+Module.savesRead = new Promise(function (resolve) { savesRead = resolve; });
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   var home = '/home/web_user'; // emscripten's HOME
@@ -14,6 +18,7 @@ Module.preRun.push(function () {
   FS.syncfs(true, function (error) {
     if (error) err('warning: the saves could not be read from the browser\'s storage: ' + error);
     else remember(home);
+    savesRead();
     removeRunDependency('saves');
   });
 

@@ -13,6 +13,7 @@
 #include "engine/media/sound.hpp"
 #include "engine/widgets/label.hpp"
 #include "game/assembly/announcements.hpp"
+#include "game/assembly/browser_lists.hpp"
 #include "game/assembly/saved_files.hpp"
 #include "game/core/palette.hpp"
 #include "game/screens/how_to_play.hpp"
@@ -74,16 +75,19 @@ Uint32 double_click_ms()
 
 bool is_enter(SDL_Keycode key) { return key == SDLK_RETURN || key == SDLK_KP_ENTER; }
 
-// The system's languages, best first, as "de_DE" or "fr" (the browser's navigator.languages on
-// the web page, which SDL reads there too).
+// The system's languages, best first, as "de_DE" or "fr" (the browser's, "de-DE", on the page).
 std::vector<std::string> system_locales()
 {
+#ifdef __EMSCRIPTEN__
+    return page_locales();
+#else
     std::vector<std::string> found;
     SDL_Locale* const locales = SDL_GetPreferredLocales();
     for (const SDL_Locale* each = locales; each && each->language; ++each)
         found.push_back(std::string(each->language) + (each->country ? std::string("_") + each->country : ""));
     SDL_free(locales);
     return found;
+#endif
 }
 
 }  // namespace
@@ -160,11 +164,16 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
     built = true;
 }
 
+std::string Words_puzzle::lists_folder(const std::string& code) const
+{
+    // English's lists sit in the data folder as they always have; each other language has a folder.
+    return code == "en" ? "" : (std::filesystem::path(words_folder) / code).string() + "/";
+}
+
 Vocabulary Words_puzzle::load_vocabulary(const std::string& code, const std::function<void()>& poll) const
 {
     const Alphabet& alphabet = alphabet_of(code);
-    // English's lists sit in the data folder as they always have; each other language has a folder.
-    const std::string folder = code == "en" ? "" : (std::filesystem::path(words_folder) / code).string() + "/";
+    const std::string folder = lists_folder(code);
     const std::string answers_file = folder + dictionary_file;
     const std::string solving_file = folder + accepted_file;
     Dictionary answers;
@@ -213,6 +222,21 @@ void Words_puzzle::use_interface_language()
 
 bool Words_puzzle::switch_language(const std::string& code)
 {
+#ifdef __EMSCRIPTEN__
+    // The page fetches a language's lists the first time it is chosen; the switch goes on when
+    // they are in (or the fetch failed, which reading them tells). The latest choice wins: lists
+    // that arrive for an earlier one are not taken up.
+    const bool fetched = std::exchange(awaited_language, {}) == code;
+    const std::string folder = lists_folder(code);
+    std::error_code error;
+    if (code != language && is_language(code) && !fetched &&
+        !(std::filesystem::is_regular_file(folder + dictionary_file, error) &&
+          std::filesystem::is_regular_file(folder + accepted_file, error))) {
+        awaited_language = code;
+        fetch_lists(code, folder);
+        return false;
+    }
+#endif
     if (code == language || !is_language(code))
         return false;
     Vocabulary other;
@@ -427,6 +451,15 @@ void Words_puzzle::announce(const Moment& before, bool started)
 
 bool Words_puzzle::handle_event(const SDL_Event& event)
 {
+#ifdef __EMSCRIPTEN__
+    if (const auto code = lists_fetched(event)) {
+        if (*code != awaited_language)
+            return true;
+        const Moment before = moment();
+        router->apply(Choice{Language_changed{*code}});
+        return settle_input(before, false);
+    }
+#endif
     if (event.type == SDL_KEYDOWN)
         return handle_key(event.key);
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {

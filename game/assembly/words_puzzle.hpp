@@ -176,6 +176,8 @@ private:
     void copy_result();
     // A line on the screen, where a failed save is told, until a click changes the screen.
     void tell(const std::string& line);
+    // Where the language's lists are: "" (the data folder) for English, "<folder>/<code>/" else.
+    std::string lists_folder(const std::string& code) const;
     // Reads the language's answers and accepted words, calling `poll` as the reader does; throws
     // GE::GE_runtime_error naming the list that is missing or lacks a length.
     Vocabulary load_vocabulary(const std::string& code, const std::function<void()>& poll) const;
@@ -195,6 +197,10 @@ private:
     // The language played in, and where the folders of the other languages' lists are.
     std::string language = "en";
     std::string words_folder = ".";
+#ifdef __EMSCRIPTEN__
+    // The language chosen whose lists the page is fetching; empty while none is awaited.
+    std::string awaited_language;
+#endif
     Vocabulary words;
     Meanings meanings;
     // The play screen's; the factory gives the other screens theirs.
