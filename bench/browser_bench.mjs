@@ -131,6 +131,8 @@ function gzippedKb(folder) {
   let bytes = 0;
   for (const name of readdirSync(folder)) {
     if (/\.(gz|br)$/.test(name) || name.startsWith('LICENSE')) continue;
+    // A language's folder holds its word lists, fetched only when that language is played.
+    if (statSync(join(folder, name)).isDirectory()) continue;
     let size = statSync(join(folder, name)).size;
     try {
       size = statSync(join(folder, name + '.gz')).size;
