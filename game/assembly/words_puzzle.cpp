@@ -6,12 +6,15 @@
 #include "engine/base/errors.hpp"
 #include "engine/base/log.hpp"
 #include "engine/media/resource_cache.hpp"
+#include "engine/media/surface.hpp"
+#include "engine/media/texture.hpp"
 #include "engine/persistence/progress_file.hpp"
 #include "engine/persistence/save_store.hpp"
 #include "engine/ui/focus_ring.hpp"
 #include "engine/widgets/highlight.hpp"
 #include "engine/media/sound.hpp"
 #include "engine/widgets/label.hpp"
+#include "engine/widgets/sprite.hpp"
 #include "game/assembly/announcements.hpp"
 #include "game/assembly/browser_lists.hpp"
 #include "game/assembly/saved_files.hpp"
@@ -612,17 +615,39 @@ void Words_puzzle::compose_notice()
 {
     // Centred, the line saying what is kept right below; a line wider than the window (a folder
     // too long to shorten) keeps its end, the file's name, in view.
-    float top = static_cast<float>(window.height) * notice_top_in_heights;
+    if (!save_notice)
+        return;
+    const float first = static_cast<float>(window.height) * notice_top_in_heights;
+    float top = first;
+    float widest = 0.0f;
     for (const auto& line : {save_notice, save_notice_kept}) {
-        if (!save_notice || !line)
+        if (!line)
             continue;
         const float room = static_cast<float>(window.width) - line->width;
         line->x = room >= 0.0f ? room * 0.5f : room - notice_margin;
         line->y = top;
         line->layer = notice_layer;
-        add_child(line);
         top += line->height;
+        widest = std::max(widest, line->width);
     }
+    // The band goes first on the notice's layer, so the lines draw over it.
+    const float pad = GE::scaled(notice_margin, window.scale());
+    const float band = std::min(widest + 2.0f * pad, static_cast<float>(window.width));
+    if (!notice_backing) {
+        GE::Surface dot(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32), "SDL_CreateRGBSurfaceWithFormat");
+        SDL_FillRect(dot.get(), nullptr, SDL_MapRGBA(dot.get()->format, 18, 16, 16, 235));
+        notice_backing = std::make_shared<GE::Sprite>(std::make_shared<GE::Texture>(renderer, dot));
+        notice_backing->id = "notice_backing";
+    }
+    notice_backing->x = (static_cast<float>(window.width) - band) * 0.5f;
+    notice_backing->y = first - pad * 0.5f;
+    notice_backing->width = band;
+    notice_backing->height = top - first + pad;
+    notice_backing->layer = notice_layer;
+    add_child(notice_backing);
+    for (const auto& line : {save_notice, save_notice_kept})
+        if (line)
+            add_child(line);
 }
 
 bool Words_puzzle::handle_key(const SDL_KeyboardEvent& key)

@@ -220,6 +220,8 @@ private:
     std::unique_ptr<Router> router;
     std::shared_ptr<GE::Label> save_notice;
     std::shared_ptr<GE::Label> save_notice_kept;
+    // A dark band under the notice, so that it reads over whatever the screen shows there.
+    std::shared_ptr<GE::Sprite> notice_backing;
     std::unique_ptr<Announcer> announcer;
     bool announcer_set = false;
     std::string announced;

@@ -191,8 +191,17 @@ TEST_F(Unwritable_profile, a_failed_save_of_the_settings_is_shown_and_they_stay_
     }
     EXPECT_LE(label->x + label->width, static_cast<float>(game->window.width));
     EXPECT_GT(label->y, 0.0f);
+    // Over a dark band that holds both lines, whatever the screen draws there.
+    const auto band = find_shown("notice_backing");
+    ASSERT_TRUE(band);
+    const auto& kept = game->get_save_notice_kept();
+    EXPECT_LE(band->y, label->y);
+    EXPECT_GE(band->y + band->height, kept->y + kept->height);
+    EXPECT_LE(band->x, std::max(label->x, 0.0f));
+    EXPECT_GE(band->x + band->width, std::min(label->x + label->width, static_cast<float>(game->window.width)));
 
     click_on("back");
+    EXPECT_FALSE(find_shown("notice_backing"));
     EXPECT_EQ(notice(), "");
 }
 
