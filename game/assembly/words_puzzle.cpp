@@ -156,7 +156,8 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
     router->add(Screen::options, options_menu);
     router->add(Screen::statistics, std::make_shared<Statistics_screen>(&renderer, &window, sounds, statistics, *clock));
     apply_options();
-    router->build();
+    // Each screen is built when first reached; the shown one before the first frame, the others
+    // right after it.
     built = true;
 }
 
@@ -299,7 +300,7 @@ void Words_puzzle::apply_options()
     } else if (!text_changed) {
         return;
     }
-    // Before the screens are built there is nothing to lay out again.
+    // Before the router lists the screens there is nothing to lay out again.
     if (built)
         refresh_screens();
 }
@@ -351,9 +352,45 @@ void Words_puzzle::forget_run()
         clear_kept_game(saves, language);
 }
 
-const std::shared_ptr<Word>& Words_puzzle::get_puzzle() const { return play->get_puzzle(); }
+const std::shared_ptr<Word>& Words_puzzle::get_puzzle() const { return router->play().get_puzzle(); }
 
-const std::shared_ptr<Word>& Words_puzzle::get_answer() const { return play->get_answer(); }
+const std::shared_ptr<Word>& Words_puzzle::get_answer() const { return router->play().get_answer(); }
+
+const std::shared_ptr<Main_menu>& Words_puzzle::get_main_menu() const
+{
+    router->screen(Screen::main_menu);
+    return main_menu;
+}
+
+const std::shared_ptr<Game_over_menu>& Words_puzzle::get_game_over_menu() const
+{
+    router->play();
+    return game_over_menu;
+}
+
+const std::shared_ptr<Settings_menu>& Words_puzzle::get_settings_menu() const
+{
+    router->screen(Screen::settings);
+    return settings_menu;
+}
+
+const std::shared_ptr<Play_UI>& Words_puzzle::get_play_ui() const
+{
+    router->play();
+    return play_ui;
+}
+
+const std::shared_ptr<Play_screen>& Words_puzzle::get_play_screen() const
+{
+    router->play();
+    return play;
+}
+
+const std::shared_ptr<How_to_play>& Words_puzzle::get_how_to_play() const
+{
+    router->screen(Screen::how_to_play);
+    return how_to_play;
+}
 
 void Words_puzzle::draw()
 {
@@ -369,7 +406,12 @@ void Words_puzzle::start()
     announce(moment(), true);
 }
 
-void Words_puzzle::after_first_frame() { sound_registry.load_registered_sounds(); }
+void Words_puzzle::after_first_frame()
+{
+    sound_registry.load_registered_sounds();
+    // The screens not shown yet: a click on one later finds it ready.
+    router->build();
+}
 
 void Words_puzzle::set_announcer(std::unique_ptr<Announcer> told)
 {
@@ -475,7 +517,7 @@ bool Words_puzzle::is_rest_of_double_click(const SDL_MouseButtonEvent& button) c
 
 void Words_puzzle::hide_keyboard_frames()
 {
-    for (Game_screen* const each : router->screens())
+    for (Game_screen* const each : router->built_screens())
         each->hide_keyboard_frames();
 }
 
@@ -483,7 +525,7 @@ GE::UI& Words_puzzle::input_screen() const { return router->current_screen().inp
 
 void Words_puzzle::start_screen(bool by_key)
 {
-    for (Game_screen* const each : router->screens())
+    for (Game_screen* const each : router->built_screens())
         each->clear_looks();
     if (by_key) {
         router->current_screen().start_by_key(*rounds);
@@ -501,7 +543,8 @@ bool Words_puzzle::point_at(float px, float py, bool held)
 {
     bool changed = GE::point_buttons(*this, px, py, held);
     changed |= router->current_screen().point(*rounds, px, py, held);
-    if (router->current() != Screen::play)
+    // A play screen not built yet has no word to light.
+    if (router->current() != Screen::play && router->is_built(Screen::play))
         changed |= play->get_puzzle()->clear_highlights();
     return changed;
 }
@@ -658,7 +701,9 @@ void Words_puzzle::toggle_fullscreen()
         SDL_GetWindowSize(window.handle, &w, &h);
         on_window_resized(w, h);
     }
-    settings_menu->refresh();
+    // A settings menu not built yet is built with what is in force.
+    if (router->is_built(Screen::settings))
+        settings_menu->refresh();
     compose();
 }
 

@@ -44,7 +44,8 @@ public:
     // takes the language (the saved one, else the system's), reads its answers and accepted words
     // (English: "dictionary.txt" and "accepted.txt"; another language "<code>/dictionary.txt" and
     // "<code>/accepted.txt", or English with a warning when they cannot be had) and its best
-    // score, deals the first word and builds the screens. Throws GE::GE_runtime_error naming
+    // score and deals the first word. Each screen is built when first reached (the shown one when
+    // composed, the others right after the first frame). Throws GE::GE_runtime_error naming
     // "dictionary.txt" when a word length from 3 to 10 has no answer, "accepted.txt" when it is
     // missing or empty, and the font file when a letter font cannot draw a letter of the
     // language's alphabet. Keeps references into `services`, which outlive it.
@@ -119,14 +120,15 @@ public:
     const std::string& get_word() const { return rounds->round().word(); }
     const std::shared_ptr<Word>& get_puzzle() const;
     const std::shared_ptr<Word>& get_answer() const;
-    const std::shared_ptr<Main_menu>& get_main_menu() const { return main_menu; }
-    const std::shared_ptr<Game_over_menu>& get_game_over_menu() const { return game_over_menu; }
-    const std::shared_ptr<Settings_menu>& get_settings_menu() const { return settings_menu; }
+    // Each screen built first when it is not yet.
+    const std::shared_ptr<Main_menu>& get_main_menu() const;
+    const std::shared_ptr<Game_over_menu>& get_game_over_menu() const;
+    const std::shared_ptr<Settings_menu>& get_settings_menu() const;
     // The game's sounds, as the screens play them.
     Sounds get_sounds() const { return sounds; }
-    const std::shared_ptr<Play_UI>& get_play_ui() const { return play_ui; }
-    const std::shared_ptr<Play_screen>& get_play_screen() const { return play; }
-    const std::shared_ptr<How_to_play>& get_how_to_play() const { return how_to_play; }
+    const std::shared_ptr<Play_UI>& get_play_ui() const;
+    const std::shared_ptr<Play_screen>& get_play_screen() const;
+    const std::shared_ptr<How_to_play>& get_how_to_play() const;
     // The line that tells the player a save (or a full-screen switch) failed; null while there is
     // nothing to tell. A failed save has a second line saying what is kept.
     const std::shared_ptr<GE::Label>& get_save_notice() const { return save_notice; }
@@ -220,7 +222,7 @@ private:
     // What was last told of the play screen, and the control last told (compared, never used).
     std::string announced_play;
     const GE::Display_object* announced_control = nullptr;
-    // The palette the screens are built in, and whether they are built yet.
+    // The palette the screens are built in, and whether the router is there to lay them out.
     GE::Palette palette = GE::Palette::standard;
     bool built = false;
     // The save folder holds a game (taken up at this start or kept since).

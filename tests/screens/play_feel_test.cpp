@@ -88,6 +88,8 @@ TEST_F(Game_test, the_best_follows_the_score_live_and_a_beaten_best_is_announced
             screens_test::write_save_file("save.data", c.saved);
         use_word_list(word_list);
         start_game();
+        // Every screen built, as after the first frame: only the writes of the points are left.
+        game->get_router().build();
         const int saved_best = game->get_run().best_score();
         log.clear();
         perform({{"play"}, {"solve"}, {"elsewhere"}, {"solve"}, {"elsewhere"}});
