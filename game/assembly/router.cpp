@@ -44,6 +44,8 @@ Game_screen& Router::built(const Entry& entry) const
     if (!entry.built) {
         // Marked first: a screen whose build reaches the router again is not built twice.
         entry.built = true;
+        if (hooks.before_build)
+            hooks.before_build(entry.name);
         entry.screen->build(run);
         if (std::exchange(entry.missed_lay_out, false)) {
             entry.screen->lay_out();

@@ -125,7 +125,8 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
         words = load_vocabulary(language, GE::stop_if_quit_requested);
     }
     play->use_letters(words.alphabet().latin1_letters());
-    meanings = load_meanings(language);
+    // The meanings wait for the play screen, which alone shows them: after the first frame at the latest.
+    meanings_due = true;
     use_interface_language();
     random.seed(static_cast<unsigned>(std::time(nullptr)));
     const auto bests = load_bests();
@@ -146,6 +147,10 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
     hooks.daily_played = [this](Date date) { return statistics.daily_of(date).has_value(); };
     hooks.copy_result = [this] { copy_result(); };
     hooks.switch_language = [this](const std::string& code) { return switch_language(code); };
+    hooks.before_build = [this](Screen name) {
+        if (name == Screen::play)
+            take_meanings();
+    };
     router = std::make_unique<Router>(*rounds, std::move(hooks));
     router->add_play(play);
     router->add(Screen::main_menu, main_menu);
@@ -409,8 +414,16 @@ void Words_puzzle::start()
 void Words_puzzle::after_first_frame()
 {
     sound_registry.load_registered_sounds();
+    take_meanings();
     // The screens not shown yet: a click on one later finds it ready.
     router->build();
+}
+
+void Words_puzzle::take_meanings()
+{
+    // For the language in force by now, whichever it is.
+    if (std::exchange(meanings_due, false))
+        meanings = load_meanings(language);
 }
 
 void Words_puzzle::set_announcer(std::unique_ptr<Announcer> told)

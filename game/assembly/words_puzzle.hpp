@@ -59,8 +59,9 @@ public:
     using GE::App::draw;
     // Composes the children for the current screen before the first frame.
     void start() override;
-    // Decodes the sounds once the first frame shows: the player sees the game sooner, and a sound
-    // file that cannot be loaded is still told at start.
+    // Decodes the sounds, reads the meanings and builds the screens not shown yet once the first
+    // frame shows: the player sees the game sooner, and a file that cannot be loaded is still told
+    // (or ends the start) at start.
     void after_first_frame() override;
     // A mouse-button release, any button, is a click at the pointer's current position; the right
     // button steps a switcher backward. Every pointer event (motion, press, release) then updates
@@ -184,6 +185,8 @@ private:
     // The meanings of "meanings.txt" for English, none for another language; none, with a
     // warning, when the file cannot be read.
     static Meanings load_meanings(const std::string& code);
+    // The language's meanings read now when they are still to be read.
+    void take_meanings();
     // The bests of the language in force, by difficulty.
     std::array<std::int32_t, difficulty_count> load_bests() const;
     // The kept game of the language in force taken up, paused (the run stays as it is when there
@@ -199,6 +202,8 @@ private:
     std::string words_folder = ".";
     Vocabulary words;
     Meanings meanings;
+    // The meanings of the language in force are yet to be read.
+    bool meanings_due = false;
     // The play screen's; the factory gives the other screens theirs.
     Sounds sounds;
     // Made by the factory in this order: main menu, game-over menu, settings menu, overlay.
