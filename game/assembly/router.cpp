@@ -115,6 +115,8 @@ void Router::apply(const Choices& choices)
 
 void Router::apply(const Choice& choice)
 {
+    if (hooks.before_choice && !std::holds_alternative<No_choice>(choice))
+        hooks.before_choice();
     std::visit(Overloaded{
                    [](const No_choice&) {},
                    [this](const Start_game&) {

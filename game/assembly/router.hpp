@@ -44,6 +44,8 @@ public:
         // Plays in the language from now on: its words, its records, its kept game or a fresh one.
         // False, with nothing changed, when its words cannot be had.
         std::function<bool(const std::string& code)> switch_language;
+        // A choice is about to be applied: what judges or deals words is to be there now; may be empty.
+        std::function<void()> before_choice;
         // The named screen is about to be built: what it reads is to be there now; may be empty.
         std::function<void(Screen name)> before_build;
     };

@@ -114,16 +114,20 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
     play->prepare_fonts();
     language = chosen_language(settings.language, system_locales());
     // A huge list takes a while: a quit meanwhile ends the start.
+    // English ships with the game: its accepted words wait for the first frame, or for the first
+    // choice before it. Another language's lists may be missing from a copy: read whole now, so a
+    // missing one still falls back to English at once.
     try {
-        words = load_vocabulary(language, GE::stop_if_quit_requested);
+        words = load_vocabulary(language, GE::stop_if_quit_requested, language != "en");
     } catch (const GE::GE_runtime_error& error) {
-        // English ships with the game; another language's lists may be missing from a copy.
         if (language == "en")
             throw;
         GE::warn(std::string(error.what()) + "; the game plays in English", error.file());
         language = "en";
-        words = load_vocabulary(language, GE::stop_if_quit_requested);
+        words = load_vocabulary(language, GE::stop_if_quit_requested, false);
     }
+    if (language == "en")
+        accepted_due = language;
     play->use_letters(words.alphabet().latin1_letters());
     // The meanings wait for the play screen, which alone shows them: after the first frame at the latest.
     meanings_due = true;
@@ -147,6 +151,7 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
     hooks.daily_played = [this](Date date) { return statistics.daily_of(date).has_value(); };
     hooks.copy_result = [this] { copy_result(); };
     hooks.switch_language = [this](const std::string& code) { return switch_language(code); };
+    hooks.before_choice = [this] { take_accepted(); };
     hooks.before_build = [this](Screen name) {
         if (name == Screen::play)
             take_meanings();
@@ -166,24 +171,60 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
     built = true;
 }
 
-Vocabulary Words_puzzle::load_vocabulary(const std::string& code, const std::function<void()>& poll) const
+std::string Words_puzzle::words_folder_of(const std::string& code) const
+{
+    // English's lists sit in the data folder as they always have; each other language has a folder.
+    return code == "en" ? "" : (std::filesystem::path(words_folder) / code).string() + "/";
+}
+
+Vocabulary Words_puzzle::load_vocabulary(const std::string& code, const std::function<void()>& poll,
+                                         bool with_accepted) const
 {
     const Alphabet& alphabet = alphabet_of(code);
-    // English's lists sit in the data folder as they always have; each other language has a folder.
-    const std::string folder = code == "en" ? "" : (std::filesystem::path(words_folder) / code).string() + "/";
-    const std::string answers_file = folder + dictionary_file;
-    const std::string solving_file = folder + accepted_file;
+    const std::string answers_file = words_folder_of(code) + dictionary_file;
     Dictionary answers;
     load_dictionary(answers_file, answers, longest_word, poll, alphabet);
     require_every_length(answers, answers_file);
+    return make_vocabulary(std::move(answers), with_accepted ? load_accepted(code, poll) : Dictionary{}, alphabet);
+}
+
+Dictionary Words_puzzle::load_accepted(const std::string& code, const std::function<void()>& poll) const
+{
+    const std::string solving_file = words_folder_of(code) + accepted_file;
     Dictionary accepted;
-    load_dictionary(solving_file, accepted, longest_word, poll, alphabet);
+    load_dictionary(solving_file, accepted, longest_word, poll, alphabet_of(code));
     // Without it only the answers would solve: a player's real word refused is worse than no start.
     if (std::all_of(accepted.begin(), accepted.end(), [](const Word_list& list) { return list.empty(); }))
         throw GE::GE_runtime_error("The word list \"" + solving_file +
                                        "\" is missing or has no word; it holds the words that solve a puzzle",
                                    solving_file);
-    return make_vocabulary(std::move(answers), std::move(accepted), alphabet);
+    return accepted;
+}
+
+void Words_puzzle::take_accepted()
+{
+    // A language switched to meanwhile read its lists whole.
+    if (std::exchange(accepted_due, std::string{}) != language)
+        return;
+    const Dictionary accepted = load_accepted(language, GE::stop_if_quit_requested);
+    for (std::size_t length = 0; length < accepted.size(); ++length) {
+        Word_list& both = words.accepted[length];
+        Word_list merged;
+        merged.reserve(both.size() + accepted[length].size());
+        std::set_union(both.begin(), both.end(), accepted[length].begin(), accepted[length].end(),
+                       std::back_inserter(merged));
+        both = std::move(merged);
+    }
+    // A first word dealt before its letters could be checked against every accepted word is dealt
+    // again in the rare case they spell one already.
+    const Run& run = *rounds;
+    if (run.state() != Game_state::not_started || !spells_a_word(run.round().shown(), run.round().word(), words.accepted))
+        return;
+    rounds->start_over(load_bests());
+    if (const auto difficulty = difficulty_named(settings.difficulty))
+        rounds->choose_difficulty(*difficulty);
+    if (router->is_built(Screen::play))
+        router->play().show_new_game(*rounds, false);
 }
 
 std::array<std::int32_t, difficulty_count> Words_puzzle::load_bests() const
@@ -413,6 +454,7 @@ void Words_puzzle::start()
 
 void Words_puzzle::after_first_frame()
 {
+    take_accepted();
     sound_registry.load_registered_sounds();
     take_meanings();
     // The screens not shown yet: a click on one later finds it ready.

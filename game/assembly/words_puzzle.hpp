@@ -179,9 +179,16 @@ private:
     void copy_result();
     // A line on the screen, where a failed save is told, until a click changes the screen.
     void tell(const std::string& line);
-    // Reads the language's answers and accepted words, calling `poll` as the reader does; throws
-    // GE::GE_runtime_error naming the list that is missing or lacks a length.
-    Vocabulary load_vocabulary(const std::string& code, const std::function<void()>& poll) const;
+    // Reads the language's answers and (unless told otherwise) accepted words, calling `poll` as the
+    // reader does; throws GE::GE_runtime_error naming the list that is missing or lacks a length.
+    Vocabulary load_vocabulary(const std::string& code, const std::function<void()>& poll,
+                               bool with_accepted = true) const;
+    // The language's accepted words; throws GE::GE_runtime_error when the list is missing or empty.
+    Dictionary load_accepted(const std::string& code, const std::function<void()>& poll) const;
+    // "" for English, else the language's folder with a slash.
+    std::string words_folder_of(const std::string& code) const;
+    // The accepted words joined to the words in play when they are still to be read.
+    void take_accepted();
     // The meanings of "meanings.txt" for English, none for another language; none, with a
     // warning, when the file cannot be read.
     static Meanings load_meanings(const std::string& code);
@@ -204,6 +211,8 @@ private:
     Meanings meanings;
     // The meanings of the language in force are yet to be read.
     bool meanings_due = false;
+    // The language whose accepted words are yet to be read; empty once they are.
+    std::string accepted_due;
     // The play screen's; the factory gives the other screens theirs.
     Sounds sounds;
     // Made by the factory in this order: main menu, game-over menu, settings menu, overlay.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,20 @@ TEST_F(Game_test, another_listed_word_of_the_length_solves_the_puzzle)
     EXPECT_TRUE(game->get_puzzle()->get_switchers().empty());
     EXPECT_EQ(game->get_puzzle()->text(), "CAB") << "the word the player spelled";
     EXPECT_EQ(game->get_word(), "BAA");
+}
+
+TEST_F(Game_test, a_step_before_the_first_frame_is_over_judges_by_the_accepted_words)
+{
+    // The accepted words are read after the first frame, or at the first choice before it. Written
+    // after the start, the list holds BAB only for a game that reads it that late.
+    use_word_list("screens/two_of_three.txt");
+    start_game();
+    std::ofstream("accepted.txt") << "bab\n";
+    click_on("play");
+    ASSERT_EQ(game->get_puzzle()->text(), "AAB");
+    perform(Step{"switch"});
+    EXPECT_EQ(game->get_run().state(), Game_state::completed);
+    EXPECT_EQ(game->get_puzzle()->text(), "BAB");
 }
 
 TEST_F(Game_test, a_lost_word_is_answered_with_the_hidden_word)
