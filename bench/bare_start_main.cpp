@@ -37,7 +37,7 @@ void frame(SDL_Renderer* renderer)
 
 int main(int argc, char** argv)
 {
-    bench::use_headless_drivers();
+    bench::use_given_or_headless_drivers();
     if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO) != 0)
         return fail("SDL_Init");
     if (IMG_Init(IMG_INIT_PNG) == 0)

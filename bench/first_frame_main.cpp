@@ -24,7 +24,7 @@ int main(int argc, char** argv)
     }
     static const char* report_file = argv[2];
     bench::after_present = [] { bench::report_first_frame(report_file); };
-    bench::use_headless_drivers();
+    bench::use_given_or_headless_drivers();
     setenv("USERPROFILE", argv[1], 1);
     setenv("HOME", argv[1], 1);
     unsetenv("XDG_DATA_HOME");

@@ -31,19 +31,62 @@ void Router::add_play(std::shared_ptr<Play_screen> screen)
     add(Screen::play, std::move(screen));
 }
 
-Game_screen& Router::current_screen() const
+const Router::Entry& Router::entry_of(Screen name) const
 {
     for (const Entry& entry : entries)
-        if (entry.name == shown)
-            return *entry.screen;
-    throw std::logic_error("No screen is listed for the screen shown");
+        if (entry.name == name)
+            return entry;
+    throw std::logic_error("No screen is listed under the name asked for");
+}
+
+Game_screen& Router::built(const Entry& entry) const
+{
+    if (!entry.built) {
+        // Marked first: a screen whose build reaches the router again is not built twice.
+        entry.built = true;
+        if (hooks.before_build)
+            hooks.before_build(entry.name);
+        entry.screen->build(run);
+        if (std::exchange(entry.missed_lay_out, false)) {
+            entry.screen->lay_out();
+            entry.screen->after_lay_out();
+        }
+    }
+    return *entry.screen;
+}
+
+bool Router::is_built(Screen name) const
+{
+    for (const Entry& entry : entries)
+        if (entry.name == name)
+            return entry.built;
+    return false;
+}
+
+Game_screen& Router::screen(Screen name) const { return built(entry_of(name)); }
+
+Game_screen& Router::current_screen() const { return screen(shown); }
+
+Play_screen& Router::play() const
+{
+    built(entry_of(Screen::play));
+    return *play_screen;
 }
 
 std::vector<Game_screen*> Router::screens() const
 {
     std::vector<Game_screen*> listed;
     for (const Entry& entry : entries)
-        listed.push_back(entry.screen.get());
+        listed.push_back(&built(entry));
+    return listed;
+}
+
+std::vector<Game_screen*> Router::built_screens() const
+{
+    std::vector<Game_screen*> listed;
+    for (const Entry& entry : entries)
+        if (entry.built)
+            listed.push_back(entry.screen.get());
     return listed;
 }
 
@@ -51,7 +94,9 @@ void Router::show(Screen name)
 {
     if (name == shown)
         return;
-    current_screen().leave();
+    // A screen never built was never shown: it has nothing to leave.
+    if (entry_of(shown).built)
+        current_screen().leave();
     shown = name;
     current_screen().enter();
 }
@@ -59,7 +104,7 @@ void Router::show(Screen name)
 void Router::build()
 {
     for (const Entry& entry : entries)
-        entry.screen->build(run);
+        built(entry);
 }
 
 void Router::apply(const Choices& choices)
@@ -70,6 +115,8 @@ void Router::apply(const Choices& choices)
 
 void Router::apply(const Choice& choice)
 {
+    if (hooks.before_choice && !std::holds_alternative<No_choice>(choice))
+        hooks.before_choice();
     std::visit(Overloaded{
                    [](const No_choice&) {},
                    [this](const Start_game&) {
@@ -80,7 +127,7 @@ void Router::apply(const Choice& choice)
                        if (best_rose)
                            hooks.keep_score(ended, run.best_score(ended));
                        if (new_game)
-                           play_screen->show_new_game(run, best_rose);
+                           play().show_new_game(run, best_rose);
                        show(Screen::play);
                    },
                    [this](const Open& open) {
@@ -93,7 +140,7 @@ void Router::apply(const Choice& choice)
                        const bool next = run.state() == Game_state::completed;
                        run.leave_play();
                        if (next)
-                           play_screen->show_new_round(run);
+                           play().show_new_round(run);
                        if (run.state() == Game_state::paused && hooks.keep_game)
                            hooks.keep_game();
                        show(Screen::main_menu);
@@ -103,7 +150,7 @@ void Router::apply(const Choice& choice)
                        const bool best_rose = run.new_game();
                        if (best_rose)
                            hooks.keep_score(ended, run.best_score(ended));
-                       play_screen->show_new_game(run, best_rose);
+                       play().show_new_game(run, best_rose);
                    },
                    [this](const New_game&) {
                        end_running_game();
@@ -111,7 +158,7 @@ void Router::apply(const Choice& choice)
                        const bool best_rose = run.new_game();
                        if (best_rose)
                            hooks.keep_score(ended, run.best_score(ended));
-                       play_screen->show_new_game(run, best_rose);
+                       play().show_new_game(run, best_rose);
                        show(Screen::play);
                    },
                    [this](const Start_daily&) { start_daily(); },
@@ -121,7 +168,7 @@ void Router::apply(const Choice& choice)
                    },
                    [this](const Next_word&) {
                        run.next_word();
-                       play_screen->show_new_round(run);
+                       play().show_new_round(run);
                    },
                    [this](const Step_switcher& chosen) { step(chosen); },
                    [this](const Settings_applied&) {
@@ -143,7 +190,7 @@ void Router::apply(const Choice& choice)
 void Router::step(const Step_switcher& chosen)
 {
     const Step_result result = run.step(chosen.switcher, chosen.direction);
-    play_screen->show_step(run, result);
+    play().show_step(run, result);
     if (result.ended) {
         if (hooks.game_ended)
             hooks.game_ended();
@@ -161,7 +208,7 @@ void Router::hint()
     const auto result = run.hint();
     if (!result)
         return;
-    play_screen->show_hint(run, *result);
+    play().show_hint(run, *result);
     if (result->beats_best && result->outcome == Step_outcome::solved)
         hooks.keep_score(run.difficulty(), run.score());
 }
@@ -192,7 +239,7 @@ void Router::start_daily()
     const bool best_rose = run.start_daily(today);
     if (best_rose)
         hooks.keep_score(ended, run.best_score(ended));
-    play_screen->show_new_game(run, best_rose);
+    play().show_new_game(run, best_rose);
     show(Screen::play);
 }
 
@@ -210,17 +257,22 @@ void Router::change_language(const std::string& code)
     }
     if (!hooks.switch_language(code))
         return;
-    play_screen->show_new_game(run, true);
+    play().show_new_game(run, true);
     lay_out();
 }
 
 void Router::lay_out(const Game_screen* except)
 {
-    for (const Entry& entry : entries)
-        if (entry.screen.get() != except)
+    // A screen not built yet is laid out when it is built, for the size in force then.
+    for (const Entry& entry : entries) {
+        if (!entry.built)
+            entry.missed_lay_out = true;
+        else if (entry.screen.get() != except)
             entry.screen->lay_out();
+    }
     for (const Entry& entry : entries)
-        entry.screen->after_lay_out();
+        if (entry.built)
+            entry.screen->after_lay_out();
 }
 
 void Router::compose(GE::Display_object_container& root) { current_screen().compose(root, run); }

@@ -44,6 +44,10 @@ public:
         // Plays in the language from now on: its words, its records, its kept game or a fresh one.
         // False, with nothing changed, when its words cannot be had.
         std::function<bool(const std::string& code)> switch_language;
+        // A choice is about to be applied: what judges or deals words is to be there now; may be empty.
+        std::function<void()> before_choice;
+        // The named screen is about to be built: what it reads is to be there now; may be empty.
+        std::function<void(Screen name)> before_build;
     };
 
     Router(Run& run, Hooks hooks);
@@ -53,8 +57,13 @@ public:
     void add(Screen name, std::shared_ptr<Game_screen> screen);
     void add_play(std::shared_ptr<Play_screen> screen);
 
-    // Builds every listed screen, in the order listed.
+    // Builds every listed screen not built yet, in the order listed. A screen is built anyway the
+    // first time anything reaches it (shown, given input, laid out after a lay-out it missed).
     void build();
+    // Whether the named screen is built (a screen not listed is not).
+    bool is_built(Screen name) const;
+    // The named screen, built first when it is not yet; throws when none is listed under it.
+    Game_screen& screen(Screen name) const;
     // Applies each choice in order.
     void apply(const Choices& choices);
     void apply(const Choice& choice);
@@ -69,15 +78,25 @@ public:
     // Shows the named screen, as a choice does: the screen left hears it, then the one entered.
     void show(Screen name);
     Game_screen& current_screen() const;
-    Play_screen& play() const { return *play_screen; }
-    // Every listed screen, in the order listed.
+    // The play screen, built first when it is not yet.
+    Play_screen& play() const;
+    // Every listed screen, in the order listed, each built first.
     std::vector<Game_screen*> screens() const;
+    // The listed screens built so far, in the order listed: what a look or focus can be left on.
+    std::vector<Game_screen*> built_screens() const;
 
 private:
     struct Entry {
         Screen name;
         std::shared_ptr<Game_screen> screen;
+        // Built lazily, from const readers too; a lay-out missed before the build follows it.
+        mutable bool built = false;
+        mutable bool missed_lay_out = false;
     };
+
+    const Entry& entry_of(Screen name) const;
+    // Builds the entry's screen when it is not yet, laid out as the others are.
+    Game_screen& built(const Entry& entry) const;
 
     void step(const Step_switcher& step);
     void hint();

@@ -121,18 +121,23 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
     play->prepare_fonts();
     language = chosen_language(settings.language, system_locales());
     // A huge list takes a while: a quit meanwhile ends the start.
+    // English ships with the game: its accepted words wait for the first frame, or for the first
+    // choice before it. Another language's lists may be missing from a copy: read whole now, so a
+    // missing one still falls back to English at once.
     try {
-        words = load_vocabulary(language, GE::stop_if_quit_requested);
+        words = load_vocabulary(language, GE::stop_if_quit_requested, language != "en");
     } catch (const GE::GE_runtime_error& error) {
-        // English ships with the game; another language's lists may be missing from a copy.
         if (language == "en")
             throw;
         GE::warn(std::string(error.what()) + "; the game plays in English", error.file());
         language = "en";
-        words = load_vocabulary(language, GE::stop_if_quit_requested);
+        words = load_vocabulary(language, GE::stop_if_quit_requested, false);
     }
+    if (language == "en")
+        accepted_due = language;
     play->use_letters(words.alphabet().latin1_letters());
-    meanings = load_meanings(language);
+    // The meanings wait for the play screen, which alone shows them: after the first frame at the latest.
+    meanings_due = true;
     use_interface_language();
     random.seed(static_cast<unsigned>(std::time(nullptr)));
     const auto bests = load_bests();
@@ -153,6 +158,11 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
     hooks.daily_played = [this](Date date) { return statistics.daily_of(date).has_value(); };
     hooks.copy_result = [this] { copy_result(); };
     hooks.switch_language = [this](const std::string& code) { return switch_language(code); };
+    hooks.before_choice = [this] { take_accepted(); };
+    hooks.before_build = [this](Screen name) {
+        if (name == Screen::play)
+            take_meanings();
+    };
     router = std::make_unique<Router>(*rounds, std::move(hooks));
     router->add_play(play);
     router->add(Screen::main_menu, main_menu);
@@ -163,7 +173,8 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
     router->add(Screen::options, options_menu);
     router->add(Screen::statistics, std::make_shared<Statistics_screen>(&renderer, &window, sounds, statistics, *clock));
     apply_options();
-    router->build();
+    // Each screen is built when first reached; the shown one before the first frame, the others
+    // right after it.
     built = true;
 }
 
@@ -173,23 +184,54 @@ std::string Words_puzzle::lists_folder(const std::string& code) const
     return code == "en" ? "" : (std::filesystem::path(words_folder) / code).string() + "/";
 }
 
-Vocabulary Words_puzzle::load_vocabulary(const std::string& code, const std::function<void()>& poll) const
+Vocabulary Words_puzzle::load_vocabulary(const std::string& code, const std::function<void()>& poll,
+                                         bool with_accepted) const
 {
     const Alphabet& alphabet = alphabet_of(code);
-    const std::string folder = lists_folder(code);
-    const std::string answers_file = folder + dictionary_file;
-    const std::string solving_file = folder + accepted_file;
+    const std::string answers_file = lists_folder(code) + dictionary_file;
     Dictionary answers;
     load_dictionary(answers_file, answers, longest_word, poll, alphabet);
     require_every_length(answers, answers_file);
+    return make_vocabulary(std::move(answers), with_accepted ? load_accepted(code, poll) : Dictionary{}, alphabet);
+}
+
+Dictionary Words_puzzle::load_accepted(const std::string& code, const std::function<void()>& poll) const
+{
+    const std::string solving_file = lists_folder(code) + accepted_file;
     Dictionary accepted;
-    load_dictionary(solving_file, accepted, longest_word, poll, alphabet);
+    load_dictionary(solving_file, accepted, longest_word, poll, alphabet_of(code));
     // Without it only the answers would solve: a player's real word refused is worse than no start.
     if (std::all_of(accepted.begin(), accepted.end(), [](const Word_list& list) { return list.empty(); }))
         throw GE::GE_runtime_error("The word list \"" + solving_file +
                                        "\" is missing or has no word; it holds the words that solve a puzzle",
                                    solving_file);
-    return make_vocabulary(std::move(answers), std::move(accepted), alphabet);
+    return accepted;
+}
+
+void Words_puzzle::take_accepted()
+{
+    // A language switched to meanwhile read its lists whole.
+    if (std::exchange(accepted_due, std::string{}) != language)
+        return;
+    const Dictionary accepted = load_accepted(language, GE::stop_if_quit_requested);
+    for (std::size_t length = 0; length < accepted.size(); ++length) {
+        Word_list& both = words.accepted[length];
+        Word_list merged;
+        merged.reserve(both.size() + accepted[length].size());
+        std::set_union(both.begin(), both.end(), accepted[length].begin(), accepted[length].end(),
+                       std::back_inserter(merged));
+        both = std::move(merged);
+    }
+    // A first word dealt before its letters could be checked against every accepted word is dealt
+    // again in the rare case they spell one already.
+    const Run& run = *rounds;
+    if (run.state() != Game_state::not_started || !spells_a_word(run.round().shown(), run.round().word(), words.accepted))
+        return;
+    rounds->start_over(load_bests());
+    if (const auto difficulty = difficulty_named(settings.difficulty))
+        rounds->choose_difficulty(*difficulty);
+    if (router->is_built(Screen::play))
+        router->play().show_new_game(*rounds, false);
 }
 
 std::array<std::int32_t, difficulty_count> Words_puzzle::load_bests() const
@@ -326,7 +368,7 @@ void Words_puzzle::apply_options()
     } else if (!text_changed) {
         return;
     }
-    // Before the screens are built there is nothing to lay out again.
+    // Before the router lists the screens there is nothing to lay out again.
     if (built)
         refresh_screens();
 }
@@ -378,9 +420,45 @@ void Words_puzzle::forget_run()
         clear_kept_game(saves, language);
 }
 
-const std::shared_ptr<Word>& Words_puzzle::get_puzzle() const { return play->get_puzzle(); }
+const std::shared_ptr<Word>& Words_puzzle::get_puzzle() const { return router->play().get_puzzle(); }
 
-const std::shared_ptr<Word>& Words_puzzle::get_answer() const { return play->get_answer(); }
+const std::shared_ptr<Word>& Words_puzzle::get_answer() const { return router->play().get_answer(); }
+
+const std::shared_ptr<Main_menu>& Words_puzzle::get_main_menu() const
+{
+    router->screen(Screen::main_menu);
+    return main_menu;
+}
+
+const std::shared_ptr<Game_over_menu>& Words_puzzle::get_game_over_menu() const
+{
+    router->play();
+    return game_over_menu;
+}
+
+const std::shared_ptr<Settings_menu>& Words_puzzle::get_settings_menu() const
+{
+    router->screen(Screen::settings);
+    return settings_menu;
+}
+
+const std::shared_ptr<Play_UI>& Words_puzzle::get_play_ui() const
+{
+    router->play();
+    return play_ui;
+}
+
+const std::shared_ptr<Play_screen>& Words_puzzle::get_play_screen() const
+{
+    router->play();
+    return play;
+}
+
+const std::shared_ptr<How_to_play>& Words_puzzle::get_how_to_play() const
+{
+    router->screen(Screen::how_to_play);
+    return how_to_play;
+}
 
 void Words_puzzle::draw()
 {
@@ -396,7 +474,21 @@ void Words_puzzle::start()
     announce(moment(), true);
 }
 
-void Words_puzzle::after_first_frame() { sound_registry.load_registered_sounds(); }
+void Words_puzzle::after_first_frame()
+{
+    take_accepted();
+    sound_registry.load_registered_sounds();
+    take_meanings();
+    // The screens not shown yet: a click on one later finds it ready.
+    router->build();
+}
+
+void Words_puzzle::take_meanings()
+{
+    // For the language in force by now, whichever it is.
+    if (std::exchange(meanings_due, false))
+        meanings = load_meanings(language);
+}
 
 void Words_puzzle::set_announcer(std::unique_ptr<Announcer> told)
 {
@@ -511,7 +603,7 @@ bool Words_puzzle::is_rest_of_double_click(const SDL_MouseButtonEvent& button) c
 
 void Words_puzzle::hide_keyboard_frames()
 {
-    for (Game_screen* const each : router->screens())
+    for (Game_screen* const each : router->built_screens())
         each->hide_keyboard_frames();
 }
 
@@ -519,7 +611,7 @@ GE::UI& Words_puzzle::input_screen() const { return router->current_screen().inp
 
 void Words_puzzle::start_screen(bool by_key)
 {
-    for (Game_screen* const each : router->screens())
+    for (Game_screen* const each : router->built_screens())
         each->clear_looks();
     if (by_key) {
         router->current_screen().start_by_key(*rounds);
@@ -537,7 +629,8 @@ bool Words_puzzle::point_at(float px, float py, bool held)
 {
     bool changed = GE::point_buttons(*this, px, py, held);
     changed |= router->current_screen().point(*rounds, px, py, held);
-    if (router->current() != Screen::play)
+    // A play screen not built yet has no word to light.
+    if (router->current() != Screen::play && router->is_built(Screen::play))
         changed |= play->get_puzzle()->clear_highlights();
     return changed;
 }
@@ -716,7 +809,9 @@ void Words_puzzle::toggle_fullscreen()
         SDL_GetWindowSize(window.handle, &w, &h);
         on_window_resized(w, h);
     }
-    settings_menu->refresh();
+    // A settings menu not built yet is built with what is in force.
+    if (router->is_built(Screen::settings))
+        settings_menu->refresh();
     compose();
 }
 

@@ -44,7 +44,8 @@ public:
     // takes the language (the saved one, else the system's), reads its answers and accepted words
     // (English: "dictionary.txt" and "accepted.txt"; another language "<code>/dictionary.txt" and
     // "<code>/accepted.txt", or English with a warning when they cannot be had) and its best
-    // score, deals the first word and builds the screens. Throws GE::GE_runtime_error naming
+    // score and deals the first word. Each screen is built when first reached (the shown one when
+    // composed, the others right after the first frame). Throws GE::GE_runtime_error naming
     // "dictionary.txt" when a word length from 3 to 10 has no answer, "accepted.txt" when it is
     // missing or empty, and the font file when a letter font cannot draw a letter of the
     // language's alphabet. Keeps references into `services`, which outlive it.
@@ -58,8 +59,9 @@ public:
     using GE::App::draw;
     // Composes the children for the current screen before the first frame.
     void start() override;
-    // Decodes the sounds once the first frame shows: the player sees the game sooner, and a sound
-    // file that cannot be loaded is still told at start.
+    // Decodes the sounds, reads the meanings and builds the screens not shown yet once the first
+    // frame shows: the player sees the game sooner, and a file that cannot be loaded is still told
+    // (or ends the start) at start.
     void after_first_frame() override;
     // A mouse-button release, any button, is a click at the pointer's current position; the right
     // button steps a switcher backward. Every pointer event (motion, press, release) then updates
@@ -119,14 +121,15 @@ public:
     const std::string& get_word() const { return rounds->round().word(); }
     const std::shared_ptr<Word>& get_puzzle() const;
     const std::shared_ptr<Word>& get_answer() const;
-    const std::shared_ptr<Main_menu>& get_main_menu() const { return main_menu; }
-    const std::shared_ptr<Game_over_menu>& get_game_over_menu() const { return game_over_menu; }
-    const std::shared_ptr<Settings_menu>& get_settings_menu() const { return settings_menu; }
+    // Each screen built first when it is not yet.
+    const std::shared_ptr<Main_menu>& get_main_menu() const;
+    const std::shared_ptr<Game_over_menu>& get_game_over_menu() const;
+    const std::shared_ptr<Settings_menu>& get_settings_menu() const;
     // The game's sounds, as the screens play them.
     Sounds get_sounds() const { return sounds; }
-    const std::shared_ptr<Play_UI>& get_play_ui() const { return play_ui; }
-    const std::shared_ptr<Play_screen>& get_play_screen() const { return play; }
-    const std::shared_ptr<How_to_play>& get_how_to_play() const { return how_to_play; }
+    const std::shared_ptr<Play_UI>& get_play_ui() const;
+    const std::shared_ptr<Play_screen>& get_play_screen() const;
+    const std::shared_ptr<How_to_play>& get_how_to_play() const;
     // The line that tells the player a save (or a full-screen switch) failed; null while there is
     // nothing to tell. A failed save has a second line saying what is kept.
     const std::shared_ptr<GE::Label>& get_save_notice() const { return save_notice; }
@@ -176,14 +179,21 @@ private:
     void copy_result();
     // A line on the screen, where a failed save is told, until a click changes the screen.
     void tell(const std::string& line);
+    // Reads the language's answers and (unless told otherwise) accepted words, calling `poll` as the
+    // reader does; throws GE::GE_runtime_error naming the list that is missing or lacks a length.
+    Vocabulary load_vocabulary(const std::string& code, const std::function<void()>& poll,
+                               bool with_accepted = true) const;
+    // The language's accepted words; throws GE::GE_runtime_error when the list is missing or empty.
+    Dictionary load_accepted(const std::string& code, const std::function<void()>& poll) const;
     // Where the language's lists are: "" (the data folder) for English, "<folder>/<code>/" else.
     std::string lists_folder(const std::string& code) const;
-    // Reads the language's answers and accepted words, calling `poll` as the reader does; throws
-    // GE::GE_runtime_error naming the list that is missing or lacks a length.
-    Vocabulary load_vocabulary(const std::string& code, const std::function<void()>& poll) const;
+    // The accepted words joined to the words in play when they are still to be read.
+    void take_accepted();
     // The meanings of "meanings.txt" for English, none for another language; none, with a
     // warning, when the file cannot be read.
     static Meanings load_meanings(const std::string& code);
+    // The language's meanings read now when they are still to be read.
+    void take_meanings();
     // The bests of the language in force, by difficulty.
     std::array<std::int32_t, difficulty_count> load_bests() const;
     // The kept game of the language in force taken up, paused (the run stays as it is when there
@@ -203,6 +213,10 @@ private:
 #endif
     Vocabulary words;
     Meanings meanings;
+    // The meanings of the language in force are yet to be read.
+    bool meanings_due = false;
+    // The language whose accepted words are yet to be read; empty once they are.
+    std::string accepted_due;
     // The play screen's; the factory gives the other screens theirs.
     Sounds sounds;
     // Made by the factory in this order: main menu, game-over menu, settings menu, overlay.
@@ -228,7 +242,7 @@ private:
     // What was last told of the play screen, and the control last told (compared, never used).
     std::string announced_play;
     const GE::Display_object* announced_control = nullptr;
-    // The palette the screens are built in, and whether they are built yet.
+    // The palette the screens are built in, and whether the router is there to lay them out.
     GE::Palette palette = GE::Palette::standard;
     bool built = false;
     // The save folder holds a game (taken up at this start or kept since).

@@ -50,8 +50,13 @@ TEST_F(Game_test, construction_takes_the_screens_in_order_and_writes_attempts_an
     screens_test::write_save_file("save.data", "12");
     use_word_list(word_list);
     start_game();
-    const std::vector<std::string> expected = {"make main_menu", "make game_over_menu", "make settings_menu",
-                                               "make play_ui",   "attempts=20",         "best_score=12"};
+    // The play screen writes its numbers when it is built, after the first frame at the latest.
+    const std::vector<std::string> made = {"make main_menu", "make game_over_menu", "make settings_menu",
+                                           "make play_ui"};
+    EXPECT_EQ(log, made);
+    game->get_router().build();
+    std::vector<std::string> expected = made;
+    expected.insert(expected.end(), {"attempts=20", "best_score=12"});
     EXPECT_EQ(log, expected);
     // Score and level keep the layout's text until the first change.
     EXPECT_EQ(shown_value("score_panel", "score"), "0");
@@ -64,6 +69,57 @@ struct Composition {
     Game_state state;
     std::vector<std::string> children;
 };
+
+TEST_F(Game_test, the_first_frame_builds_the_screen_shown_and_the_screens_behind_it_follow_it)
+{
+    use_word_list(word_list);
+    start_game();
+    const auto& router = game->get_router();
+    EXPECT_TRUE(router.is_built(Screen::main_menu));
+    for (const Screen other : {Screen::play, Screen::settings, Screen::how_to_play, Screen::options, Screen::statistics})
+        EXPECT_FALSE(router.is_built(other)) << static_cast<int>(other);
+    ASSERT_TRUE(game->step(false));
+    for (const Screen each : {Screen::play, Screen::main_menu, Screen::settings, Screen::how_to_play, Screen::options,
+                              Screen::statistics})
+        EXPECT_TRUE(router.is_built(each)) << static_cast<int>(each);
+}
+
+TEST_F(Game_test, a_click_before_the_screens_behind_are_built_plays_on_as_after)
+{
+    use_word_list(word_list);
+    start_game();
+    ASSERT_FALSE(game->get_router().is_built(Screen::play));
+    // The pointer comes over the button first, as a first frame's events bring it.
+    const SDL_FPoint over_play = screens_test::centre_of(*find_shown("play"));
+    EXPECT_TRUE(game->point_at(over_play.x, over_play.y, false));
+    click_on("play");
+    ASSERT_EQ(game->screen(), Screen::play);
+    ASSERT_TRUE(game->get_puzzle());
+    const int attempts = game->get_run().round().attempts();
+    click_switcher(0);
+    EXPECT_EQ(game->get_run().round().attempts(), attempts - 1);
+    EXPECT_EQ(shown_value("attempts_panel", "attempts"), std::to_string(attempts - 1));
+}
+
+TEST_F(Game_test, a_screen_built_after_a_resize_is_laid_out_for_the_new_size)
+{
+    use_word_list(word_list);
+    // The first letter cell's width, a measure of the scale its word was made for.
+    const auto puzzle_width = [this](bool built_first) {
+        start_game();
+        if (built_first)
+            game->get_router().build();
+        SDL_SetWindowSize(game->window.handle, 1280, 960);
+        game->on_window_resized(1280, 960);
+        game->get_router().build();
+        const float width = game->get_puzzle()->get_switchers()[0]->placed_box().w;
+        end_game();
+        return width;
+    };
+    const float built_before = puzzle_width(true);
+    ASSERT_GT(built_before, 44.0f) << "the cell grew with the window";
+    EXPECT_FLOAT_EQ(puzzle_width(false), built_before);
+}
 
 TEST_F(Game_test, the_children_follow_the_screen_and_the_state)
 {

@@ -176,7 +176,9 @@ TEST_F(Startup_test, a_missing_data_file_is_told_as_what_the_player_can_do)
         services.cache.clear_fonts();
         std::string message;
         try {
+            // The screens not shown first are built right after the first frame, still at start.
             start();
+            game->step(false);
             ADD_FAILURE() << "the game started without " << c.removed;
         } catch (const std::exception& error) {
             message = GE::player_message(error);

@@ -135,6 +135,8 @@ TEST_F(Meaning_test, without_the_meanings_file_the_game_starts_and_says_so_once)
     std::filesystem::remove("meanings.txt");
     GE::Warning_capture warnings;
     start_game();
+    // Read for the play screen, before it is built: after the first frame at the latest.
+    ASSERT_TRUE(game->step(false));
     ASSERT_EQ(warnings.warnings().size(), 1u);
     EXPECT_NE(warnings.warnings()[0].message.find("meanings.txt"), std::string::npos)
         << warnings.warnings()[0].message;
@@ -142,6 +144,7 @@ TEST_F(Meaning_test, without_the_meanings_file_the_game_starts_and_says_so_once)
     click_on("play");
     solve();
     EXPECT_TRUE(shown_lines().empty());
+    EXPECT_EQ(warnings.warnings().size(), 1u) << "said once";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,20 @@ TEST_F(Game_test, another_listed_word_of_the_length_solves_the_puzzle)
     EXPECT_EQ(game->get_word(), "BAA");
 }
 
+TEST_F(Game_test, a_step_before_the_first_frame_is_over_judges_by_the_accepted_words)
+{
+    // The accepted words are read after the first frame, or at the first choice before it. Written
+    // after the start, the list holds BAB only for a game that reads it that late.
+    use_word_list("screens/two_of_three.txt");
+    start_game();
+    std::ofstream("accepted.txt") << "bab\n";
+    click_on("play");
+    ASSERT_EQ(game->get_puzzle()->text(), "AAB");
+    perform(Step{"switch"});
+    EXPECT_EQ(game->get_run().state(), Game_state::completed);
+    EXPECT_EQ(game->get_puzzle()->text(), "BAB");
+}
+
 TEST_F(Game_test, a_lost_word_is_answered_with_the_hidden_word)
 {
     use_word_list("screens/two_of_three.txt");
@@ -88,6 +103,8 @@ TEST_F(Game_test, the_best_follows_the_score_live_and_a_beaten_best_is_announced
             screens_test::write_save_file("save.data", c.saved);
         use_word_list(word_list);
         start_game();
+        // Every screen built, as after the first frame: only the writes of the points are left.
+        game->get_router().build();
         const int saved_best = game->get_run().best_score();
         log.clear();
         perform({{"play"}, {"solve"}, {"elsewhere"}, {"solve"}, {"elsewhere"}});

@@ -319,6 +319,8 @@ TEST_F(Game_test, apply_refreshes_the_overlay_then_the_main_menu_then_the_game_o
 {
     use_word_list("screens/one_per_length.txt");
     start_game();
+    // Every screen built, as after the first frame; one not built yet is laid out when it is.
+    game->get_router().build();
     click_on("settings");
     const auto old_panel = game->get_main_menu()->get_child("buttons_panel");
     log.clear();
