@@ -5,6 +5,7 @@
 #include "engine/persistence/regular_file.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <iterator>
 #include <optional>
@@ -28,6 +29,7 @@ constexpr std::size_t lines_between_polls = 16384;
 // first letter highest. The alphabet is in code point order, so among words of one length the
 // numbers sort as their UTF-8 bytes do. Ten letters take 50 bits.
 using Word_key = std::uint64_t;
+static_assert(std::tuple_size_v<Dictionary> <= 12, "a key holds 12 letters at most");
 
 // The key of a line whose every code point is a letter of the alphabet; nullopt for a line with
 // anything else (an invalid UTF-8 sequence, a NUL, a control byte, a letter of another language),
@@ -62,12 +64,33 @@ std::optional<Word_key> key_of(std::string_view line, const Alphabet& alphabet, 
     return key;
 }
 
-std::string word_of(Word_key key, std::size_t length, const Alphabet& alphabet)
+// The lower-case UTF-8 spelling of each place of the alphabet (a key's five bits less one).
+using Spellings = std::array<std::string, 32>;
+
+Spellings spellings_of(const Alphabet& alphabet)
 {
-    std::u32string letters(length, U'a');
+    Spellings spelled;
+    const auto& letters = alphabet.letters();
+    for (std::size_t place = 0; place < letters.size() && place < spelled.size(); ++place)
+        spelled[place] = utf8_of(std::u32string(1, lower_letter(letters[place])));
+    return spelled;
+}
+
+std::string word_of(Word_key key, std::size_t length, const Spellings& spelled)
+{
+    // Read from the last letter (the lowest bits) into places, then spelled out first to last.
+    std::array<std::uint8_t, 16> places{};
     for (std::size_t i = length; i-- > 0; key >>= 5)
-        letters[i] = lower_letter(alphabet.letters()[static_cast<std::size_t>((key & 31) - 1)]);
-    return utf8_of(letters);
+        places[i] = static_cast<std::uint8_t>((key & 31) - 1);
+    // Exactly as long as it spells: a word of plain letters stays within the string's own buffer.
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < length; ++i)
+        bytes += spelled[places[i]].size();
+    std::string word;
+    word.reserve(bytes);
+    for (std::size_t i = 0; i < length; ++i)
+        word += spelled[places[i]];
+    return word;
 }
 
 // Adds the words the keys stand for to the sorted words, in order and each once. Sorting numbers
@@ -79,8 +102,9 @@ void sort_in(Word_list& words, std::vector<Word_key>& keys, std::size_t length, 
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     const auto held = static_cast<std::ptrdiff_t>(words.size());
     words.reserve(words.size() + keys.size());
+    const Spellings spelled = spellings_of(alphabet);
     for (const Word_key key : keys)
-        words.push_back(word_of(key, length, alphabet));
+        words.push_back(word_of(key, length, spelled));
     if (held > 0) {
         std::inplace_merge(words.begin(), words.begin() + held, words.end());
         words.erase(std::unique(words.begin(), words.end()), words.end());
