@@ -2,6 +2,7 @@
 
 #include "engine/app/browser_loop.hpp"
 #include "engine/app/data_folder.hpp"
+#include "engine/app/locales.hpp"
 #include "engine/app/media_libraries.hpp"
 #include "engine/base/catalogue.hpp"
 #include "engine/base/errors.hpp"
@@ -9,7 +10,6 @@
 
 #include <SDL.h>
 
-#include <cctype>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -162,18 +162,14 @@ void use_start_language(const Program& program)
 {
     const auto found = find_data_folder(data_folder_candidates(program, executable_folder()), program.data_marker);
     const std::filesystem::path folder = found ? *found : std::filesystem::path(".");
-    SDL_Locale* const locales = SDL_GetPreferredLocales();
-    for (const SDL_Locale* each = locales; each && each->language; ++each) {
-        // "de" of "de_DE": the first of the system's languages the game has a catalogue for.
-        std::string code(each->language);
-        for (char& c : code)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    // The first of the system's languages the game has a catalogue for.
+    for (const std::string& locale : preferred_locales()) {
+        const std::string code = language_part(locale);
         if (code == "en" || std::filesystem::exists(catalogue_file(code, folder))) {
             use_language(code, folder);
-            break;
+            return;
         }
     }
-    SDL_free(locales);
 }
 
 int run_program(const Program& program, int argc, const char* const* argv, App_factory make_app, Dialog dialog)

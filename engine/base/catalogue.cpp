@@ -189,6 +189,16 @@ Catalogue read_catalogue(const std::filesystem::path& file)
     }
 }
 
+std::string language_part(const std::string& locale)
+{
+    std::string code = locale.substr(0, locale.find_first_of("_-.@"));
+    // ASCII only: the system's locale must not decide how a locale's name is read.
+    for (char& c : code)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return code;
+}
+
 std::filesystem::path catalogue_file(const std::string& code, const std::filesystem::path& data_folder)
 {
     return data_folder / "locale" / (code + ".mo");

@@ -34,6 +34,9 @@ private:
 // is damaged.
 Catalogue read_catalogue(const std::filesystem::path& file);
 
+// The language part of a locale, in lower case: "de" of "de_DE", "fr-CA", "es.UTF-8" or "ES@euro".
+std::string language_part(const std::string& locale);
+
 // The catalogue file of a language inside the data folder: <data_folder>/locale/<code>.mo.
 std::filesystem::path catalogue_file(const std::string& code, const std::filesystem::path& data_folder);
 

@@ -4,11 +4,9 @@
 
 #include <emscripten.h>
 
-#include <array>
 #include <deque>
 #include <map>
 #include <string>
-#include <string_view>
 #include <utility>
 
 namespace {
@@ -28,19 +26,6 @@ EM_JS(void, page_fetch_lists, (int number, const char* code, const char* folder)
         if (Module.gameWake)
             Module.gameWake();
     });
-});
-
-// The browser's languages, best first, joined by commas into the buffer: as many as fit.
-EM_JS(void, page_languages, (char* buffer, int size), {
-    var list = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
-    var text = "";
-    for (var i = 0; i < list.length; ++i) {
-        var longer = text ? text + "," + list[i] : String(list[i]);
-        if (lengthBytesUTF8(longer) >= size)
-            break;
-        text = longer;
-    }
-    stringToUTF8(text, buffer, size);
 });
 
 }  // namespace
@@ -75,22 +60,6 @@ std::optional<std::string> lists_fetched(const SDL_Event& event)
     std::string code = std::move(finished.front());
     finished.pop_front();
     return code;
-}
-
-std::vector<std::string> page_locales()
-{
-    // Room for far more languages than a browser lists; the best come first should any be cut.
-    std::array<char, 1024> buffer{};
-    page_languages(buffer.data(), static_cast<int>(buffer.size()));
-    std::vector<std::string> found;
-    std::string_view rest(buffer.data());
-    while (!rest.empty()) {
-        const auto comma = rest.find(',');
-        if (comma != 0)
-            found.emplace_back(rest.substr(0, comma));
-        rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
-    }
-    return found;
 }
 
 }  // namespace Game

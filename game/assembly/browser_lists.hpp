@@ -6,7 +6,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace Game {
 
@@ -19,9 +18,6 @@ namespace Game {
 void fetch_lists(const std::string& code, const std::string& folder);
 // The language whose fetch the event tells is over; none for any other event.
 std::optional<std::string> lists_fetched(const SDL_Event& event);
-// The browser's languages, best first ("de-DE", "fr"): navigator.languages, which the page's SDL,
-// built without its locale code, does not read.
-std::vector<std::string> page_locales();
 
 }  // namespace Game
 

@@ -2,6 +2,7 @@
 
 #include "engine/app/clipboard.hpp"
 #include "engine/app/entry.hpp"
+#include "engine/app/locales.hpp"
 #include "engine/base/catalogue.hpp"
 #include "engine/base/errors.hpp"
 #include "engine/base/log.hpp"
@@ -78,21 +79,6 @@ Uint32 double_click_ms()
 
 bool is_enter(SDL_Keycode key) { return key == SDLK_RETURN || key == SDLK_KP_ENTER; }
 
-// The system's languages, best first, as "de_DE" or "fr" (the browser's, "de-DE", on the page).
-std::vector<std::string> system_locales()
-{
-#ifdef __EMSCRIPTEN__
-    return page_locales();
-#else
-    std::vector<std::string> found;
-    SDL_Locale* const locales = SDL_GetPreferredLocales();
-    for (const SDL_Locale* each = locales; each && each->language; ++each)
-        found.push_back(std::string(each->language) + (each->country ? std::string("_") + each->country : ""));
-    SDL_free(locales);
-    return found;
-#endif
-}
-
 }  // namespace
 
 Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const Glyph_style& puzzle_style,
@@ -119,7 +105,7 @@ Words_puzzle::Words_puzzle(const std::string& title, SDL_Color background, const
     SDL_SetWindowMinimumSize(window.handle, minimum_width, minimum_height);
     window.read_size();
     play->prepare_fonts();
-    language = chosen_language(settings.language, system_locales());
+    language = chosen_language(settings.language, GE::preferred_locales());
     // A huge list takes a while: a quit meanwhile ends the start.
     // English ships with the game: its accepted words wait for the first frame, or for the first
     // choice before it. Another language's lists may be missing from a copy: read whole now, so a

@@ -1,5 +1,7 @@
 #include "game/rules/languages.hpp"
 
+#include "engine/base/catalogue.hpp"
+
 #include <algorithm>
 
 namespace Game {
@@ -39,9 +41,7 @@ std::string next_language(std::string_view code, bool forward)
 std::string language_for_locales(const std::vector<std::string>& locales)
 {
     for (const std::string& locale : locales) {
-        std::string part = locale.substr(0, locale.find_first_of("_-.@"));
-        std::transform(part.begin(), part.end(), part.begin(),
-                       [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+        const std::string part = GE::language_part(locale);
         if (is_language(part))
             return part;
     }
